@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Scheduler.h"
+#include "Sequence.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+// Behaviour attached to a GameObject. Awake runs when it is created, Start on
+// the first frame after that (before its first Update), Update every frame
+// while its object is active in the tree.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    // Called when the object stops being active in the tree (hidden or destroyed).
+    virtual void OnDisable() {}
+
+    GameObject& Object() const { return *object_; }
+    World& GetWorld() const;
+
+    // Runs a timed sequence owned by this component's object.
+    SequenceId StartSequence(Sequence sequence);
+    void StopSequence(SequenceId id);
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* object_ = nullptr;
+    bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "DrawList.h"
+
+#include <cstring>
+#include <functional>
+
+#include "GameObject.h"
+#include "Layout.h"
+#include "World.h"
+
+namespace engine {
+
+namespace {
+struct Hasher {
+    std::uint64_t h = 1469598103934665603ull;
+    void Bytes(const void* data, std::size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Value(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+};
+}  // namespace
+
+std::uint64_t DrawList::Fingerprint() const {
+    Hasher hasher;
+    for (const DrawItem& item : items) {
+        hasher.Value(item.kind);
+        hasher.Value(item.rect);
+        hasher.Value(item.colour);
+        hasher.Value(item.image);
+        hasher.Bytes(item.text.data(), item.text.size());
+        hasher.Value(item.fontSize);
+        hasher.Value(item.align);
+        if (item.clip) hasher.Value(*item.clip);
+    }
+    return hasher.h;
+}
+
+DrawList CollectDrawList(const World& world) {
+    DrawList list;
+    world.VisitActive([&](const GameObject& object) {
+        for (const auto& c : object.Components()) {
+            auto* drawable = dynamic_cast<const Drawable*>(c.get());
+            if (!drawable) continue;
+            std::size_t first = list.items.size();
+            drawable->Draw(list);
+            if (list.items.size() == first) continue;
+            std::optional<Rect> clip = ClipFor(object);
+            if (clip)
+                for (std::size_t i = first; i < list.items.size(); ++i) list.items[i].clip = clip;
+        }
+    });
+    return list;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <vector>
+
+#include "Sequence.h"
+
+namespace engine {
+
+class GameObject;
+
+using SequenceId = std::uint64_t;
+
+// One running sequence: its outermost coroutine, the innermost coroutine that
+// is waiting right now, and when it may go on.
+struct SequenceSlot {
+    SequenceId id = 0;
+    Sequence::Handle root;
+    std::coroutine_handle<> waiting;
+    GameObject* owner = nullptr;
+    double wakeAt = 0.0;          // game time at which a WaitSeconds ends
+    std::uint64_t notBefore = 0;  // the first frame on which it may resume
+    bool stopped = false;
+};
+
+// Runs timed sequences. A sequence resumes at most once per frame, and never in
+// the frame in which it started or last waited.
+class Scheduler {
+public:
+    ~Scheduler();
+
+    SequenceId Start(Sequence sequence, GameObject* owner, double now, std::uint64_t frame);
+    void Stop(SequenceId id);
+    void StopOwnedBy(const GameObject* owner);
+    // Resumes every sequence whose wait is over at time `now` in frame `frame`.
+    void Resume(double now, std::uint64_t frame);
+    bool IsRunning(SequenceId id) const;
+    std::size_t RunningCount() const;
+    // True when some sequence will resume on the next frame whatever the time.
+    bool HasFrameWaiters() const;
+    // The earliest time at which a WaitSeconds ends, or a negative number if none waits.
+    double NextWakeTime() const;
+
+    // Used by the awaiters: the slot whose coroutine is running now.
+    static SequenceSlot* Current();
+
+private:
+    void Run(SequenceSlot& slot, std::coroutine_handle<> h);
+    void Sweep();
+
+    std::vector<SequenceSlot*> slots_;
+    SequenceId nextId_ = 1;
+    double now_ = 0.0;
+    std::uint64_t frame_ = 0;
+    int depth_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameObject.h"
+#include "PointerRouter.h"
+#include "Scheduler.h"
+#include "Services.h"
+
+namespace engine {
+
+// The completion test of an asynchronous scene load.
+struct SceneLoad {
+    std::string sceneName;
+    bool isDone = false;
+};
+
+// Owns the scene tree and runs the frame loop: input, Start, Update, timed
+// sequences, scene changes and deferred destruction, in that order.
+class World {
+public:
+    using SceneBuilder = std::function<void(World&)>;
+
+    explicit World(Services services);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    const Services& GetServices() const { return services_; }
+
+    // Creates an object at the root of the current scene.
+    GameObject& CreateObject(std::string name);
+
+    // --- Scenes ---
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    // Replaces the current scene at the end of this frame.
+    void LoadScene(const std::string& name);
+    // Replaces the current scene on a later frame; the result tells when it has happened.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    const std::string& CurrentSceneName() const { return currentScene_; }
+
+    // --- Frames ---
+    void Frame(float dt);
+    double Time() const { return time_; }
+    std::uint64_t FrameCount() const { return frame_; }
+    float DeltaTime() const { return deltaTime_; }
+    // True when nothing waits for the next frame: no sequence is due and no
+    // component asked to be kept awake. Lets a backend sleep.
+    bool Idle() const;
+    // Components that animate call this from Update to keep frames coming.
+    void KeepAwake() { awake_ = true; }
+
+    PointerRouter& Pointer() { return pointer_; }
+    Scheduler& Sequences() { return scheduler_; }
+
+    // Scene roots (drawn first) and surviving objects (drawn above them).
+    const GameObject& SceneRoot() const { return *sceneRoot_; }
+    const GameObject& PersistentRoot() const { return *persistentRoot_; }
+    // Visits every object active in the tree, in drawing order.
+    void VisitActive(const std::function<void(const GameObject&)>& visit) const;
+
+    // Internal hooks for GameObject and Component.
+    void RegisterComponent(Component& component);
+    void ScheduleDestroy(GameObject& object);
+    void ObjectDisabled(GameObject& object);
+    void MakePersistent(GameObject& object);
+    void Forget(GameObject& object);
+
+private:
+    void StartPendingComponents();
+    void UpdateComponents(float dt);
+    void ProcessSceneLoads();
+    void BuildScene(const std::string& name);
+    void DestroyPending();
+
+    Services services_;
+    std::unique_ptr<GameObject> sceneRoot_;
+    std::unique_ptr<GameObject> persistentRoot_;
+    Scheduler scheduler_;
+    PointerRouter pointer_;
+    std::map<std::string, SceneBuilder> scenes_;
+    std::string currentScene_;
+
+    struct PendingLoad {
+        std::shared_ptr<SceneLoad> load;
+        std::uint64_t frame;  // the frame at whose end it happens
+    };
+    std::vector<PendingLoad> pendingLoads_;
+    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<GameObject*> toDestroy_;
+    double time_ = 0.0;
+    float deltaTime_ = 0.0f;
+    std::uint64_t frame_ = 0;
+    bool awake_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "RealServices.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <thread>
+#include <variant>
+
+extern char** environ;
+
+namespace engine {
+
+void JsonLinesAnalytics::Report(const std::string& event, const AnalyticsValues& values) {
+    nlohmann::json line;
+    Date d = clock_.TodayUtc();
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
+    line["date"] = date;
+    line["event"] = event;
+    nlohmann::json fields = nlohmann::json::object();
+    for (const auto& [name, value] : values)
+        std::visit([&, &key = name](const auto& v) { fields[key] = v; }, value);
+    line["values"] = fields;
+    std::ofstream out(file_, std::ios::app);
+    out << line.dump() << '\n';
+}
+
+bool XdgLinkOpener::IsSafeAddress(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 || url.size() <= 8) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c >= 0x7F) return false;
+    return true;
+}
+
+bool XdgLinkOpener::Open(const std::string& url) {
+    if (!IsSafeAddress(url) || allowed_.count(url) == 0) {
+        log_.Write("refusing to open an address that is not one of the game's pages: " + url);
+        return false;
+    }
+    std::string program = "xdg-open";
+    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        log_.Write("could not start xdg-open for " + url);
+        return false;
+    }
+    // Reap the handler when it ends, without holding up the game.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+void StderrLog::Write(const std::string& line) { std::cerr << line << '\n'; }
+
+std::uint64_t SystemClock::TickMilliseconds() {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
+}
+
+Date SystemClock::TodayUtc() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday};
+}
+
+Guid TickRandomSource::NewGuid() {
+    Guid g{};
+    for (std::size_t i = 0; i < g.size(); i += 8) {
+        std::uint64_t r = guids_();
+        for (std::size_t k = 0; k < 8; ++k) g[i + k] = static_cast<std::uint8_t>(r >> (8 * k));
+    }
+    g[6] = static_cast<std::uint8_t>((g[6] & 0x0F) | 0x40);
+    g[8] = static_cast<std::uint8_t>((g[8] & 0x3F) | 0x80);
+    return g;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+
+#include "../Services.h"
+
+namespace engine {
+
+// Analytics kept on the player's machine: one JSON object per line appended
+// to a file. Nothing is ever sent anywhere.
+class JsonLinesAnalytics : public Analytics {
+public:
+    explicit JsonLinesAnalytics(std::filesystem::path file, Clock& clock) : file_(std::move(file)), clock_(clock) {}
+    void Report(const std::string& event, const AnalyticsValues& values) override;
+
+private:
+    std::filesystem::path file_;
+    Clock& clock_;
+};
+
+// Opens web pages with xdg-open, started with an argument vector and no shell.
+// Only https:// addresses from the allowed set are opened.
+class XdgLinkOpener : public LinkOpener {
+public:
+    XdgLinkOpener(std::set<std::string> allowed, Log& log) : allowed_(std::move(allowed)), log_(log) {}
+    bool Open(const std::string& url) override;
+    static bool IsSafeAddress(const std::string& url);
+
+private:
+    std::set<std::string> allowed_;
+    Log& log_;
+};
+
+class StderrLog : public Log {
+public:
+    void Write(const std::string& line) override;
+};
+
+class SystemClock : public Clock {
+public:
+    std::uint64_t TickMilliseconds() override;
+    Date TodayUtc() override;
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// Each new generator is seeded with the millisecond tick count, as the game's
+// rules ask; GUIDs come from a generator seeded by the operating system.
+class TickRandomSource : public RandomSource {
+public:
+    explicit TickRandomSource(Clock& clock) : clock_(clock), guids_(std::random_device{}()) {}
+    RandomGenerator NewGenerator() override { return RandomGenerator(clock_.TickMilliseconds()); }
+    Guid NewGuid() override;
+
+private:
+    Clock& clock_;
+    std::mt19937_64 guids_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "Button.h"
+
+#include "../GameObject.h"
+#include "../World.h"
+
+namespace engine {
+
+void Button::Click() {
+    if (!interactable || !onClick) return;
+    // The action may destroy this button; keep the callable alive while it runs.
+    std::function<void()> action = onClick;
+    action();
+}
+
+void Button::SetPressedLook(bool pressed) {
+    if (pressed == lookPressed_) return;
+    lookPressed_ = pressed;
+    if (pressed) {
+        restScale_ = Object().scale;
+        Object().scale = restScale_ * 0.94f;
+    } else {
+        Object().scale = restScale_;
+    }
+}
+
+void Button::OnPointerPressed() {
+    held_ = true;
+    SetPressedLook(true);
+}
+
+void Button::OnPointerEntered() {
+    if (held_) SetPressedLook(true);
+}
+
+void Button::OnPointerExited() { SetPressedLook(false); }
+
+void Button::OnPointerReleased() {
+    held_ = false;
+    SetPressedLook(false);
+}
+
+}  // namespace engine
