@@ -66,6 +66,13 @@ void GameObject::SetParent(GameObject& newParent) {
     std::unique_ptr<GameObject> owned = parent_->DetachChild(*this);
     owned->parent_ = &newParent;
     newParent.children_.push_back(std::move(owned));
+    // It now lives or dies with its new parent on a scene change.
+    SetSurvivesSceneChange(newParent.persistent_);
+}
+
+void GameObject::SetSurvivesSceneChange(bool survives) {
+    persistent_ = survives;
+    for (auto& child : children_) child->SetSurvivesSceneChange(survives);
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

@@ -83,6 +83,7 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void NotifyDisabled();
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
+    void SetSurvivesSceneChange(bool survives);
 
     World& world_;
     std::string name_;

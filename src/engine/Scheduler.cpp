@@ -11,6 +11,9 @@ thread_local SequenceSlot* currentSlot = nullptr;
 thread_local double currentNow = 0.0;
 thread_local std::uint64_t currentFrame = 0;
 constexpr double kTimeTolerance = 1e-9;
+// Waits and frame times are floats, so three frames of 0.1f fall a hair short of
+// 0.3f. Forgive a millionth of the wait: far more than the rounding, far less than a frame.
+constexpr double kWaitRounding = 1e-6;
 }  // namespace
 
 std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
@@ -36,7 +39,7 @@ void Sequence::await_resume() {
 void WaitSeconds::await_suspend(std::coroutine_handle<> h) const noexcept {
     if (!currentSlot) return;
     currentSlot->waiting = h;
-    currentSlot->wakeAt = currentNow + static_cast<double>(seconds);
+    currentSlot->wakeAt = currentNow + static_cast<double>(seconds) * (1.0 - kWaitRounding);
     currentSlot->notBefore = currentFrame + 1;
 }
 
