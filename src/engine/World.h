@@ -44,6 +44,8 @@ public:
     // Replaces the current scene on a later frame; the result tells when it has happened.
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
     const std::string& CurrentSceneName() const { return currentScene_; }
+    // Builds the first scene at once, before the first frame.
+    void StartWith(const std::string& name) { BuildScene(name); }
 
     // --- Frames ---
     void Frame(float dt);

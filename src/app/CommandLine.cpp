@@ -1,0 +1,56 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "BuildConfig.h"
+
+namespace wordwyrm {
+
+std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
+    Options options;
+    CLI::App app{"Wordwyrm: drag across the letter tiles to spell words before the time runs out.", "wordwyrm"};
+    app.set_version_flag("--version", std::string("wordwyrm ") + build::kVersion);
+    app.add_flag("--headless", options.headless,
+                 "Run without a window, driven by JSON commands on stdin (see docs/automation.md)");
+    app.add_option("--content", options.contentDir,
+                   "Read Levels.json, Dictionary.txt, translations.json and Challenges.json from DIR")
+        ->option_text("DIR");
+    app.add_option("--data-dir", options.dataDir,
+                   "Keep the player's progress in DIR (default $XDG_DATA_HOME/wordwyrm)")
+        ->option_text("DIR");
+    std::uint64_t seed = 0;
+    CLI::Option* seedOption =
+        app.add_option("--seed", seed, "Fix the random source for a reproducible run")->option_text("N");
+    app.add_option("--max-frames", options.maxFrames, "Quit after N frames (benchmarks, screenshots)")
+        ->option_text("N")
+        ->check(CLI::NonNegativeNumber);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        exitCode = 0;
+        return std::nullopt;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << app.version() << '\n';
+        exitCode = 0;
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "wordwyrm: " << e.what() << "\n\n" << app.help();
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (seedOption->count() > 0) options.seed = seed;
+    return options;
+}
+
+std::filesystem::path DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "wordwyrm";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "wordwyrm";
+    return {};
+}
+
+}  // namespace wordwyrm

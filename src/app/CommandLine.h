@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wordwyrm {
+
+struct Options {
+    bool headless = false;
+    std::filesystem::path contentDir;  // empty: the built-in content
+    std::filesystem::path dataDir;     // empty: the player's data folder
+    std::optional<std::uint64_t> seed;
+    long maxFrames = -1;
+};
+
+// Parses the command line. Returns the options, or sets `exitCode` (0 after
+// --help or --version, 2 after a mistake, with the usage on stderr).
+std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode);
+
+// $XDG_DATA_HOME/wordwyrm, or ~/.local/share/wordwyrm; empty when neither can be found.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace wordwyrm

@@ -1,0 +1,131 @@
+// Wordwyrm: wires the game to the desktop window or to the automation protocol.
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <set>
+
+#include "BuildConfig.h"
+#include "CommandLine.h"
+#include "Launch.h"
+#include "core/GameContent.h"
+#include "engine/World.h"
+#include "engine/headless/HeadlessSession.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/services/MemoryServices.h"
+#include "engine/services/RealServices.h"
+#include "engine/services/SqliteStore.h"
+#include "engine/services/TeeServices.h"
+#include "resources/BuiltIn.h"
+
+namespace {
+
+using namespace wordwyrm;
+
+int Fail(const std::string& message) {
+    std::cerr << "wordwyrm: " << message << '\n';
+    return 2;
+}
+
+// Creates the data folder (private to the player) if needed.
+bool PrepareDataDir(const std::filesystem::path& dir, std::string& problem) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        problem = "cannot create the data folder " + dir.string() + ": " + ec.message();
+        return false;
+    }
+    if (!std::filesystem::is_directory(dir, ec)) {
+        problem = "the data folder " + dir.string() + " is not a folder";
+        return false;
+    }
+    return true;
+}
+
+std::set<std::string> AllowedPages() {
+    std::set<std::string> pages = {build::kStoreUrl, build::kFeedbackPositiveUrl, build::kFeedbackNegativeUrl};
+    for (const char* url : build::kSocialUrls) pages.insert(url);
+    return pages;
+}
+
+std::vector<std::pair<std::string, std::string_view>> BuiltInSounds() {
+    std::vector<std::pair<std::string, std::string_view>> sounds;
+    const std::string prefix = "sounds/", suffix = ".wav";
+    for (const resources::Entry& e : resources::All()) {
+        std::string name(e.name);
+        if (name.rfind(prefix, 0) == 0 && name.size() > prefix.size() + suffix.size())
+            sounds.emplace_back(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()), e.data);
+    }
+    return sounds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    std::optional<Options> options = ParseCommandLine(argc, argv, exitCode);
+    if (!options) return exitCode;
+
+    std::shared_ptr<const GameContent> content;
+    try {
+        if (options->contentDir.empty()) {
+            content = LoadContent(BuiltInContent{});
+        } else {
+            std::error_code ec;
+            if (!std::filesystem::is_directory(options->contentDir, ec))
+                return Fail("the content folder " + options->contentDir.string() + " does not exist");
+            content = LoadContent(DirectoryContent{options->contentDir});
+        }
+    } catch (const ContentError& e) {
+        return Fail(e.what());
+    }
+
+    std::filesystem::path dataDir = options->dataDir.empty() ? DefaultDataDir() : options->dataDir;
+    if (dataDir.empty()) return Fail("cannot find a data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
+    std::string problem;
+    if (!PrepareDataDir(dataDir, problem)) return Fail(problem);
+    std::unique_ptr<engine::SqliteStore> store;
+    try {
+        store = std::make_unique<engine::SqliteStore>(dataDir / "progress.sqlite3");
+    } catch (const engine::StoreError& e) {
+        return Fail(e.what());
+    }
+
+    engine::SystemClock clock;
+    engine::StderrLog stderrLog;
+    engine::JsonLinesAnalytics analyticsFile(dataDir / "analytics.jsonl", clock);
+    std::unique_ptr<engine::RandomSource> random;
+    if (options->seed)
+        random = std::make_unique<engine::SeededRandomSource>(*options->seed);
+    else
+        random = std::make_unique<engine::TickRandomSource>(clock);
+
+    if (options->headless) {
+        engine::RecordingAudio audio;
+        engine::RecordingAnalytics analyticsRecord;
+        engine::RecordingLog logRecord;
+        engine::TeeAnalytics analytics(analyticsFile, analyticsRecord);
+        engine::TeeLog log(stderrLog, logRecord);
+        engine::XdgLinkOpener links(AllowedPages(), log);
+        engine::World world({store.get(), &audio, &analytics, &links, &log, random.get(), &clock});
+        LaunchGame(world, content);
+        engine::headless::HeadlessSession session(world, {&audio, &analyticsRecord, &logRecord});
+        return session.Run(std::cin, std::cout);
+    }
+
+    engine::sdl::SdlOptions sdlOptions;
+    sdlOptions.sounds = BuiltInSounds();
+    sdlOptions.maxFrames = options->maxFrames;
+    std::unique_ptr<engine::sdl::SdlBackend> backend;
+    try {
+        backend = std::make_unique<engine::sdl::SdlBackend>(sdlOptions);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    engine::XdgLinkOpener links(AllowedPages(), stderrLog);
+    engine::World world({store.get(), &backend->GetAudio(), &analyticsFile, &links, &stderrLog, random.get(), &clock});
+    LaunchGame(world, content);
+    return backend->Run(world);
+}

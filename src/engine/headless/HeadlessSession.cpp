@@ -1,0 +1,191 @@
+#include "HeadlessSession.h"
+
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include "../Layout.h"
+#include "../ui/Button.h"
+#include "../ui/Label.h"
+#include "../ui/ParticleEffect.h"
+
+namespace engine::headless {
+
+using nlohmann::json;
+
+namespace {
+
+json Error(const std::string& message) { return {{"ok", false}, {"error", message}}; }
+
+// A failed command: answered with its message, the session goes on.
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Vec2 ReadPair(const json& value, const char* what) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        throw CommandError(std::string("\"") + what + "\" must be an array of two numbers");
+    return {value[0].get<float>(), value[1].get<float>()};
+}
+
+json ToJson(const AnalyticsValue& value) {
+    return std::visit([](const auto& v) { return json(v); }, value);
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(World& world, Recorders recorders, StateHook hook)
+    : world_(world), recorders_(recorders), hook_(std::move(hook)) {}
+
+void HeadlessSession::Step() { world_.Frame(kFrameStep); }
+
+int HeadlessSession::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    bool quit = false;
+    while (!quit && std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        out << HandleLine(line, quit).dump() << '\n' << std::flush;
+    }
+    return 0;
+}
+
+json HeadlessSession::HandleLine(const std::string& line, bool& quit) {
+    json command;
+    try {
+        command = json::parse(line);
+    } catch (const json::parse_error&) {
+        return Error("the line is not valid JSON");
+    }
+    try {
+        return Handle(command, quit);
+    } catch (const CommandError& e) {
+        return Error(e.what());
+    } catch (const json::exception& e) {
+        return Error(std::string("bad command: ") + e.what());
+    }
+}
+
+json HeadlessSession::Handle(const json& command, bool& quit) {
+    if (!command.is_object()) throw CommandError("a command must be a JSON object");
+    auto cmd = command.find("cmd");
+    if (cmd == command.end() || !cmd->is_string()) throw CommandError("a command needs a \"cmd\" string");
+    const std::string name = cmd->get<std::string>();
+    if (name == "advance") return Advance(command);
+    if (name == "click") return Click(command);
+    if (name == "pointer") return Pointer(command);
+    if (name == "state") return State();
+    if (name == "quit") {
+        quit = true;
+        return {{"ok", true}};
+    }
+    throw CommandError("unknown command \"" + name + "\"");
+}
+
+json HeadlessSession::Advance(const json& command) {
+    auto seconds = command.find("seconds");
+    if (seconds == command.end() || !seconds->is_number()) throw CommandError("\"advance\" needs \"seconds\"");
+    double s = seconds->get<double>();
+    if (!(s >= 0.0) || s > 24 * 3600.0) throw CommandError("\"seconds\" must be between 0 and 86400");
+    // Whole frames of 1/60 s; a hair of tolerance so that 1.0 means exactly 60 frames.
+    auto frames = static_cast<long>(std::ceil(s * 60.0 - 1e-6));
+    for (long i = 0; i < frames; ++i) Step();
+    return {{"ok", true}, {"time", world_.Time()}};
+}
+
+json HeadlessSession::Click(const json& command) {
+    auto handler = command.find("handler");
+    if (handler == command.end() || !handler->is_string()) throw CommandError("\"click\" needs a \"handler\" string");
+    const std::string wanted = handler->get<std::string>();
+    Button* found = nullptr;
+    world_.VisitActive([&](const GameObject& object) {
+        if (found) return;
+        if (auto* b = object.GetComponent<Button>(); b && b->handler == wanted && b->interactable) found = b;
+    });
+    if (!found) throw CommandError("no active button is bound to \"" + wanted + "\"");
+    found->Click();
+    Step();
+    return {{"ok", true}};
+}
+
+json HeadlessSession::Pointer(const json& command) {
+    auto action = command.find("action");
+    if (action == command.end() || !action->is_string()) throw CommandError("\"pointer\" needs an \"action\"");
+    Vec2 point;
+    if (auto cell = command.find("cell"); cell != command.end()) {
+        Vec2 c = ReadPair(*cell, "cell");
+        const WorldView* view = nullptr;
+        world_.VisitActive([&](const GameObject& object) {
+            if (!view) view = object.GetComponent<WorldView>();
+        });
+        if (!view) throw CommandError("there is no board on screen to point at");
+        point = view->ToCanvas(c);
+    } else if (auto p = command.find("point"); p != command.end()) {
+        point = ReadPair(*p, "point");
+    } else {
+        throw CommandError("\"pointer\" needs a \"cell\" or a \"point\"");
+    }
+    const std::string a = action->get<std::string>();
+    if (a == "down")
+        world_.Pointer().Down(point);
+    else if (a == "move")
+        world_.Pointer().Move(point);
+    else if (a == "up")
+        world_.Pointer().Up(point);
+    else
+        throw CommandError("\"action\" must be \"down\", \"move\" or \"up\"");
+    Step();
+    return {{"ok", true}};
+}
+
+json HeadlessSession::State() {
+    json state = {{"ok", true}, {"scene", world_.CurrentSceneName()}, {"time", world_.Time()}};
+    json objects = json::array();
+    world_.VisitActive([&](const GameObject& object) {
+        json o = {{"path", object.Path()}, {"name", object.Name()}};
+        if (auto* label = object.GetComponent<Label>()) {
+            o["text"] = label->text;
+            o["opacity"] = label->Opacity();
+        }
+        if (auto* button = object.GetComponent<Button>()) o["handler"] = button->handler;
+        objects.push_back(std::move(o));
+    });
+    state["objects"] = std::move(objects);
+    state["board"] = nullptr;
+
+    json sounds = json::array();
+    if (recorders_.audio) {
+        for (const std::string& clip : recorders_.audio->played) sounds.push_back(clip);
+        recorders_.audio->played.clear();
+    }
+    state["sounds"] = std::move(sounds);
+
+    json events = json::array();
+    if (recorders_.analytics) {
+        for (const auto& event : recorders_.analytics->events) {
+            json values = json::object();
+            for (const auto& [k, v] : event.values) values[k] = ToJson(v);
+            events.push_back({{"name", event.name}, {"values", values}});
+        }
+        recorders_.analytics->events.clear();
+    }
+    state["events"] = std::move(events);
+
+    json log = json::array();
+    if (recorders_.log) {
+        for (const std::string& line : recorders_.log->lines) log.push_back(line);
+        recorders_.log->lines.clear();
+    }
+    state["log"] = std::move(log);
+
+    json store = json::object();
+    if (KeyValueStore* kv = world_.GetServices().store)
+        for (const auto& entry : kv->AllEntries()) store[entry.key] = ToJson(entry.value);
+    state["store"] = std::move(store);
+
+    if (hook_) hook_(state);
+    return state;
+}
+
+}  // namespace engine::headless

@@ -1,0 +1,180 @@
+#include "Pictures.h"
+
+#include <cmath>
+#include <vector>
+
+#include "Palette.h"
+
+namespace wordwyrm::pictures {
+
+using engine::Color;
+using engine::Rect;
+using engine::Shape;
+using engine::Vec2;
+using engine::VectorImage;
+
+namespace {
+
+Shape RoundedRect(Rect box, float radius, Color fill, std::optional<Color> bottom = std::nullopt) {
+    Shape s;
+    s.kind = Shape::Kind::RoundedRect;
+    s.box = box;
+    s.radius = radius;
+    s.fill = fill;
+    s.fillBottom = bottom;
+    s.tinted = false;
+    return s;
+}
+
+Shape Ellipse(Rect box, Color fill, std::optional<Color> bottom = std::nullopt) {
+    Shape s;
+    s.kind = Shape::Kind::Ellipse;
+    s.box = box;
+    s.fill = fill;
+    s.fillBottom = bottom;
+    s.tinted = false;
+    return s;
+}
+
+Shape Outlined(Shape s, Color edge, float width) {
+    s.outline = edge;
+    s.outlineWidth = width;
+    return s;
+}
+
+Rect Circle(float cx, float cy, float rx, float ry) { return {cx - rx, cy - ry, rx * 2, ry * 2}; }
+
+VectorImage MakeButton(Color top, Color bottom) {
+    VectorImage img;
+    img.name = "button";
+    img.shapes.push_back(RoundedRect({0.0f, 0.08f, 1.0f, 0.92f}, 0.45f, palette::kShadow));
+    img.shapes.push_back(Outlined(RoundedRect({0.0f, 0.0f, 1.0f, 0.9f}, 0.45f, top, bottom), palette::kButtonEdge, 0.03f));
+    img.shapes.push_back(RoundedRect({0.06f, 0.07f, 0.88f, 0.3f}, 0.5f, Color{1, 1, 1, 0.22f}));
+    return img;
+}
+
+}  // namespace
+
+const VectorImage& Background() {
+    static const VectorImage image = [] {
+        VectorImage img;
+        img.name = "background";
+        img.shapes.push_back(RoundedRect({0, 0, 1, 1}, 0.0f, palette::kSkyTop, palette::kSkyBottom));
+        // Soft glowing dots, like fireflies over a meadow at dusk.
+        const float dots[][3] = {{0.12f, 0.08f, 0.05f}, {0.85f, 0.14f, 0.08f}, {0.7f, 0.42f, 0.04f},
+                                 {0.1f, 0.55f, 0.07f},  {0.92f, 0.7f, 0.05f},  {0.3f, 0.86f, 0.09f},
+                                 {0.55f, 0.22f, 0.03f}, {0.25f, 0.33f, 0.025f}};
+        for (const auto& d : dots)
+            img.shapes.push_back(Ellipse(Circle(d[0], d[1], d[2], d[2] * 0.5625f), Color{1, 0.95f, 0.8f, 0.07f}));
+        // Rolling hills at the bottom.
+        img.shapes.push_back(Ellipse({-0.3f, 0.86f, 1.0f, 0.3f}, engine::Hex(0x4b2f86)));
+        img.shapes.push_back(Ellipse({0.35f, 0.88f, 1.0f, 0.3f}, engine::Hex(0x3e2775)));
+        return img;
+    }();
+    return image;
+}
+
+const VectorImage& Button(ButtonStyle style) {
+    static const VectorImage orange = MakeButton(palette::kOrangeTop, palette::kOrangeBottom);
+    static const VectorImage teal = MakeButton(palette::kTealTop, palette::kTealBottom);
+    static const VectorImage pink = MakeButton(palette::kPinkTop, palette::kPinkBottom);
+    static const VectorImage blue = MakeButton(palette::kBlueTop, palette::kBlueBottom);
+    switch (style) {
+        case ButtonStyle::Teal:
+            return teal;
+        case ButtonStyle::Pink:
+            return pink;
+        case ButtonStyle::Blue:
+            return blue;
+        case ButtonStyle::Orange:
+            break;
+    }
+    return orange;
+}
+
+const VectorImage& Panel() {
+    static const VectorImage image = [] {
+        VectorImage img;
+        img.name = "panel";
+        img.shapes.push_back(RoundedRect({0.0f, 0.015f, 1.0f, 0.985f}, 0.08f, palette::kShadow));
+        img.shapes.push_back(
+            Outlined(RoundedRect({0.0f, 0.0f, 1.0f, 0.97f}, 0.08f, palette::kPanel), palette::kPanelEdge, 0.012f));
+        return img;
+    }();
+    return image;
+}
+
+const VectorImage& WyrmBanner() {
+    static const VectorImage image = [] {
+        VectorImage img;
+        img.name = "wyrm";
+        // Tail: a tapering run of small segments ending in a leaf-shaped tip.
+        Shape tip;
+        tip.kind = Shape::Kind::Polygon;
+        tip.points = {{0.93f, 0.56f}, {1.0f, 0.42f}, {0.97f, 0.64f}};
+        tip.fill = palette::kWyrmEdge;
+        tip.tinted = false;
+        img.shapes.push_back(tip);
+        const int segments = 6;
+        for (int i = segments - 1; i >= 0; --i) {
+            float t = static_cast<float>(i) / (segments - 1);
+            float cx = 0.3f + 0.62f * t;
+            float cy = 0.55f + 0.1f * std::sin(t * 6.2831853f * 0.9f);
+            float r = 0.11f - 0.05f * t;
+            img.shapes.push_back(Outlined(Ellipse(Circle(cx, cy, r * 0.6f, r * 1.6f), palette::kWyrmBody,
+                                                  engine::Hex(0x4fb872)),
+                                          palette::kWyrmEdge, 0.012f));
+            img.shapes.push_back(Ellipse(Circle(cx, cy + r * 0.8f, r * 0.4f, r * 0.55f), palette::kWyrmBelly));
+        }
+        // Head.
+        img.shapes.push_back(Outlined(Ellipse(Circle(0.16f, 0.48f, 0.15f, 0.4f), palette::kWyrmBody,
+                                              engine::Hex(0x4fb872)),
+                                      palette::kWyrmEdge, 0.014f));
+        // Little horns.
+        for (float x : {0.09f, 0.2f}) {
+            Shape horn;
+            horn.kind = Shape::Kind::Polygon;
+            horn.points = {{x - 0.02f, 0.14f}, {x + 0.01f, 0.0f}, {x + 0.03f, 0.14f}};
+            horn.fill = palette::kGold;
+            horn.tinted = false;
+            img.shapes.insert(img.shapes.begin(), horn);
+        }
+        // Eyes, cheeks and a smile.
+        for (float x : {0.11f, 0.21f}) {
+            img.shapes.push_back(Ellipse(Circle(x, 0.4f, 0.035f, 0.1f), engine::Hex(0xffffff)));
+            img.shapes.push_back(Ellipse(Circle(x + 0.006f, 0.42f, 0.02f, 0.06f), engine::Hex(0x2a1640)));
+            img.shapes.push_back(Ellipse(Circle(x + 0.012f, 0.39f, 0.007f, 0.02f), engine::Hex(0xffffff)));
+        }
+        for (float x : {0.07f, 0.25f})
+            img.shapes.push_back(Ellipse(Circle(x, 0.6f, 0.025f, 0.05f), palette::kWyrmCheek.WithAlpha(0.7f)));
+        Shape smile;
+        smile.kind = Shape::Kind::Polygon;
+        smile.points = {{0.12f, 0.62f}, {0.2f, 0.62f}, {0.16f, 0.7f}};
+        smile.fill = engine::Hex(0x7a2740);
+        smile.tinted = false;
+        img.shapes.push_back(smile);
+        return img;
+    }();
+    return image;
+}
+
+const VectorImage& Sparkle() {
+    static const VectorImage image = [] {
+        VectorImage img;
+        img.name = "sparkle";
+        Shape star;
+        star.kind = Shape::Kind::Polygon;
+        for (int i = 0; i < 8; ++i) {
+            float angle = static_cast<float>(i) * 3.14159265f / 4.0f;
+            float r = i % 2 == 0 ? 0.5f : 0.16f;
+            star.points.push_back({0.5f + r * std::sin(angle), 0.5f - r * std::cos(angle)});
+        }
+        star.fill = {1, 1, 1, 1};
+        star.tinted = true;
+        img.shapes.push_back(star);
+        return img;
+    }();
+    return image;
+}
+
+}  // namespace wordwyrm::pictures

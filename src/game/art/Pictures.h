@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/VectorImage.h"
+
+// The game's pictures, drawn from shapes. Each is made once and kept.
+namespace wordwyrm::pictures {
+
+enum class ButtonStyle { Orange, Teal, Pink, Blue };
+
+const engine::VectorImage& Background();
+const engine::VectorImage& Button(ButtonStyle style);
+const engine::VectorImage& Panel();
+// The mascot curled up: head on the left, body segments, tail on the right.
+const engine::VectorImage& WyrmBanner();
+const engine::VectorImage& Sparkle();
+
+}  // namespace wordwyrm::pictures

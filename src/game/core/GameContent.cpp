@@ -1,0 +1,269 @@
+#include "GameContent.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "resources/BuiltIn.h"
+
+namespace wordwyrm {
+
+using nlohmann::json;
+
+std::string ResourceFileName(const std::string& resource) {
+    if (resource == "Dictionary") return "Dictionary.txt";
+    return resource + ".json";
+}
+
+std::optional<std::string> BuiltInContent::Read(const std::string& resource) const {
+    auto data = resources::Find("content/" + ResourceFileName(resource));
+    if (!data) return std::nullopt;
+    return std::string(*data);
+}
+
+std::string BuiltInContent::Where(const std::string& resource) const {
+    return "built-in " + ResourceFileName(resource);
+}
+
+std::optional<std::string> DirectoryContent::Read(const std::string& resource) const {
+    std::filesystem::path file = folder_ / ResourceFileName(resource);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string DirectoryContent::Where(const std::string& resource) const {
+    return (folder_ / ResourceFileName(resource)).string();
+}
+
+namespace {
+
+// Reads the fields of one JSON object by exact name, keeping defaults for
+// missing fields and ignoring unknown ones. `context` names the record.
+class FieldReader {
+public:
+    FieldReader(const json& object, std::string context) : object_(object), context_(std::move(context)) {
+        if (!object_.is_object()) Fail("", "expected an object, found " + Kind(object_));
+    }
+
+    void Int(const char* name, std::int32_t& out) const {
+        const json* v = Find(name);
+        if (!v) return;
+        if (!v->is_number_integer()) Fail(name, "expected an integer, found " + Kind(*v));
+        auto value = v->get<std::int64_t>();
+        if (v->is_number_unsigned() && v->get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX))
+            Fail(name, "the number does not fit in 32 bits");
+        if (value < INT32_MIN || value > INT32_MAX) Fail(name, "the number does not fit in 32 bits");
+        out = static_cast<std::int32_t>(value);
+    }
+
+    void String(const char* name, std::string& out) const {
+        const json* v = Find(name);
+        if (!v) return;
+        if (!v->is_string()) Fail(name, "expected a string, found " + Kind(*v));
+        out = v->get<std::string>();
+    }
+
+    // Calls `each(element, index)` for every element of an array field.
+    template <class F>
+    void Array(const char* name, F each) const {
+        const json* v = Find(name);
+        if (!v) return;
+        if (!v->is_array()) Fail(name, "expected an array, found " + Kind(*v));
+        for (std::size_t i = 0; i < v->size(); ++i) each((*v)[i], i);
+    }
+
+    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
+        std::string where = context_;
+        if (!field.empty()) where += ", field \"" + field + "\"";
+        throw ContentError(where + ": " + problem);
+    }
+
+    const std::string& Context() const { return context_; }
+
+private:
+    const json* Find(const char* name) const {
+        auto it = object_.find(name);
+        return it == object_.end() ? nullptr : &*it;
+    }
+    static std::string Kind(const json& v) {
+        if (v.is_null()) return "null";
+        if (v.is_boolean()) return "true/false";
+        if (v.is_number_integer()) return "an integer";
+        if (v.is_number()) return "a number with a fraction";
+        if (v.is_string()) return "a string";
+        if (v.is_array()) return "an array";
+        return "an object";
+    }
+
+    const json& object_;
+    std::string context_;
+};
+
+json ParseJson(const std::string& text, const std::string& resource) {
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        std::string detail = e.what();
+        auto at = detail.find("parse error");
+        throw ContentError(resource + ": malformed JSON: " + (at == std::string::npos ? detail : detail.substr(at)));
+    }
+}
+
+// A letter supply must hold at least one letter, and only "A" to "Z" and "#".
+void CheckSupply(const FieldReader& reader, const char* field, const std::string& letters) {
+    if (letters.empty()) reader.Fail(field, "the letter supply is empty");
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        char c = letters[i];
+        if ((c < 'A' || c > 'Z') && c != '#') {
+            std::ostringstream problem;
+            problem << "character " << i + 1 << " is ";
+            if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F)
+                problem << "'" << c << "'";
+            else
+                problem << "byte " << static_cast<int>(static_cast<unsigned char>(c));
+            problem << "; only the capitals A to Z and # are allowed";
+            reader.Fail(field, problem.str());
+        }
+    }
+}
+
+void CheckGemRange(const FieldReader& reader, const std::string& range) {
+    if (range.empty()) return;
+    auto comma = range.find(',');
+    std::int32_t lo = 0, hi = 0;
+    if (comma == std::string::npos || !ParseInt32(range.substr(0, comma), lo) ||
+        !ParseInt32(range.substr(comma + 1), hi))
+        reader.Fail("GemRange", "expected two whole numbers separated by a comma, found \"" + range + "\"");
+    if (lo < 0 || lo > 3 || hi < 0 || hi > 3)
+        reader.Fail("GemRange", "gem levels run from 0 to 3, found \"" + range + "\"");
+    if (lo > hi) reader.Fail("GemRange", "the minimum is above the maximum in \"" + range + "\"");
+}
+
+}  // namespace
+
+Levels ParseLevels(const std::string& text) {
+    json root = ParseJson(text, "Levels");
+    FieldReader rootReader(root, "Levels");
+    Levels levels;
+    rootReader.Array("levelDetails", [&](const json& element, std::size_t i) {
+        FieldReader r(element, "Levels: level " + std::to_string(i));
+        LevelDetails level;
+        r.Int("LevelNumber", level.LevelNumber);
+        r.Int("HighScore", level.HighScore);
+        r.String("BaseLetters", level.BaseLetters);
+        r.String("BaseVowels", level.BaseVowels);
+        r.String("BaseConsonants", level.BaseConsonants);
+        r.Int("StarOne", level.StarOne);
+        r.Int("StarTwo", level.StarTwo);
+        r.Int("StarThree", level.StarThree);
+        r.String("TutorialText", level.TutorialText);
+        r.String("GemRange", level.GemRange);
+        CheckSupply(r, "BaseLetters", level.BaseLetters);
+        CheckSupply(r, "BaseVowels", level.BaseVowels);
+        CheckSupply(r, "BaseConsonants", level.BaseConsonants);
+        CheckGemRange(r, level.GemRange);
+        levels.levelDetails.push_back(std::move(level));
+    });
+    return levels;
+}
+
+WordList ParseDictionary(const std::string& text) { return WordList::FromText(text); }
+
+translations ParseTranslations(const std::string& text) {
+    json root = ParseJson(text, "translations");
+    FieldReader rootReader(root, "translations");
+    translations all;
+    rootReader.Array("packs", [&](const json& element, std::size_t i) {
+        FieldReader r(element, "translations: pack " + std::to_string(i));
+        translationpack pack;
+        r.String("language", pack.language);
+        auto it = element.find("translations");
+        if (it != element.end()) {
+            FieldReader t(*it, r.Context() + ", field \"translations\"");
+            translationstrings& s = pack.translations;
+            t.String("language", s.language);
+            t.String("game_title", s.game_title);
+            t.String("game_level", s.game_level);
+            t.String("game_hint", s.game_hint);
+            t.String("settings_title", s.settings_title);
+            t.String("settings_sfx", s.settings_sfx);
+            t.String("settings_findus", s.settings_findus);
+            t.String("settings_reset", s.settings_reset);
+            t.String("settings_languages", s.settings_languages);
+            t.String("review_default_question", s.review_default_question);
+            t.String("review_default_positive", s.review_default_positive);
+            t.String("review_default_negative", s.review_default_negative);
+            t.String("review_positive_question", s.review_positive_question);
+            t.String("review_positive_positive", s.review_positive_positive);
+            t.String("review_positive_negative", s.review_positive_negative);
+            t.String("review_negative_question", s.review_negative_question);
+            t.String("review_negative_positive", s.review_negative_positive);
+            t.String("review_negative_negative", s.review_negative_negative);
+            t.String("review_thankyou_message", s.review_thankyou_message);
+            t.String("review_thankyou_button", s.review_thankyou_button);
+        }
+        all.packs.push_back(std::move(pack));
+    });
+    std::size_t english = 0;
+    for (const auto& pack : all.packs) english += pack.language == "en";
+    if (english != 1)
+        throw ContentError("translations: field \"packs\": expected exactly one pack with the language \"en\", found " +
+                           std::to_string(english));
+    return all;
+}
+
+Challenges ParseChallenges(const std::string& text) {
+    json root = ParseJson(text, "Challenges");
+    FieldReader r(root, "Challenges");
+    Challenges challenges;
+    r.String("challengename", challenges.challengename);
+    r.String("shortname", challenges.shortname);
+    r.Int("totalchallengewords", challenges.totalchallengewords);
+    r.Array("challengelevels", [&](const json& element, std::size_t i) {
+        FieldReader lr(element, "Challenges: challenge level " + std::to_string(i));
+        Challengelevel level;
+        lr.Int("LevelNumber", level.LevelNumber);
+        lr.String("BaseLetters", level.BaseLetters);
+        lr.String("BaseVowels", level.BaseVowels);
+        lr.String("BaseConsonants", level.BaseConsonants);
+        lr.Int("GemsTarget", level.GemsTarget);
+        lr.String("ChallengeWords", level.ChallengeWords);
+        CheckSupply(lr, "BaseLetters", level.BaseLetters);
+        CheckSupply(lr, "BaseVowels", level.BaseVowels);
+        CheckSupply(lr, "BaseConsonants", level.BaseConsonants);
+        challenges.challengelevels.push_back(std::move(level));
+    });
+    if (challenges.shortname.empty()) r.Fail("shortname", "the challenge needs a short name");
+    if (challenges.challengelevels.size() < 9)
+        r.Fail("challengelevels", "the challenge needs nine levels, found " +
+                                      std::to_string(challenges.challengelevels.size()));
+    for (std::size_t i = 0; i < challenges.challengelevels.size(); ++i) {
+        if (challenges.challengelevels[i].LevelNumber != static_cast<std::int32_t>(i + 1))
+            throw ContentError("Challenges: challenge level " + std::to_string(i) +
+                               ", field \"LevelNumber\": expected " + std::to_string(i + 1) + ", found " +
+                               std::to_string(challenges.challengelevels[i].LevelNumber));
+    }
+    return challenges;
+}
+
+std::shared_ptr<const GameContent> LoadContent(const ContentSource& source) {
+    auto read = [&](const std::string& resource) {
+        std::optional<std::string> text = source.Read(resource);
+        if (!text) throw ContentError(resource + ": resource not found (" + source.Where(resource) + ")");
+        return std::move(*text);
+    };
+    auto content = std::make_shared<GameContent>();
+    content->levels = ParseLevels(read("Levels"));
+    content->dictionary = std::make_shared<const WordList>(ParseDictionary(read("Dictionary")));
+    content->allTranslations = ParseTranslations(read("translations"));
+    content->challengesText = read("Challenges");
+    content->challenges = ParseChallenges(content->challengesText);
+    return content;
+}
+
+}  // namespace wordwyrm

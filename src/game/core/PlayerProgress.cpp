@@ -1,0 +1,52 @@
+#include "PlayerProgress.h"
+
+#include <vector>
+
+#include "StoredLists.h"
+#include "engine/Services.h"
+
+namespace wordwyrm {
+
+std::int32_t PlayerProgress::CurrentLevel = 0;
+engine::KeyValueStore* PlayerProgress::store_ = nullptr;
+engine::Log* PlayerProgress::log_ = nullptr;
+
+void PlayerProgress::Use(engine::KeyValueStore* store, engine::Log* log) {
+    store_ = store;
+    log_ = log;
+    CurrentLevel = 0;
+}
+
+std::string PlayerProgress::GetAllHighScores() { return store_->GetString(keys::kHighScores, keys::kHighScoresDefault); }
+
+std::int32_t PlayerProgress::GetLevelHighScore(std::int32_t level) {
+    std::vector<std::string> entries = Split(GetAllHighScores(), ',');
+    if (level < 0 || static_cast<std::size_t>(level) >= entries.size()) return 0;
+    return EntryToInt(entries[static_cast<std::size_t>(level)]);
+}
+
+std::int32_t PlayerProgress::GetMaxLevel() {
+    std::vector<std::string> entries = Split(GetAllHighScores(), ',');
+    if (entries.front() == "0") return 0;
+    return static_cast<std::int32_t>(entries.size());
+}
+
+void PlayerProgress::SaveHighScore(std::int32_t score, std::int32_t level) {
+    std::vector<std::string> entries = Split(GetAllHighScores(), ',');
+    if (level >= 0 && static_cast<std::size_t>(level) < entries.size())
+        entries[static_cast<std::size_t>(level)] = std::to_string(score);
+    else
+        entries.push_back(std::to_string(score));
+    store_->SetString(keys::kHighScores, Join(entries, ','));
+}
+
+void PlayerProgress::SetMaxLevel(std::int32_t max) {
+    std::vector<std::string> entries(max < 2 ? 1 : static_cast<std::size_t>(max), "0");
+    std::string list = Join(entries, ',');
+    store_->SetString(keys::kHighScores, list);
+    if (log_) log_->Write("SetMaxLevel s=" + list);
+}
+
+void PlayerProgress::ResetAllHighScores() { store_->SetString(keys::kHighScores, keys::kHighScoresDefault); }
+
+}  // namespace wordwyrm

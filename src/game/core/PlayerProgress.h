@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class KeyValueStore;
+class Log;
+}  // namespace engine
+
+namespace wordwyrm {
+
+// The player's level progress: the high-score list in the store, and the
+// level the next game plays. Static, as every screen reaches it directly.
+class PlayerProgress {
+public:
+    PlayerProgress() = delete;
+
+    // The store and log the progress lives in; set once at start-up (and by tests).
+    static void Use(engine::KeyValueStore* store, engine::Log* log);
+
+    static std::int32_t CurrentLevel;
+
+    static std::string GetAllHighScores();
+    static std::int32_t GetLevelHighScore(std::int32_t level);
+    static std::int32_t GetMaxLevel();
+    static void SaveHighScore(std::int32_t score, std::int32_t level);
+    static void SetMaxLevel(std::int32_t max);
+    static void ResetAllHighScores();
+
+private:
+    static engine::KeyValueStore* store_;
+    static engine::Log* log_;
+};
+
+// Stored keys and their defaults.
+namespace keys {
+inline constexpr const char* kHighScores = "HighScores";
+inline constexpr const char* kPlaySounds = "PlaySounds";
+inline constexpr const char* kPlayMusic = "PlayMusic";
+inline constexpr const char* kHighScore = "HighScore";
+inline constexpr const char* kLettersFound = "lettersFound";
+inline constexpr const char* kGemsFound = "gemsFound";
+inline constexpr const char* kNaughtyFound = "naughtyFound";
+inline constexpr const char* kAskedForReview = "AskedForReview";
+inline constexpr const char* kBadgesCollected = "badgesCollected";
+inline constexpr const char* kHighScoresDefault = "0";
+inline constexpr const char* kLettersFoundDefault = "0,0,0,0,0,0";
+}  // namespace keys
+
+}  // namespace wordwyrm

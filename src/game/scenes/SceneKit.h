@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "art/Pictures.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+// Small helpers the scene builders share: the backdrop, labels, buttons and panels.
+namespace wordwyrm::kit {
+
+// The full-canvas sky behind every screen.
+engine::GameObject& AddBackground(engine::World& world);
+
+engine::Label& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
+                        float fontSize, engine::Vec2 position, engine::Vec2 box,
+                        engine::Color colour = {1, 1, 1, 1}, engine::TextAlign align = engine::TextAlign::Centre);
+
+// A button object `name` with a caption child, bound to `handler`.
+engine::Button& AddButton(engine::GameObject& parent, const std::string& name, const std::string& handler,
+                          const std::string& caption, std::function<void()> action, engine::Vec2 position,
+                          engine::Vec2 size, pictures::ButtonStyle style = pictures::ButtonStyle::Orange);
+
+engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                             engine::Vec2 size);
+
+}  // namespace wordwyrm::kit

@@ -1,0 +1,15 @@
+#include "Scenes.h"
+
+#include "engine/World.h"
+
+namespace wordwyrm {
+
+void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> content) {
+    world.RegisterScene(kFirstScene, [content](engine::World& w) { BuildSplashScene(w, content); });
+    world.RegisterScene("MainMenu", BuildMainMenuScene);
+    world.RegisterScene("Advert", BuildAdvertScene);
+    for (const char* name : {"LevelSelect", "Game", "EndlessMode", "ChallengeMenu", "Challenge", "Settings", "Statistics"})
+        world.RegisterScene(name, [name](engine::World& w) { BuildPlaceholderScene(w, name); });
+}
+
+}  // namespace wordwyrm

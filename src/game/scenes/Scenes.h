@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "core/GameContent.h"
+
+namespace engine {
+class World;
+}
+
+namespace wordwyrm {
+
+// The name under which the first scene (the splash screen) is registered.
+inline constexpr const char* kFirstScene = "Splash";
+
+// Registers every scene of the game with the world.
+void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> content);
+
+// Scene builders, one per file.
+void BuildSplashScene(engine::World& world, std::shared_ptr<const GameContent> content);
+void BuildMainMenuScene(engine::World& world);
+void BuildAdvertScene(engine::World& world);
+void BuildPlaceholderScene(engine::World& world, const char* sceneName);
+
+}  // namespace wordwyrm

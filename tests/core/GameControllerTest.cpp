@@ -1,0 +1,131 @@
+#include "core/GameController.h"
+
+#include <gtest/gtest.h>
+
+#include "core/PlayerProgress.h"
+#include "support/GameFixture.h"
+
+namespace wordwyrm {
+namespace {
+
+class GameControllerTest : public testing::GameFixture {
+protected:
+    void SetUp() override { Launch(); }
+    std::vector<std::string>& Played() { return services.audio.played; }
+};
+
+TEST_F(GameControllerTest, EverySoundPlaysItsClipOnceAndNoneWhenSoundsAreOff) {
+    GameController& game = Controller();
+    using Op = void (GameController::*)();
+    const std::pair<Op, const char*> cases[] = {
+        {&GameController::PlaySFX_Success, "SFX_Success"},
+        {&GameController::PlaySFX_Failed, "SFX_Failed"},
+        {&GameController::PlaySFX_GameOver, "SFX_GameOver"},
+        {&GameController::PlaySFX_HighScore, "SFX_Highscore"},
+        {&GameController::PlaySFX_ButtonClick, "SFX_ButtonClick"},
+        {&GameController::PlaySFX_GemSubmit, "SFX_GemSubmit"},
+        {&GameController::PlaySFX_ZibboTimesUp, "SFX_ZibboTimesUp"},
+        {&GameController::PlaySFX_ZibboAhBoo, "SFX_ZibboAhBoo"},
+        {&GameController::PlaySFX_ZibboOhMy, "SFX_ZibboOhMy"},
+        {&GameController::PlayRandomZibboCongratulations, "SFX_ZibboCongratulationMessages_0"},
+    };
+    for (auto [op, clip] : cases) {
+        Played().clear();
+        (game.*op)();
+        EXPECT_EQ(Played(), std::vector<std::string>{clip});
+    }
+    game.PlaySounds = false;
+    Played().clear();
+    int count = game.CongratulationsCount;
+    for (auto [op, clip] : cases) (game.*op)();
+    EXPECT_TRUE(Played().empty());
+    EXPECT_EQ(game.CongratulationsCount, count);
+}
+
+TEST_F(GameControllerTest, CongratulationsPlayInTurnAndStartAgain) {
+    GameController& game = Controller();
+    game.SFX_ZibboCongratulationMessages = {{"one"}, {"two"}, {"three"}};
+    for (int i = 0; i < 4; ++i) game.PlayRandomZibboCongratulations();
+    EXPECT_EQ(Played(), (std::vector<std::string>{"one", "two", "three", "one"}));
+    game.SFX_ZibboCongratulationMessages.clear();
+    game.PlayRandomZibboCongratulations();
+    EXPECT_EQ(Played().size(), 4u);
+}
+
+TEST_F(GameControllerTest, WordAndGemTotalsAddUp) {
+    GameController& game = Controller();
+    game.SaveWordCount(2, 1, 0, 0, 0, 0);
+    EXPECT_EQ(services.store.GetString("lettersFound", ""), "2,1,0,0,0,0");
+    game.SaveWordCount(2, 1, 0, 0, 0, 3);
+    EXPECT_EQ(services.store.GetString("lettersFound", ""), "4,2,0,0,0,3");
+    game.SaveGemCount(5);
+    game.SaveGemCount(4);
+    EXPECT_EQ(services.store.GetInt("gemsFound", -1), 9);
+}
+
+TEST_F(GameControllerTest, RudeWordsAreCountedInLowerCaseInOrderOfFirstAppearance) {
+    GameController& game = Controller();
+    game.SaveNaughtyFound("PANTS,PANTS");
+    EXPECT_EQ(services.store.GetString("naughtyFound", ""), "pants:2");
+    game.SaveNaughtyFound("Fart");
+    game.SaveNaughtyFound("pants");
+    EXPECT_EQ(services.store.GetString("naughtyFound", ""), "pants:3,fart:1");
+}
+
+TEST_F(GameControllerTest, DamagedStatisticsNeverCrash) {
+    GameController& game = Controller();
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::function<void()> write;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"lettersFound", "1,2", [&] { game.SaveWordCount(1, 1, 1, 1, 1, 1); }, "2,3,1,1,1,1"},
+        {"lettersFound", "x,,y,4,5,6,7", [&] { game.SaveWordCount(1, 0, 0, 0, 0, 0); }, "1,0,0,4,5,6"},
+        {"lettersFound", "", [&] { game.SaveWordCount(0, 1, 0, 0, 0, 0); }, "0,1,0,0,0,0"},
+        {"naughtyFound", "x:y", [&] { game.SaveNaughtyFound("x"); }, "x:1"},
+        {"naughtyFound", "bum", [&] { game.SaveNaughtyFound("wee"); }, "bum:0,wee:1"},
+    };
+    for (const Case& c : cases) {
+        services.store.SetString(c.key, c.stored);
+        c.write();
+        EXPECT_EQ(services.store.GetString(c.key, ""), c.expected) << c.stored;
+    }
+}
+
+TEST_F(GameControllerTest, StartUpStartsOnTheFirstLevelNotYetPassed) {
+    TearDown();
+    services.store.SetString("HighScores", "120,90,300");
+    services.store.SetInt("PlaySounds", 0);
+    Launch();
+    EXPECT_EQ(PlayerProgress::CurrentLevel, 3);
+    EXPECT_FALSE(Controller().PlaySounds);
+}
+
+TEST_F(GameControllerTest, ASecondControllerReloadsButLeavesTheLiveOne) {
+    GameController* live = GameController::instance;
+    PlayerProgress::CurrentLevel = 7;
+    engine::GameObject& second = world->CreateObject("GameController2");
+    second.AddComponent<GameController>(testing::SmallContent());
+    EXPECT_EQ(GameController::instance, live);
+    EXPECT_EQ(PlayerProgress::CurrentLevel, 0);
+    EXPECT_TRUE(second.PendingDestroy());
+    Advance(1.0 / 60);
+    int controllers = 0;
+    world->VisitActive([&](const engine::GameObject& o) { controllers += o.GetComponent<GameController>() != nullptr; });
+    EXPECT_EQ(controllers, 1);
+}
+
+TEST_F(GameControllerTest, TheControllerSurvivesSceneChanges) {
+    GameController* live = GameController::instance;
+    Advance(1.1);
+    EXPECT_EQ(Scene(), "MainMenu");
+    Controller().GoToSettings();
+    Advance(0.1);
+    EXPECT_EQ(Scene(), "Settings");
+    EXPECT_EQ(GameController::instance, live);
+}
+
+}  // namespace
+}  // namespace wordwyrm

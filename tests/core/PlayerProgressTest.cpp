@@ -1,0 +1,84 @@
+#include "core/PlayerProgress.h"
+
+#include <gtest/gtest.h>
+
+#include "core/BaseController.h"
+#include "engine/World.h"
+#include "engine/services/MemoryServices.h"
+
+namespace wordwyrm {
+namespace {
+
+class PlayerProgressTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerProgress::Use(&store, &log); }
+    std::string List() { return store.GetString("HighScores", "(none)"); }
+    engine::MemoryStore store;
+    engine::RecordingLog log;
+};
+
+TEST_F(PlayerProgressTest, AFreshStoreHasPassedNothing) {
+    EXPECT_EQ(PlayerProgress::GetAllHighScores(), "0");
+    EXPECT_EQ(PlayerProgress::GetMaxLevel(), 0);
+    EXPECT_EQ(PlayerProgress::GetLevelHighScore(0), 0);
+    EXPECT_EQ(PlayerProgress::GetLevelHighScore(5), 0);
+}
+
+TEST_F(PlayerProgressTest, HighScoresReplaceOrAppendWithoutGaps) {
+    PlayerProgress::SaveHighScore(500, 0);
+    EXPECT_EQ(List(), "500");
+    PlayerProgress::SaveHighScore(300, 1);
+    EXPECT_EQ(List(), "500,300");
+    PlayerProgress::SaveHighScore(650, 0);
+    EXPECT_EQ(List(), "650,300");
+    EXPECT_EQ(PlayerProgress::GetMaxLevel(), 2);
+    PlayerProgress::SaveHighScore(90, 7);  // beyond the end: lands at the next index
+    EXPECT_EQ(List(), "650,300,90");
+    EXPECT_EQ(PlayerProgress::GetLevelHighScore(7), 0);
+    EXPECT_EQ(PlayerProgress::GetLevelHighScore(2), 90);
+}
+
+TEST_F(PlayerProgressTest, SetMaxLevelAndReset) {
+    const std::pair<int, const char*> cases[] = {{3, "0,0,0"}, {1, "0"}, {0, "0"}, {-4, "0"}};
+    for (auto [max, list] : cases) {
+        PlayerProgress::SetMaxLevel(max);
+        EXPECT_EQ(List(), list);
+        EXPECT_EQ(PlayerProgress::GetMaxLevel(), 0);
+        EXPECT_EQ(log.lines.back(), std::string("SetMaxLevel s=") + list);
+    }
+    PlayerProgress::SaveHighScore(10, 0);
+    PlayerProgress::ResetAllHighScores();
+    EXPECT_EQ(List(), "0");
+}
+
+TEST_F(PlayerProgressTest, DamagedListsReadAsZeroWhereUnreadable) {
+    store.SetString("HighScores", "abc,,7");
+    EXPECT_EQ(PlayerProgress::GetLevelHighScore(0), 0);
+    EXPECT_EQ(PlayerProgress::GetLevelHighScore(1), 0);
+    EXPECT_EQ(PlayerProgress::GetLevelHighScore(2), 7);
+    EXPECT_EQ(PlayerProgress::GetMaxLevel(), 3);
+    PlayerProgress::SaveHighScore(40, 1);
+    EXPECT_EQ(List(), "abc,40,7");  // the other entries are kept as they were
+    store.SetString("HighScores", "99999999999999");
+    EXPECT_EQ(PlayerProgress::GetLevelHighScore(0), 0);
+}
+
+TEST(BaseControllerTest, ReadsTheStoredSwitches) {
+    struct Case {
+        int playSounds;
+        bool on;
+    };
+    for (Case c : {Case{1, true}, Case{0, false}, Case{7, true}, Case{-1, true}}) {
+        engine::MemoryServices services;
+        services.store.SetInt("PlaySounds", c.playSounds);
+        services.store.SetInt("HighScore", 420);
+        engine::World world(services.Get());
+        auto& base = world.CreateObject("Base").AddComponent<BaseController>();
+        EXPECT_EQ(base.PlaySounds, c.on) << c.playSounds;
+        EXPECT_TRUE(base.PlayMusic);
+        EXPECT_EQ(base.HighScore, 420);
+    }
+}
+
+}  // namespace
+}  // namespace wordwyrm

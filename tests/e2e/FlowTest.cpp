@@ -1,0 +1,152 @@
+// The scene flow, driven through the automation protocol as a player would.
+
+#include <gtest/gtest.h>
+
+#include "core/PlayerProgress.h"
+#include "engine/services/SqliteStore.h"
+#include "support/GameFixture.h"
+
+namespace wordwyrm {
+namespace {
+
+using nlohmann::json;
+
+class FlowTest : public testing::GameFixture {
+protected:
+    void SetUp() override { Launch(); }
+    void ToMainMenu() {
+        Advance(1.0);
+        ASSERT_EQ(Scene(), "MainMenu");
+        State();  // forget what happened so far
+    }
+    static bool HasObject(const json& state, const std::string& name) {
+        for (const auto& o : state["objects"])
+            if (o["name"] == name) return true;
+        return false;
+    }
+};
+
+TEST_F(FlowTest, TheSplashGivesWayToTheMainMenuAfterOneSecond) {
+    EXPECT_EQ(State()["scene"], "Splash");
+    Advance(59.0 / 60);
+    EXPECT_EQ(State()["scene"], "Splash");
+    Advance(1.0 / 60);
+    json state = State();
+    EXPECT_EQ(state["scene"], "MainMenu");
+    EXPECT_TRUE(HasObject(state, "PlayButton"));
+    EXPECT_TRUE(HasObject(state, "GameController"));
+}
+
+TEST_F(FlowTest, EachMenuButtonClicksAndReachesItsScene) {
+    struct Case {
+        const char* handler;
+        const char* scene;
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {"StartGame", "Game", {"SFX_ButtonClick", "SFX_Success"}},
+        {"GoToLevelSelect", "LevelSelect", {"SFX_ButtonClick"}},
+        {"OpenStatistics", "Statistics", {"SFX_ButtonClick"}},
+        {"GoToSettings", "Settings", {"SFX_ButtonClick"}},
+        {"OpenChallenge", "ChallengeMenu", {"SFX_ButtonClick"}},
+        {"PlayEndlessMode", "EndlessMode", {"SFX_ButtonClick"}},
+    };
+    ToMainMenu();
+    for (const Case& c : cases) {
+        EXPECT_EQ(Click(c.handler)["ok"], true) << c.handler;
+        Advance(0.2);
+        json state = State();
+        EXPECT_EQ(state["scene"], c.scene) << c.handler;
+        EXPECT_EQ(state["sounds"], json(c.sounds)) << c.handler;
+        EXPECT_TRUE(HasObject(state, "BackButton")) << c.scene;
+        EXPECT_EQ(Click("ReturnToMenu")["ok"], true);
+        Advance(0.2);
+        EXPECT_EQ(Scene(), "MainMenu");
+        State();
+    }
+}
+
+TEST_F(FlowTest, TheSceneLoadCompletesOnALaterFrame) {
+    ToMainMenu();
+    Click("GoToSettings");  // the click and one frame
+    EXPECT_EQ(Scene(), "MainMenu");
+    Advance(1.0 / 60);
+    EXPECT_EQ(Scene(), "Settings");
+}
+
+TEST_F(FlowTest, AdvertLeadsToTheChallengeOrTheGameByTheFlag) {
+    ToMainMenu();
+    Controller().StartChallenge();
+    Advance(0.05);
+    EXPECT_EQ(Scene(), "Advert");
+    Advance(0.1);
+    EXPECT_EQ(Scene(), "Challenge");
+    EXPECT_TRUE(Controller().PlayingChallengeLevel);
+    Click("ReturnToMenu");
+    Advance(0.1);
+    EXPECT_FALSE(Controller().PlayingChallengeLevel);
+    Click("StartGame");
+    Advance(0.2);
+    EXPECT_EQ(Scene(), "Game");
+}
+
+TEST_F(FlowTest, WithSoundsOffTheButtonsAreSilent) {
+    TearDown();
+    services.store.SetInt("PlaySounds", 0);
+    Launch();
+    ToMainMenu();
+    Click("GoToLevelSelect");
+    Advance(0.1);
+    json state = State();
+    EXPECT_EQ(state["scene"], "LevelSelect");
+    EXPECT_TRUE(state["sounds"].empty());
+}
+
+TEST_F(FlowTest, BadCommandsAnswerWithAnErrorAndTheSessionGoesOn) {
+    bool quit = false;
+    const char* lines[] = {"not json", "[1,2]", R"({"cmd":"fly"})", R"({"cmd":"advance"})",
+                           R"({"cmd":"advance","seconds":-1})", R"({"cmd":"click","handler":"Nope"})",
+                           R"({"cmd":"pointer","action":"down","cell":[0,0]})",
+                           R"({"cmd":"pointer","action":"hop","point":[1,2]})", R"({"cmd":"pointer","action":"down","point":[1]})"};
+    for (const char* line : lines) {
+        json answer = session->HandleLine(line, quit);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_TRUE(answer["error"].is_string()) << line;
+    }
+    EXPECT_FALSE(quit);
+    EXPECT_EQ(State()["ok"], true);
+}
+
+TEST_F(FlowTest, PointerPressesReachMenuButtons) {
+    ToMainMenu();
+    // The play button sits at the centre of the canvas width, 860 px down.
+    Send({{"cmd", "pointer"}, {"action", "down"}, {"point", {540, 860}}});
+    Send({{"cmd", "pointer"}, {"action", "up"}, {"point", {540, 860}}});
+    Advance(0.2);
+    EXPECT_EQ(Scene(), "Game");
+}
+
+TEST(StoreRestart, AStoredValueSurvivesARestart) {
+    auto dir = std::filesystem::temp_directory_path() / ("wordwyrm-restart-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (int run = 0; run < 2; ++run) {
+        engine::MemoryServices services;
+        engine::SqliteStore store(dir / "progress.sqlite3");
+        engine::Services s = services.Get();
+        s.store = &store;
+        engine::World world(s);
+        LaunchGame(world, testing::SmallContent());
+        if (run == 0) {
+            GameController::instance->SaveGemCount(5);
+            PlayerProgress::SaveHighScore(80, 0);
+        } else {
+            EXPECT_EQ(store.GetInt("gemsFound", 0), 5);
+            EXPECT_EQ(PlayerProgress::CurrentLevel, 1);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace wordwyrm

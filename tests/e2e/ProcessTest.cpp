@@ -1,0 +1,194 @@
+// The game's executable as a user meets it: options, bad content, data folders.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("wordwyrm-process-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, ec);
+        fs::remove_all(dir, ec);
+    }
+
+    // Runs the game with `args`, feeding `input` on stdin; no display, so a window cannot open.
+    Result Run(std::vector<std::string> args, const std::string& input = "") {
+        fs::path in = dir / "stdin", out = dir / "stdout", err = dir / "stderr";
+        std::ofstream(in) << input;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> argvText = {WORDWYRM_BINARY};
+        argvText.insert(argvText.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : argvText) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> envText = {"HOME=" + (dir / "home").string(), "PATH=/usr/bin:/bin",
+                                            "SDL_VIDEODRIVER=offscreen-none", "ASAN_OPTIONS=detect_leaks=0"};
+        std::vector<char*> env;
+        for (auto& e : envText) env.push_back(e.data());
+        env.push_back(nullptr);
+        pid_t pid = 0;
+        Result result;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) return result;
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        result.out = ReadFile(out);
+        result.err = ReadFile(err);
+        return result;
+    }
+
+    fs::path CopyContent() {
+        fs::path content = dir / "content";
+        fs::copy(fs::path(WORDWYRM_TEST_DATA) / "content", content);
+        return content;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ProcessTest, HelpVersionAndUnknownOptions) {
+    Result help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--headless", "--content", "--data-dir", "--seed", "--version"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    Result version = Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("wordwyrm ", 0), 0u) << version.out;
+
+    for (std::vector<std::string> args : {std::vector<std::string>{"--bogus"}, {"--seed", "abc"}, {"stray"},
+                                          {"--max-frames", "-3"}}) {
+        Result bad = Run(args);
+        EXPECT_EQ(bad.exitCode, 2) << args[0];
+        EXPECT_NE(bad.err.find("Usage"), std::string::npos) << bad.err;
+    }
+}
+
+TEST_F(ProcessTest, BadContentStopsStartUpWithOneMessage) {
+    struct Case {
+        const char* file;
+        std::string text;  // empty: the file is removed
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Levels.json", "", "Levels: resource not found"},
+        {"Levels.json", "{\"levelDetails\": [", "Levels: malformed JSON"},
+        {"Levels.json", R"({"levelDetails":[{"BaseLetters":"AB","BaseVowels":"A","BaseConsonants":"B","StarOne":"x"}]})",
+         "Levels: level 0, field \"StarOne\": expected an integer"},
+        {"Levels.json", R"({"levelDetails":[{"BaseLetters":"AB","BaseVowels":"","BaseConsonants":"B"}]})",
+         "Levels: level 0, field \"BaseVowels\": the letter supply is empty"},
+        {"Levels.json", R"({"levelDetails":[{"BaseLetters":"AbC","BaseVowels":"A","BaseConsonants":"B"}]})",
+         "Levels: level 0, field \"BaseLetters\": character 2 is 'b'"},
+        {"Levels.json",
+         R"({"levelDetails":[{"BaseLetters":"A","BaseVowels":"A","BaseConsonants":"B","GemRange":"1,5"}]})",
+         "Levels: level 0, field \"GemRange\""},
+        {"Dictionary.txt", "", "Dictionary: resource not found"},
+        {"translations.json", R"({"packs":[]})", "translations: field \"packs\": expected exactly one pack"},
+        {"Challenges.json", "[]", "Challenges: expected an object"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir / "content");
+        fs::path content = CopyContent();
+        if (c.text.empty())
+            fs::remove(content / c.file);
+        else
+            std::ofstream(content / c.file) << c.text;
+        Result r = Run({"--content", content.string(), "--data-dir", (dir / "data").string()});
+        EXPECT_EQ(r.exitCode, 2) << c.expected;
+        EXPECT_EQ(r.err.rfind(std::string("wordwyrm: ") + c.expected, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    Result missing = Run({"--content", (dir / "nowhere").string()});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find("does not exist"), std::string::npos);
+}
+
+TEST_F(ProcessTest, AnUnusableDataFolderIsReported) {
+    std::ofstream(dir / "a-file") << "x";
+    fs::create_directories(dir / "locked");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const std::pair<fs::path, const char*> cases[] = {
+        {dir / "a-file" / "sub", "cannot create the data folder"},
+        {dir / "a-file", "is not a folder"},
+    };
+    for (const auto& [path, expected] : cases) {
+        Result r = Run({"--headless", "--data-dir", path.string()}, R"({"cmd":"quit"})");
+        EXPECT_EQ(r.exitCode, 2) << path;
+        EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
+    }
+    if (::geteuid() != 0) {  // root may write anywhere
+        Result r = Run({"--headless", "--data-dir", (dir / "locked").string()}, R"({"cmd":"quit"})");
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("cannot open the store"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ProcessTest, AHeadlessSessionAnswersEachLineAndKeepsItsStorePrivate) {
+    fs::path data = dir / "data";
+    Result r = Run({"--headless", "--content", CopyContent().string(), "--data-dir", data.string(), "--seed", "7"},
+                   "{\"cmd\":\"advance\",\"seconds\":1.5}\n{\"cmd\":\"state\"}\nbroken\n{\"cmd\":\"quit\"}\n"
+                   "{\"cmd\":\"state\"}\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> lines;
+    std::istringstream out(r.out);
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    auto first = nlohmann::json::parse(lines[0]);
+    EXPECT_EQ(first["ok"], true);
+    EXPECT_NEAR(first["time"].get<double>(), 1.5, 1e-4);
+    EXPECT_NE(lines[1].find(R"("scene":"MainMenu")"), std::string::npos);
+    EXPECT_NE(lines[2].find(R"("ok":false)"), std::string::npos);
+    struct stat info {};
+    ASSERT_EQ(::stat((data / "progress.sqlite3").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(ProcessTest, TheDataFolderFollowsXdgDataHome) {
+    Result r = Run({"--headless"}, R"({"cmd":"quit"})");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "home" / ".local" / "share" / "wordwyrm" / "progress.sqlite3"));
+}
+
+}  // namespace

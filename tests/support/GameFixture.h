@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Launch.h"
+#include "core/GameContent.h"
+#include "core/GameController.h"
+#include "engine/World.h"
+#include "engine/headless/HeadlessSession.h"
+#include "engine/services/MemoryServices.h"
+
+namespace wordwyrm::testing {
+
+// A small content set written in the test, so the rules show in the fixture.
+inline std::shared_ptr<const GameContent> SmallContent() {
+    struct Texts : ContentSource {
+        std::optional<std::string> Read(const std::string& resource) const override {
+            if (resource == "Levels")
+                return R"({"levelDetails":[
+                    {"LevelNumber":0,"BaseLetters":"CATSDOGERATSBEND","BaseVowels":"AEIOU","BaseConsonants":"TSDRNL",
+                     "StarOne":50,"StarTwo":100,"StarThree":200},
+                    {"LevelNumber":1,"BaseLetters":"ABC","BaseVowels":"AE","BaseConsonants":"BC",
+                     "StarOne":60,"StarTwo":120,"StarThree":240,"TutorialText":"Drag+to spell"}]})";
+            if (resource == "Dictionary") return std::string("cat,cats,dog,dogs,rat,rats,bend,tea,eat");
+            if (resource == "translations")
+                return R"({"packs":[{"language":"en","translations":{"game_title":"Wordwyrm"}}]})";
+            if (resource == "Challenges") {
+                std::string levels;
+                for (int i = 1; i <= 9; ++i) {
+                    if (i > 1) levels += ",";
+                    levels += R"({"LevelNumber":)" + std::to_string(i) +
+                              R"(,"BaseLetters":"CAT#","BaseVowels":"A","BaseConsonants":"T#","GemsTarget":3,"ChallengeWords":"cat"})";
+                }
+                return R"({"challengename":"Test","shortname":"TC","totalchallengewords":1,"challengelevels":[)" +
+                       levels + "]}";
+            }
+            return std::nullopt;
+        }
+        std::string Where(const std::string& resource) const override { return "test " + resource; }
+    };
+    return LoadContent(Texts{});
+}
+
+// A fresh game in memory, driven through the automation protocol.
+class GameFixture : public ::testing::Test {
+protected:
+    void Launch(std::shared_ptr<const GameContent> content = SmallContent()) {
+        world = std::make_unique<engine::World>(services.Get());
+        LaunchGame(*world, std::move(content));
+        session = std::make_unique<engine::headless::HeadlessSession>(
+            *world, engine::headless::Recorders{&services.audio, &services.analytics, &services.log});
+    }
+
+    nlohmann::json Send(const nlohmann::json& command) {
+        bool quit = false;
+        return session->HandleLine(command.dump(), quit);
+    }
+    nlohmann::json State() { return Send({{"cmd", "state"}}); }
+    void Advance(double seconds) { Send({{"cmd", "advance"}, {"seconds", seconds}}); }
+    nlohmann::json Click(const std::string& handler) { return Send({{"cmd", "click"}, {"handler", handler}}); }
+    std::string Scene() { return world->CurrentSceneName(); }
+    GameController& Controller() { return *GameController::instance; }
+
+    void TearDown() override {
+        session.reset();
+        world.reset();
+    }
+
+    engine::MemoryServices services;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::headless::HeadlessSession> session;
+};
+
+}  // namespace wordwyrm::testing
