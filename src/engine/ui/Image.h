@@ -21,7 +21,7 @@ public:
     bool enabled = true;
     bool raycastTarget = false;
 
-    bool Hit(Vec2 canvasPoint) const override { return raycastTarget && PointerTarget::Hit(canvasPoint); }
+    bool Hit(Vec2 canvasPoint) const override { return enabled && raycastTarget && PointerTarget::Hit(canvasPoint); }
     void Draw(DrawList& list) const override;
 };
 
