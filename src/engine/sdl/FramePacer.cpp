@@ -1,0 +1,31 @@
+#include "FramePacer.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+void FramePacer::SetHold(Hold hold, bool held, double now) {
+    bool wasHeld = Held();
+    holds_.set(static_cast<std::size_t>(hold), held);
+    if (wasHeld && !Held()) {
+        // Game time stood still while held; go on as if the last frame had just been.
+        last_ = now - kFramePeriod;
+        due_ = now;
+    }
+}
+
+double FramePacer::WaitBefore(double now) const {
+    if (Held()) return -1.0;
+    return std::max(0.0, due_ - now);
+}
+
+float FramePacer::BeginFrame(double now) {
+    float dt = static_cast<float>(std::clamp(now - last_, 0.0, static_cast<double>(kMaxDelta)));
+    last_ = now;
+    // Keep a steady beat, but do not try to catch up after a slow frame.
+    due_ += kFramePeriod;
+    if (due_ < now) due_ = now + kFramePeriod;
+    return dt;
+}
+
+}  // namespace engine::sdl

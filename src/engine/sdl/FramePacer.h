@@ -1,0 +1,36 @@
+#pragma once
+
+#include <bitset>
+
+namespace engine::sdl {
+
+// Decides when the next frame is due and how much game time it covers. Times
+// are seconds on a steady clock. While anything holds the game (the window
+// lost focus, is minimised or hidden, the app is in the background) no frame
+// is due, and the first frame after it covers no more than one frame's time.
+class FramePacer {
+public:
+    enum class Hold { Unfocused, Minimised, Hidden, Background, kCount };
+
+    static constexpr double kFramePeriod = 1.0 / 60.0;
+    static constexpr float kMaxDelta = 0.1f;
+
+    explicit FramePacer(double now) : last_(now), due_(now) {}
+
+    bool Held() const { return holds_.any(); }
+    void SetHold(Hold hold, bool held, double now);
+
+    // Seconds to wait before the next frame; negative while held.
+    double WaitBefore(double now) const;
+    bool Due(double now) const { return !Held() && now >= due_; }
+    // Starts a frame at `now` and returns its delta time: the real time since
+    // the last frame, at most kMaxDelta.
+    float BeginFrame(double now);
+
+private:
+    std::bitset<static_cast<std::size_t>(Hold::kCount)> holds_;
+    double last_;
+    double due_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,191 @@
+#include "SdlBackend.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kMinWindowWidth = 90;
+constexpr int kMinWindowHeight = 160;
+
+double Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+std::runtime_error Failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+struct SdlBackend::Loop {
+    FramePacer pacer;
+    bool running = true;
+    bool dirty = true;  // draw even if the list has not changed
+    std::uint64_t fingerprint = 0;
+    long frames = 0;
+};
+
+SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
+    if (options_.windowWidth <= 0 || options_.windowHeight <= 0)
+        throw std::runtime_error("the window size must be positive, not " + std::to_string(options_.windowWidth) + "x" +
+                                 std::to_string(options_.windowHeight));
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw Failure("could not open the display");
+    try {
+        fonts_ = std::make_unique<FontLibrary>(options_.fontPath);
+        OpenWindow();
+        painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_);
+        audio_ = std::make_unique<SdlAudio>(options_.sounds);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+SdlBackend::~SdlBackend() { Close(); }
+
+void SdlBackend::Close() {
+    audio_.reset();
+    painter_.reset();
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+}
+
+void SdlBackend::OpenWindow() {
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                         options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw Failure("could not open the game window");
+    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw Failure("could not draw into the game window");
+    UpdateMapping();
+}
+
+void SdlBackend::UpdateMapping() {
+    int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    mapping_ = CanvasMapping(outputWidth, outputHeight, windowWidth, windowHeight);
+}
+
+int SdlBackend::Run(World& world) {
+    Loop loop{FramePacer(Now())};
+    UpdateMapping();
+    while (loop.running && (options_.maxFrames < 0 || loop.frames < options_.maxFrames)) {
+        WaitForEvents(loop, world);
+        if (!loop.running) break;
+        if (loop.pacer.Held()) {
+            if (loop.dirty) Draw(CollectDrawList(world), loop);
+            continue;
+        }
+        double now = Now();
+        if (!loop.pacer.Due(now)) continue;
+        world.Frame(loop.pacer.BeginFrame(now));
+        ++loop.frames;
+        DrawList list = CollectDrawList(world);
+        if (loop.dirty || list.Fingerprint() != loop.fingerprint) Draw(list, loop);
+    }
+    return 0;
+}
+
+// Sleeps until the next frame is due or an event arrives, then takes every
+// waiting event. While the game is held it sleeps until something happens.
+void SdlBackend::WaitForEvents(Loop& loop, World& world) {
+    double wait = loop.pacer.WaitBefore(Now());
+    SDL_Event event;
+    bool got = false;
+    if (wait < 0.0)
+        got = SDL_WaitEvent(&event) != 0;
+    else if (wait > 0.0)
+        got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000.0))) != 0;
+    if (got) HandleEvent(event, loop, world);
+    while (loop.running && SDL_PollEvent(&event)) HandleEvent(event, loop, world);
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event, Loop& loop, World& world) {
+    switch (event.type) {
+        case SDL_QUIT:
+            loop.running = false;
+            return;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window, loop, world);
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            SetHold(FramePacer::Hold::Background, true, loop, world);
+            return;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetHold(FramePacer::Hold::Background, false, loop, world);
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            painter_->Forget();
+            loop.dirty = true;
+            return;
+        default:
+            if (!loop.pacer.Held()) input_.Handle(event, world.Pointer(), mapping_);
+            return;
+    }
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Loop& loop, World& world) {
+    using Hold = FramePacer::Hold;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            loop.running = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateMapping();
+            loop.dirty = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            loop.dirty = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetHold(Hold::Unfocused, true, loop, world);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetHold(Hold::Unfocused, false, loop, world);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetHold(Hold::Minimised, true, loop, world);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetHold(Hold::Minimised, false, loop, world);
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetHold(Hold::Hidden, true, loop, world);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            SetHold(Hold::Hidden, false, loop, world);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlBackend::SetHold(FramePacer::Hold hold, bool held, Loop& loop, World& world) {
+    bool wasHeld = loop.pacer.Held();
+    loop.pacer.SetHold(hold, held, Now());
+    if (!wasHeld && loop.pacer.Held()) input_.Cancel(world.Pointer());
+}
+
+void SdlBackend::Draw(const DrawList& list, Loop& loop) {
+    bool complete = painter_->Paint(list, mapping_, options_.letterbox);
+    SDL_RenderPresent(renderer_);
+    loop.fingerprint = list.Fingerprint();
+    loop.dirty = !complete;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "../World.h"
+#include "CanvasMapping.h"
+#include "DrawListPainter.h"
+#include "FontLibrary.h"
+#include "FramePacer.h"
+#include "PointerInput.h"
+#include "SdlAudio.h"
+#include "SdlOptions.h"
+
+namespace engine::sdl {
+
+// The desktop backend: a resizable window showing the portrait canvas, mouse
+// and touch input, sound, and the frame loop.
+class SdlBackend {
+public:
+    // Opens the window, renderer and audio; throws std::runtime_error saying what failed.
+    explicit SdlBackend(SdlOptions options);
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    Audio& GetAudio() { return *audio_; }
+    // Runs frames until the window is closed (or the frame limit is reached); returns 0.
+    int Run(World& world);
+
+private:
+    struct Loop;
+    void Close();
+    void OpenWindow();
+    void UpdateMapping();
+    void WaitForEvents(Loop& loop, World& world);
+    void HandleEvent(const SDL_Event& event, Loop& loop, World& world);
+    void HandleWindowEvent(const SDL_WindowEvent& event, Loop& loop, World& world);
+    void SetHold(FramePacer::Hold hold, bool held, Loop& loop, World& world);
+    void Draw(const DrawList& list, Loop& loop);
+
+    SdlOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<DrawListPainter> painter_;
+    std::unique_ptr<SdlAudio> audio_;
+    CanvasMapping mapping_;
+    PointerInput input_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "../Math.h"
+
+namespace engine::sdl {
+
+struct SdlOptions {
+    int windowWidth = 540;  // portrait 9:16
+    int windowHeight = 960;
+    std::string title = "Wordwyrm";
+    Color letterbox = Hex(0x1b1340);  // the bars around the canvas
+    // Clip name and its WAV file's bytes, which need only live through start-up.
+    std::vector<std::pair<std::string, std::string_view>> sounds;
+    std::filesystem::path fontPath;  // empty: look for the game's font
+    long maxFrames = -1;             // quit after this many frames; negative: run until closed
+};
+
+}  // namespace engine::sdl
