@@ -23,16 +23,19 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) { scene
 
 bool World::HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
 
+// Between frames (input handed over by a backend) belongs to the coming frame.
+std::uint64_t World::ThisFrame() const { return inFrame_ ? frame_ : frame_ + 1; }
+
 void World::LoadScene(const std::string& name) {
     auto load = std::make_shared<SceneLoad>();
     load->sceneName = name;
-    pendingLoads_.push_back({load, frame_});
+    pendingLoads_.push_back({load, ThisFrame()});
 }
 
 std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
     auto load = std::make_shared<SceneLoad>();
     load->sceneName = name;
-    pendingLoads_.push_back({load, frame_ + 1});
+    pendingLoads_.push_back({load, ThisFrame() + 1});
     return load;
 }
 
@@ -41,11 +44,13 @@ void World::Frame(float dt) {
     deltaTime_ = dt;
     time_ += static_cast<double>(dt);
     awake_ = false;
+    inFrame_ = true;
     StartPendingComponents();
     UpdateComponents(dt);
     scheduler_.Resume(time_, frame_);
     ProcessSceneLoads();
     DestroyPending();
+    inFrame_ = false;
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
 }
 

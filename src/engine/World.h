@@ -80,6 +80,7 @@ private:
     void ProcessSceneLoads();
     void BuildScene(const std::string& name);
     void DestroyPending();
+    std::uint64_t ThisFrame() const;
 
     Services services_;
     std::unique_ptr<GameObject> sceneRoot_;
@@ -100,6 +101,7 @@ private:
     float deltaTime_ = 0.0f;
     std::uint64_t frame_ = 0;
     bool awake_ = false;
+    bool inFrame_ = false;
 };
 
 }  // namespace engine
