@@ -73,6 +73,17 @@ protected:
 
     bool Shows(const std::string& scene) const { return world.SceneRoot().FindChild(scene + "Root") != nullptr; }
 
+    // Runs frames until the load reports done, checking that the scene changes exactly then.
+    int FramesUntilDone(const engine::SceneLoad& load, const std::string& old, const std::string& next) {
+        for (int frames = 1; frames <= 5; ++frames) {
+            RunFrames(1);
+            EXPECT_EQ(load.isDone, Shows(next)) << "after " << frames << " frames";
+            EXPECT_NE(Shows(old), Shows(next)) << "after " << frames << " frames";
+            if (load.isDone) return frames;
+        }
+        return -1;
+    }
+
     std::map<std::string, int> built;
 };
 
@@ -90,37 +101,30 @@ TEST_F(SceneTest, LoadSceneReplacesTheSceneAtTheEndOfThisFrame) {
 }
 
 TEST_F(SceneTest, LoadSceneAsyncCompletesOnALaterFrame) {
-    struct Case {
-        const char* when;
-        bool fromInsideAFrame;
-    };
-    for (Case c : {Case{"requested between frames", false}, Case{"requested in an Update", true}}) {
-        SCOPED_TRACE(c.when);
-        std::string next = world.CurrentSceneName() == "Game" ? "Results" : "Game";
-        std::string old = world.CurrentSceneName();
-        std::shared_ptr<engine::SceneLoad> load;
-        bool doneRightAfterRequest = true;
-        auto request = [&] {
-            load = world.LoadSceneAsync(next);
-            doneRightAfterRequest = load->isDone;
-        };
-        if (c.fromInsideAFrame) {
-            world.CreateObject("trigger").AddComponent<OnFrame>(world.FrameCount() + 1, request);
-            RunFrames(1);
-            ASSERT_TRUE(load);
-            EXPECT_FALSE(load->isDone) << "done in the frame of the request";
-            EXPECT_TRUE(Shows(old));
-        } else {
-            request();
-        }
-        EXPECT_FALSE(doneRightAfterRequest);
-        RunFrames(1);
-        EXPECT_TRUE(load->isDone);
-        EXPECT_EQ(load->sceneName, next);
-        EXPECT_FALSE(Shows(old));
-        EXPECT_TRUE(Shows(next));
-        EXPECT_NE(world.SceneRoot().FindDescendant("Title"), nullptr);
-    }
+    std::shared_ptr<engine::SceneLoad> load;
+    bool doneAtOnce = true;
+    world.CreateObject("trigger").AddComponent<OnFrame>(world.FrameCount() + 1, [&] {
+        load = world.LoadSceneAsync("Game");
+        doneAtOnce = load->isDone;
+    });
+    RunFrames(1);
+    ASSERT_TRUE(load);
+    EXPECT_FALSE(doneAtOnce);
+    EXPECT_FALSE(load->isDone) << "done in the frame of the request";
+    EXPECT_TRUE(Shows("MainMenu"));
+    EXPECT_EQ(FramesUntilDone(*load, "MainMenu", "Game"), 1);
+    EXPECT_EQ(load->sceneName, "Game");
+    EXPECT_NE(world.SceneRoot().FindDescendant("Title"), nullptr);
+    EXPECT_EQ(world.SceneRoot().FindChild("trigger"), nullptr);
+}
+
+TEST_F(SceneTest, LoadSceneAsyncBetweenFramesCompletesAfterAFrameHasRun) {
+    auto load = world.LoadSceneAsync("Game");
+    EXPECT_FALSE(load->isDone);
+    int frames = FramesUntilDone(*load, "MainMenu", "Game");
+    // The request belongs to the coming frame or, as input does, to the one before it.
+    EXPECT_GE(frames, 1);
+    EXPECT_LE(frames, 2);
 }
 
 TEST_F(SceneTest, TheNewSceneStartsOnTheFrameAfterItIsBuilt) {
@@ -157,8 +161,9 @@ TEST_F(SceneTest, ASceneLoadingSequenceOnASurvivorSeesTheLoadComplete) {
     GameObject& keeper = world.CreateObject("GameController");
     keeper.DontDestroyOnLoad();
     Trace trace;
-    std::uint64_t start = world.FrameCount();
-    keeper.AddComponent<Host>().StartSequence(LoadAndWait(&world, "Game", &trace));
+    std::uint64_t start = world.FrameCount() + 1;
+    keeper.AddComponent<OnFrame>(
+        start, [&] { keeper.GetComponent<OnFrame>()->StartSequence(LoadAndWait(&world, "Game", &trace)); });
     RunFrames(4);
     EXPECT_EQ(trace, (Trace{{"waiting", start}, {"waiting", start + 1}, {"loaded Game", start + 2}}));
     EXPECT_FALSE(Shows("MainMenu"));

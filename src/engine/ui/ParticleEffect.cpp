@@ -25,7 +25,7 @@ void ParticleEffect::Play() {
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
         p.size = Between(random_, settings_.minSize, settings_.maxSize);
         p.age = 0.0f;
-        p.colour = settings_.colours[random_.Next() % settings_.colours.size()];
+        p.colour = settings_.colours.empty() ? Color{} : settings_.colours[random_.Next() % settings_.colours.size()];
         particles_.push_back(p);
     }
 }
