@@ -26,7 +26,8 @@ void JsonLinesAnalytics::Report(const std::string& event, const AnalyticsValues&
         std::visit([&, &key = name](const auto& v) { fields[key] = v; }, value);
     line["values"] = fields;
     std::ofstream out(file_, std::ios::app);
-    out << line.dump() << '\n';
+    // Text that is not UTF-8 is written with replacement characters rather than stopping the game.
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 bool XdgLinkOpener::IsSafeAddress(const std::string& url) {

@@ -30,12 +30,18 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file) {
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) throw StoreError("cannot open the store " + file.string() + ": " + std::strerror(errno));
     ::close(fd);
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        Fail("cannot open the store");
-    sqlite3_busy_timeout(db_, 2000);
-    Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=FULL");
-    Exec("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)");
+    try {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            Fail("cannot open the store");
+        sqlite3_busy_timeout(db_, 2000);
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=FULL");
+        Exec("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)");
+    } catch (const StoreError&) {
+        // No destructor runs for a store that failed to open.
+        sqlite3_close(db_);
+        throw;
+    }
 }
 
 SqliteStore::~SqliteStore() { sqlite3_close(db_); }
