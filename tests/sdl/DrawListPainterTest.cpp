@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/sdl/DrawListPainter.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr Color kBars{0, 0, 0, 1};
+
+// Paints into a software surface, so what lands where can be read back.
+class DrawListPainterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        try {
+            fonts = std::make_unique<FontLibrary>(std::filesystem::path{});
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << error.what();
+        }
+        Open(480, 480);  // the canvas at a quarter size, 270x480 from x = 105
+    }
+    void TearDown() override { Close(); }
+
+    void Open(int width, int height) {
+        Close();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        painter = std::make_unique<DrawListPainter>(renderer, *fonts);
+        mapping = CanvasMapping(width, height);
+    }
+    void Close() {
+        painter.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        renderer = nullptr;
+        surface = nullptr;
+    }
+
+    bool Paint(const DrawList& list) { return painter->Paint(list, mapping, kBars); }
+
+    SDL_Color Pixel(int x, int y) const {
+        auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+        SDL_Color c;
+        SDL_GetRGBA(value, surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    bool IsBars(int x, int y) const {
+        SDL_Color c = Pixel(x, y);
+        return c.r == 0 && c.g == 0 && c.b == 0;
+    }
+    // How many pixels inside `box` are not the background, and their mean column.
+    int Ink(SDL_Rect box, double* meanColumn = nullptr) const {
+        double sum = 0;
+        int count = 0;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x)
+                if (!IsBars(x, y)) {
+                    sum += x;
+                    ++count;
+                }
+        if (meanColumn) *meanColumn = count ? sum / count : 0;
+        return count;
+    }
+
+    static DrawItem Picture(const VectorImage& image, Rect rect, Color colour = {1, 1, 1, 1}) {
+        DrawItem item;
+        item.image = &image;
+        item.rect = rect;
+        item.colour = colour;
+        return item;
+    }
+
+    std::unique_ptr<FontLibrary> fonts;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<DrawListPainter> painter;
+    CanvasMapping mapping;
+};
+
+VectorImage SquareWithBlueCentre() {
+    VectorImage image;
+    image.shapes.push_back(Shape{});  // white, tinted
+    Shape centre;
+    centre.box = {0.25f, 0.25f, 0.5f, 0.5f};
+    centre.fill = {0, 0, 1, 1};
+    centre.tinted = false;
+    image.shapes.push_back(centre);
+    return image;
+}
+
+TEST_F(DrawListPainterTest, TintAppliesToTintedShapesAndAlphaToAll) {
+    VectorImage image = SquareWithBlueCentre();
+    DrawList list;
+    list.items.push_back(Picture(image, {0, 0, 400, 400}, {1, 0, 0, 1}));
+    list.items.push_back(Picture(image, {0, 800, 400, 400}, {1, 0, 0, 0.5f}));
+    Paint(list);
+    // The first picture spans x 105..205 and y 0..100 in output pixels.
+    SDL_Color edge = Pixel(110, 5), centre = Pixel(155, 50);
+    EXPECT_EQ(edge.r, 255);
+    EXPECT_EQ(edge.g, 0);
+    EXPECT_EQ(centre.b, 255);
+    EXPECT_EQ(centre.r, 0);
+    SDL_Color faded = Pixel(110, 205), fadedCentre = Pixel(155, 250);
+    EXPECT_NEAR(faded.r, 128, 2);
+    EXPECT_NEAR(fadedCentre.b, 128, 2);
+}
+
+TEST_F(DrawListPainterTest, NothingIsDrawnOverTheBarsOrOutsideAClip) {
+    VectorImage white;
+    white.shapes.push_back(Shape{});
+    DrawList list;
+    list.items.push_back(Picture(white, {-500, 0, 2080, 200}));
+    DrawItem clipped = Picture(white, {0, 400, 1080, 200});
+    clipped.clip = Rect{0, 0, 540, 1920};
+    list.items.push_back(clipped);
+    Paint(list);
+    EXPECT_TRUE(IsBars(50, 20));
+    EXPECT_TRUE(IsBars(430, 20));
+    EXPECT_FALSE(IsBars(110, 20));
+    EXPECT_FALSE(IsBars(200, 125));  // left half of the clipped picture
+    EXPECT_TRUE(IsBars(300, 125));   // right half, clipped away
+}
+
+TEST_F(DrawListPainterTest, TextStaysInItsRectAlignedAsAsked) {
+    Open(1080, 1920);
+    struct Case {
+        TextAlign align;
+        double minCentre, maxCentre;
+    } cases[] = {{TextAlign::Left, 100, 300}, {TextAlign::Centre, 440, 640}, {TextAlign::Right, 780, 980}};
+    for (const Case& c : cases) {
+        DrawItem text;
+        text.kind = DrawItem::Kind::Text;
+        text.text = "Wyrm";
+        text.fontSize = 60;
+        text.rect = {100, 800, 880, 200};
+        text.align = c.align;
+        DrawList list;
+        list.items.push_back(text);
+        Paint(list);
+        double centre = 0;
+        int inside = Ink({100, 800, 880, 200}, &centre);
+        EXPECT_GT(inside, 100);
+        EXPECT_EQ(inside, Ink({0, 0, 1080, 1920}));
+        EXPECT_GT(centre, c.minCentre);
+        EXPECT_LT(centre, c.maxCentre);
+    }
+}
+
+TEST_F(DrawListPainterTest, LongTextWrapsAtTheRectWidth) {
+    Open(1080, 1920);
+    DrawItem text;
+    text.kind = DrawItem::Kind::Text;
+    text.text = "a line far too long to fit on one line of this narrow box";
+    text.fontSize = 50;
+    text.rect = {340, 500, 400, 800};
+    DrawList list;
+    list.items.push_back(text);
+    Paint(list);
+    int inside = Ink({340, 500, 400, 800});
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(inside, Ink({0, 0, 1080, 1920}));
+    // It took several lines: ink reaches well below the middle of one line.
+    EXPECT_GT(Ink({340, 960, 400, 340}), 0);
+    EXPECT_GT(Ink({340, 500, 400, 340}), 0);
+}
+
+TEST_F(DrawListPainterTest, AFrameThatRasterisedEnoughDrawsFromANearSizeAndAsksForAnother) {
+    Open(1600, 1600);  // a full canvas is 900x1600 output pixels
+    VectorImage first, second;
+    first.shapes.push_back(Shape{});
+    second.shapes.push_back(Shape{});
+    DrawList start;
+    start.items.push_back(Picture(first, {0, 0, 1080, 1920}));
+    EXPECT_TRUE(Paint(start));
+
+    DrawList grown;
+    grown.items.push_back(Picture(second, {0, 0, 1080, 1920}));
+    grown.items.push_back(Picture(first, {0, 0, 1070, 1910}));
+    EXPECT_FALSE(Paint(grown));
+    EXPECT_FALSE(IsBars(800, 800));  // stood in for, not left out
+    EXPECT_TRUE(Paint(grown));
+}
+
+}  // namespace
+}  // namespace engine::sdl

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/sdl/SdlAudio.h"
+
+namespace engine::sdl {
+namespace {
+
+void Put(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// Half a second of 16-bit mono silence.
+std::string SilentWav() {
+    const std::uint32_t rate = 22050, bytes = rate;
+    std::string wav = "RIFF";
+    Put(wav, 36 + bytes, 4);
+    wav += "WAVEfmt ";
+    for (auto [value, size] : {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {rate, 4}, {rate * 2, 4}, {2u, 2}, {16u, 2}})
+        Put(wav, value, size);
+    wav += "data";
+    Put(wav, bytes, 4);
+    wav.append(bytes, '\0');
+    return wav;
+}
+
+long Lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+class SdlAudioTest : public ::testing::Test {
+protected:
+    void UseDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+    std::string wav = SilentWav();
+};
+
+TEST_F(SdlAudioTest, OverlappingEffectsPlayTogetherBesideTheMusic) {
+    UseDriver("dummy");
+    SdlAudio audio({{"Pop", wav}, {"Theme", wav}});
+    ASSERT_TRUE(audio.HasDevice());
+    audio.PlayMusic("Theme");
+    for (int i = 0; i < 20; ++i) audio.PlayOnce("Pop");
+    EXPECT_EQ(Mix_Playing(-1), SdlAudio::kEffectChannels + 1);
+    audio.StopMusic();
+    EXPECT_EQ(Mix_Playing(-1), SdlAudio::kEffectChannels);
+}
+
+TEST_F(SdlAudioTest, UnknownAndUnreadableClipsSayOnceWhatIsWrong) {
+    UseDriver("dummy");
+    testing::internal::CaptureStderr();
+    SdlAudio audio({{"Pop", wav}, {"Broken", "not a wav file"}});
+    std::string loading = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(loading), 1);
+    EXPECT_NE(loading.find("\"Broken\""), std::string::npos);
+
+    testing::internal::CaptureStderr();
+    audio.PlayOnce("Pop");
+    audio.PlayOnce("Broken");
+    audio.PlayOnce("Missing");
+    audio.PlayMusic("Missing");
+    std::string playing = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(playing), 1);
+    EXPECT_NE(playing.find("\"Missing\""), std::string::npos);
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceItSaysSoOnceAndStaysSilent) {
+    UseDriver("no-such-driver");
+    testing::internal::CaptureStderr();
+    SdlAudio audio({{"Pop", wav}});
+    audio.PlayOnce("Pop");
+    audio.PlayMusic("Pop");
+    audio.StopMusic();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(audio.HasDevice());
+    EXPECT_EQ(Lines(said), 1);
+}
+
+}  // namespace
+}  // namespace engine::sdl
