@@ -12,6 +12,8 @@ using engine::Sequence;
 using engine::Vec3;
 using Log = std::vector<std::string>;
 
+class LifecycleTest : public WorldTest {};
+
 // Writes "<name> <event> <frame>" for every lifecycle call it receives.
 class Probe : public engine::Component {
 public:
@@ -29,20 +31,7 @@ private:
     std::string name_;
 };
 
-// Runs an action from its Update on one chosen frame.
-class OnFrame : public engine::Component {
-public:
-    OnFrame(std::uint64_t frame, std::function<void()> action) : frame_(frame), action_(std::move(action)) {}
-    void Update(float) override {
-        if (GetWorld().FrameCount() == frame_) action_();
-    }
-
-private:
-    std::uint64_t frame_;
-    std::function<void()> action_;
-};
-
-TEST_F(WorldTest, AwakeAtCreationThenStartBeforeTheFirstUpdateOnTheNextFrame) {
+TEST_F(LifecycleTest, AwakeAtCreationThenStartBeforeTheFirstUpdateOnTheNextFrame) {
     Log log;
     world.CreateObject("a").AddComponent<Probe>(&log, "a");
     EXPECT_EQ(log, (Log{"a Awake 0"}));
@@ -50,7 +39,7 @@ TEST_F(WorldTest, AwakeAtCreationThenStartBeforeTheFirstUpdateOnTheNextFrame) {
     EXPECT_EQ(log, (Log{"a Awake 0", "a Start 1", "a Update 1", "a Update 2"}));
 }
 
-TEST_F(WorldTest, NoUpdateWhileHiddenAndStartWaitsUntilShown) {
+TEST_F(LifecycleTest, NoUpdateWhileHiddenAndStartWaitsUntilShown) {
     Log log;
     GameObject& parent = world.CreateObject("parent");
     GameObject& child = parent.CreateChild("child");
@@ -82,7 +71,7 @@ private:
     Log* log_;
 };
 
-TEST_F(WorldTest, ComponentsCreatedDuringAFrameStartOnTheNextOne) {
+TEST_F(LifecycleTest, ComponentsCreatedDuringAFrameStartOnTheNextOne) {
     struct Case {
         const char* where;
         // Creates a probe on the second frame after `base`.
@@ -114,7 +103,7 @@ TEST_F(WorldTest, ComponentsCreatedDuringAFrameStartOnTheNextOne) {
     }
 }
 
-TEST_F(WorldTest, ADestroyedObjectWorksUntilTheEndOfTheFrame) {
+TEST_F(LifecycleTest, ADestroyedObjectWorksUntilTheEndOfTheFrame) {
     Log log;
     GameObject& target = world.CreateObject("target");
     bool foundWhenDestroyed = false;
@@ -131,7 +120,7 @@ TEST_F(WorldTest, ADestroyedObjectWorksUntilTheEndOfTheFrame) {
     EXPECT_EQ(log, (Log{"t Awake 0", "t Start 1", "t Update 1", "t Update 2", "t OnDisable 2"}));
 }
 
-TEST_F(WorldTest, DestroyingAParentRemovesItsChildren) {
+TEST_F(LifecycleTest, DestroyingAParentRemovesItsChildren) {
     Log log;
     GameObject& parent = world.CreateObject("parent");
     GameObject& child = parent.CreateChild("child");
@@ -151,7 +140,7 @@ TEST_F(WorldTest, DestroyingAParentRemovesItsChildren) {
                         "grandchild OnDisable 2", "sibling Update 3"}));
 }
 
-TEST_F(WorldTest, DestroyingTwiceOrAlongWithAParentIsHarmless) {
+TEST_F(LifecycleTest, DestroyingTwiceOrAlongWithAParentIsHarmless) {
     struct Case {
         const char* name;
         void (*destroy)(GameObject& parent, GameObject& child);
@@ -184,7 +173,7 @@ TEST_F(WorldTest, DestroyingTwiceOrAlongWithAParentIsHarmless) {
     }
 }
 
-TEST_F(WorldTest, DestroyingAChildKeepsItsParent) {
+TEST_F(LifecycleTest, DestroyingAChildKeepsItsParent) {
     GameObject& parent = world.CreateObject("parent");
     GameObject& doomed = parent.CreateChild("doomed");
     GameObject& kept = parent.CreateChild("kept");
@@ -194,7 +183,7 @@ TEST_F(WorldTest, DestroyingAChildKeepsItsParent) {
     EXPECT_EQ(parent.Children()[0].get(), &kept);
 }
 
-TEST_F(WorldTest, ChildrenAreFoundByNameAndPath) {
+TEST_F(LifecycleTest, ChildrenAreFoundByNameAndPath) {
     GameObject& panel = world.CreateObject("Panel");
     GameObject& row = panel.CreateChild("Row");
     GameObject& button = row.CreateChild("Button");
@@ -205,7 +194,7 @@ TEST_F(WorldTest, ChildrenAreFoundByNameAndPath) {
     EXPECT_EQ(button.Path(), "Panel/Row/Button");
 }
 
-TEST_F(WorldTest, AnObjectIsActiveInTheTreeOnlyWhenEveryParentIs) {
+TEST_F(LifecycleTest, AnObjectIsActiveInTheTreeOnlyWhenEveryParentIs) {
     GameObject& a = world.CreateObject("a");
     GameObject& b = a.CreateChild("b");
     GameObject& c = b.CreateChild("c");
@@ -217,7 +206,7 @@ TEST_F(WorldTest, AnObjectIsActiveInTheTreeOnlyWhenEveryParentIs) {
     EXPECT_TRUE(c.ActiveInHierarchy());
 }
 
-TEST_F(WorldTest, TransformsComposeThroughParents) {
+TEST_F(LifecycleTest, TransformsComposeThroughParents) {
     GameObject& parent = world.CreateObject("parent");
     parent.position = {100, 200, 0};
     parent.scale = {2, -3, 1};
@@ -236,7 +225,7 @@ TEST_F(WorldTest, TransformsComposeThroughParents) {
     EXPECT_EQ(grandchild.position, (Vec3{-70, 60, 0}));
 }
 
-TEST_F(WorldTest, ReparentingKeepsTheLocalTransform) {
+TEST_F(LifecycleTest, ReparentingKeepsTheLocalTransform) {
     GameObject& left = world.CreateObject("left");
     GameObject& right = world.CreateObject("right");
     right.position = {500, 0, 0};

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,26 +25,6 @@ public:
     int updates = 0;
 };
 
-// Runs an action from its Update on one chosen frame.
-class OnFrame : public engine::Component {
-public:
-    OnFrame(std::uint64_t frame, std::function<void()> action) : frame_(frame), action_(std::move(action)) {}
-    void Update(float) override {
-        if (GetWorld().FrameCount() == frame_) action_();
-    }
-
-private:
-    std::uint64_t frame_;
-    std::function<void()> action_;
-};
-
-Sequence CountFrames(int* count) {
-    for (;;) {
-        co_await NextFrame();
-        ++*count;
-    }
-}
-
 // The way the game changes screens: request the load, then look once a frame.
 Sequence LoadAndWait(World* world, std::string scene, Trace* trace) {
     auto load = world->LoadSceneAsync(scene);
@@ -62,7 +41,6 @@ protected:
     SceneTest() {
         for (const char* name : {"MainMenu", "Game", "Results"})
             world.RegisterScene(name, [this, scene = std::string(name)](World& w) {
-                ++built[scene];
                 GameObject& root = w.CreateObject(scene + "Root");
                 root.CreateChild("Title");
                 root.AddComponent<UpdateCounter>();
@@ -83,8 +61,6 @@ protected:
         }
         return -1;
     }
-
-    std::map<std::string, int> built;
 };
 
 TEST_F(SceneTest, LoadSceneReplacesTheSceneAtTheEndOfThisFrame) {
@@ -118,13 +94,13 @@ TEST_F(SceneTest, LoadSceneAsyncCompletesOnALaterFrame) {
     EXPECT_EQ(world.SceneRoot().FindChild("trigger"), nullptr);
 }
 
-TEST_F(SceneTest, LoadSceneAsyncBetweenFramesCompletesAfterAFrameHasRun) {
+TEST_F(SceneTest, ARequestBetweenFramesBelongsToTheComingFrame) {
     auto load = world.LoadSceneAsync("Game");
     EXPECT_FALSE(load->isDone);
-    int frames = FramesUntilDone(*load, "MainMenu", "Game");
-    // The request belongs to the coming frame or, as input does, to the one before it.
-    EXPECT_GE(frames, 1);
-    EXPECT_LE(frames, 2);
+    EXPECT_EQ(FramesUntilDone(*load, "MainMenu", "Game"), 2);
+    world.LoadScene("Results");
+    RunFrames(1);
+    EXPECT_TRUE(Shows("Results"));
 }
 
 TEST_F(SceneTest, TheNewSceneStartsOnTheFrameAfterItIsBuilt) {
@@ -210,7 +186,7 @@ TEST_F(SceneTest, AnUnknownSceneIsReportedByName) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr("\"Credits\""));
     }
     EXPECT_TRUE(Shows("MainMenu"));
-    RunFrames(1);
+    EXPECT_NO_THROW(RunFrames(1));
 }
 
 TEST_F(SceneTest, ObjectsDestroyedOrPressedInTheOldSceneAreForgotten) {
@@ -244,7 +220,7 @@ TEST_F(SceneTest, AnObjectMovedUnderASurvivorSurvivesWithIt) {
     world.LoadScene("Game");
     RunFrames(1);
     EXPECT_EQ(keeper.FindChild("Banner"), &moved);
-    EXPECT_EQ(keeper.FindChild("Toast"), nullptr) << "a destroy requested in the frame of a scene change is lost";
+    EXPECT_EQ(keeper.FindChild("Toast"), nullptr) << "a destroy asked for in the frame of a scene change still happens";
 }
 
 TEST_F(SceneTest, AnObjectMovedIntoTheSceneGoesWithIt) {

@@ -17,16 +17,11 @@ using engine::WaitSeconds;
 using engine::World;
 using Trace = std::vector<std::pair<std::string, std::uint64_t>>;
 
+class SequenceTest : public WorldTest {};
+
 Sequence WaitThenMark(World* world, float seconds, std::uint64_t* resumedAt) {
     co_await WaitSeconds(seconds);
     *resumedAt = world->FrameCount();
-}
-
-Sequence CountFrames(int* count) {
-    for (;;) {
-        co_await NextFrame();
-        ++*count;
-    }
 }
 
 struct WaitCase {
@@ -58,7 +53,7 @@ TEST_P(WaitSecondsTest, ResumesOnTheFirstFrameWithEnoughTime) {
     ExpectResumesAfter(GetParam());
 }
 
-TEST_P(WaitSecondsTest, ResumesOnTime_AfterALongRun) {
+TEST_P(WaitSecondsTest, ResumesOnTimeAfterALongRun) {
     RunFrames(5000, GetParam().dt);
     ExpectResumesAfter(GetParam());
 }
@@ -83,7 +78,7 @@ Sequence Script(World* world, Trace* trace) {
     trace->push_back({"after 0.05 s", world->FrameCount()});
 }
 
-TEST_F(WorldTest, StepsRunInOrderWithTheirWaits) {
+TEST_F(SequenceTest, StepsRunInOrderWithTheirWaits) {
     Trace trace;
     auto& host = world.CreateObject("host").AddComponent<Host>();
     engine::SequenceId id = host.StartSequence(Script(&world, &trace));
@@ -100,14 +95,14 @@ Sequence ShortWaits(World* world, std::vector<std::uint64_t>* frames) {
     }
 }
 
-TEST_F(WorldTest, ASequenceResumesAtMostOncePerFrame) {
+TEST_F(SequenceTest, ASequenceResumesAtMostOncePerFrame) {
     std::vector<std::uint64_t> frames;
     world.CreateObject("host").AddComponent<Host>().StartSequence(ShortWaits(&world, &frames));
     RunFrames(6, 0.5f);
     EXPECT_EQ(frames, (std::vector<std::uint64_t>{1, 2, 3, 4}));
 }
 
-TEST_F(WorldTest, ManySequencesRunSideBySide) {
+TEST_F(SequenceTest, ManySequencesRunSideBySide) {
     constexpr int kObjects = 3;
     constexpr int kPerObject = 10;
     std::vector<std::uint64_t> resumedAt(kObjects * kPerObject, 0);
@@ -152,7 +147,7 @@ Sequence Outer(World* world, Trace* trace) {
     trace->push_back({"outer ends", world->FrameCount()});
 }
 
-TEST_F(WorldTest, NestedSequencesRunToTheirEndBeforeTheOuterOneGoesOn) {
+TEST_F(SequenceTest, NestedSequencesRunToTheirEndBeforeTheOuterOneGoesOn) {
     Trace trace;
     world.CreateObject("host").AddComponent<Host>().StartSequence(Outer(&world, &trace));
     RunFrames(20);
@@ -167,7 +162,7 @@ TEST_F(WorldTest, NestedSequencesRunToTheirEndBeforeTheOuterOneGoesOn) {
     EXPECT_EQ(world.Sequences().RunningCount(), 0u);
 }
 
-TEST_F(WorldTest, HidingStopsANestedSequenceInsideItsWait) {
+TEST_F(SequenceTest, HidingStopsANestedSequenceInsideItsWait) {
     Trace trace;
     GameObject& object = world.CreateObject("host");
     object.AddComponent<Host>().StartSequence(Outer(&world, &trace));
@@ -196,7 +191,7 @@ const StopCase kStopCases[] = {
     {"stop it by id", [](GameObject&, GameObject&, Host& host, engine::SequenceId id) { host.StopSequence(id); }, 0},
 };
 
-TEST_F(WorldTest, ASequenceStopsWithItsObject) {
+TEST_F(SequenceTest, ASequenceStopsWhenHiddenDestroyedOrStopped) {
     for (const StopCase& c : kStopCases) {
         SCOPED_TRACE(c.name);
         GameObject& parent = world.CreateObject("parent");
@@ -214,7 +209,7 @@ TEST_F(WorldTest, ASequenceStopsWithItsObject) {
     }
 }
 
-TEST_F(WorldTest, ShowingAgainDoesNotResumeAStoppedSequence) {
+TEST_F(SequenceTest, ShowingAgainDoesNotResumeAStoppedSequence) {
     GameObject& object = world.CreateObject("host");
     int count = 0;
     object.AddComponent<Host>().StartSequence(CountFrames(&count));
@@ -231,7 +226,7 @@ Sequence MarkEveryStep(World* world, Trace* trace) {
     trace->push_back({"second step", world->FrameCount()});
 }
 
-TEST_F(WorldTest, ASequenceStartedOnAHiddenObjectNeverRuns) {
+TEST_F(SequenceTest, ASequenceStartedOnAHiddenObjectNeverRuns) {
     GameObject& object = world.CreateObject("host");
     Host& host = object.AddComponent<Host>();
     object.SetActive(false);
@@ -252,7 +247,7 @@ Sequence HideSelfThenGoOn(World* world, GameObject* object, Trace* trace) {
     trace->push_back({"went on", world->FrameCount()});
 }
 
-TEST_F(WorldTest, ASequenceThatHidesItsOwnObjectEndsAtItsNextWait) {
+TEST_F(SequenceTest, ASequenceThatHidesItsOwnObjectEndsAtItsNextWait) {
     GameObject& object = world.CreateObject("host");
     Trace trace;
     object.AddComponent<Host>().StartSequence(HideSelfThenGoOn(&world, &object, &trace));
@@ -268,7 +263,7 @@ Sequence FailAfterAFrame() {
 
 Sequence AwaitFailing() { co_await FailAfterAFrame(); }
 
-TEST_F(WorldTest, AFailingStepSurfacesFromTheFrameThroughNestedSequences) {
+TEST_F(SequenceTest, AFailingStepSurfacesFromTheFrameThroughNestedSequences) {
     world.CreateObject("host").AddComponent<Host>().StartSequence(AwaitFailing());
     EXPECT_THROW(world.Frame(kFrame), std::runtime_error);
     RunFrames(2);

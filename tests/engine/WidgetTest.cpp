@@ -55,13 +55,15 @@ TEST(FormatTextTest, ALabelFillsItsOwnTextOnce) {
     EXPECT_EQ(label.text, "LEVEL 7");
 }
 
+class WidgetTest : public WorldTest {};
+
 const DrawItem* FindText(const engine::DrawList& list, const std::string& text) {
     for (const DrawItem& item : list.items)
         if (item.kind == DrawItem::Kind::Text && item.text == text) return &item;
     return nullptr;
 }
 
-TEST_F(WorldTest, CrossFadeAlphaFadesOverFrameTime) {
+TEST_F(WidgetTest, CrossFadeAlphaFadesOverFrameTime) {
     GameObject& object = world.CreateObject("Title");
     Label& label = object.AddComponent<Label>("OH MY!!", 60, engine::Color{1, 1, 1, 1}, Vec2{800, 200});
     label.CrossFadeAlpha(0.0f, 0.5f);
@@ -165,7 +167,7 @@ TEST_F(DrawTest, WhatAScrollAreaHoldsIsClippedToIt) {
     }
 }
 
-TEST_F(WorldTest, ParticlesFlyForTheirLifetimeAndThenStop) {
+TEST_F(WidgetTest, ParticlesFlyForTheirLifetimeAndThenStop) {
     engine::ParticleEffect::Settings settings;
     settings.picture = &kPicture;
     settings.count = 12;
@@ -184,7 +186,7 @@ TEST_F(WorldTest, ParticlesFlyForTheirLifetimeAndThenStop) {
     EXPECT_TRUE(CollectDrawList(world).items.empty());
 }
 
-TEST_F(WorldTest, ParticlesWithoutColoursDoNotCrash) {
+TEST_F(WidgetTest, ParticlesWithoutColoursDoNotCrash) {
     engine::ParticleEffect::Settings settings;
     settings.picture = &kPicture;
     settings.colours.clear();

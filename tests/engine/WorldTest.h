@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "engine/World.h"
 #include "engine/services/MemoryServices.h"
@@ -25,5 +26,26 @@ protected:
 
 // A component that only owns sequences.
 class Host : public engine::Component {};
+
+// Runs an action from its Update on one chosen frame.
+class OnFrame : public engine::Component {
+public:
+    OnFrame(std::uint64_t frame, std::function<void()> action) : frame_(frame), action_(std::move(action)) {}
+    void Update(float) override {
+        if (GetWorld().FrameCount() == frame_) action_();
+    }
+
+private:
+    std::uint64_t frame_;
+    std::function<void()> action_;
+};
+
+// Counts the frames on which it resumes, for ever.
+inline engine::Sequence CountFrames(int* count) {
+    for (;;) {
+        co_await engine::NextFrame();
+        ++*count;
+    }
+}
 
 }  // namespace enginetest
