@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-quicksand fonts-dejavu-core
+  scowl
 )
 if [[ "${1:-}" == "--play" ]]; then
   packages+=(xdg-utils)
