@@ -153,18 +153,16 @@ std::string JournalMode(const fs::path& file) {
 
 TEST_F(SqliteStoreTest, TheFilesArePrivateToThePlayerWhateverTheUmask) {
     mode_t saved = umask(0);
-    {
-        SqliteStore store(file);
-        store.SetInt("Level", 1);
-        for (const fs::path& f : {file, fs::path(file.string() + "-wal")}) {
-            if (!fs::exists(f)) continue;
-            struct stat info {};
-            ASSERT_EQ(stat(f.c_str(), &info), 0);
-            EXPECT_EQ(info.st_mode & 0777, 0600u) << f;
-        }
-        EXPECT_EQ(JournalMode(file), "wal");
-    }
+    SqliteStore store(file);
+    store.SetInt("Level", 1);
     umask(saved);
+    for (const std::string suffix : {"", "-wal", "-shm"}) {
+        fs::path f = file.string() + suffix;
+        struct stat info {};
+        ASSERT_EQ(stat(f.c_str(), &info), 0) << f;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << f;
+    }
+    EXPECT_EQ(JournalMode(file), "wal");
 }
 
 TEST_F(SqliteStoreTest, AnUnusableLocationThrowsAReadableStoreError) {
