@@ -42,5 +42,25 @@ TEST(FramePacerTest, TimeStandsStillWhileHeldUntilEveryHoldIsReleased) {
     EXPECT_NEAR(pacer.BeginFrame(120.0), kPeriod, 1e-6);
 }
 
+TEST(FramePacerTest, AtRestFramesComeLessOftenUntilSomethingHappens) {
+    const double rest = FramePacer::kRestPeriod;
+    FramePacer pacer(0.0);
+    pacer.BeginFrame(0.0);
+    pacer.Rest(-1.0);
+    EXPECT_FALSE(pacer.Due(2 * kPeriod));
+    ASSERT_TRUE(pacer.Due(rest));
+    // Resting frames still carry the real time, which stays under the clamp.
+    EXPECT_NEAR(pacer.BeginFrame(rest), rest, 1e-6);
+    // A timed wait that ends sooner brings the frame forward.
+    pacer.Rest(0.02);
+    EXPECT_FALSE(pacer.Due(rest + 0.019));
+    EXPECT_TRUE(pacer.Due(rest + 0.02));
+    // An event brings back the normal beat.
+    pacer.BeginFrame(rest + 0.02);
+    pacer.Rest(-1.0);
+    pacer.Wake();
+    EXPECT_TRUE(pacer.Due(rest + 0.02 + kPeriod));
+}
+
 }  // namespace
 }  // namespace engine::sdl

@@ -124,12 +124,6 @@ void DemoScene::Build(World& world) {
 void DemoScene::BuildBoard(World& world) {
     GameObject& board = world.CreateObject("Board");
     board.position = {540, 780, 0};
-    GameObject& burst = board.CreateChild("Burst");
-    ParticleEffect::Settings settings;
-    settings.picture = &spark_;
-    settings.colours = {Hex(0xffe066), Hex(0x6ff0ff), Hex(0xff7ad9)};
-    settings.count = 24;
-    auto& particles = burst.AddComponent<ParticleEffect>(settings);
     for (int i = 0; i < 16; ++i) {
         GameObject& cell = board.CreateChild("Tile" + std::to_string(i));
         cell.position = {static_cast<float>(i % 4 - 1.5f) * 200.0f, static_cast<float>(i / 4 - 1.5f) * 200.0f, 0};
@@ -137,15 +131,22 @@ void DemoScene::BuildBoard(World& world) {
         cell.AddComponent<Image>(&letters_[static_cast<std::size_t>(i)], Vec2{184, 184});
         cell.AddComponent<Button>(
             "Tile",
-            [&face, &particles, &burst, &cell, &world] {
-                bool lit = face.colour == Hex(0xffffff);
-                face.colour = lit ? Hex(0xffd54a) : Hex(0xffffff);
-                burst.position = cell.position;
-                particles.Play();
+            [&face, &board, &cell, &world] {
+                face.colour = face.colour == Hex(0xffffff) ? Hex(0xffd54a) : Hex(0xffffff);
+                GameObject* burst = board.FindChild("Burst");
+                burst->position = cell.position;
+                burst->GetComponent<ParticleEffect>()->Play();
                 world.GetServices().audio->PlayOnce("Pop");
             },
             Vec2{184, 184});
     }
+    // Made after the tiles, so it flies above them.
+    ParticleEffect::Settings settings;
+    settings.picture = &spark_;
+    settings.colours = {Hex(0xffe066), Hex(0x6ff0ff), Hex(0xff7ad9)};
+    settings.count = 24;
+    settings.maxSpeed = 500.0f;
+    board.CreateChild("Burst").AddComponent<ParticleEffect>(settings);
 }
 
 void DemoScene::BuildButtons(World& world) {

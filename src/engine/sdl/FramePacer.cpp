@@ -28,4 +28,11 @@ float FramePacer::BeginFrame(double now) {
     return dt;
 }
 
+void FramePacer::Rest(double wakeIn) {
+    double wait = wakeIn < 0.0 ? kRestPeriod : std::clamp(wakeIn, kFramePeriod, kRestPeriod);
+    due_ = std::max(due_, last_ + wait);
+}
+
+void FramePacer::Wake() { due_ = std::min(due_, last_ + kFramePeriod); }
+
 }  // namespace engine::sdl

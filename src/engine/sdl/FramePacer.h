@@ -5,15 +5,19 @@
 namespace engine::sdl {
 
 // Decides when the next frame is due and how much game time it covers. Times
-// are seconds on a steady clock. While anything holds the game (the window
-// lost focus, is minimised or hidden, the app is in the background) no frame
-// is due, and the first frame after it covers no more than one frame's time.
+// are seconds on a steady clock. Frames come 60 times a second; while the
+// world is at rest they come less often, and any event brings back the full
+// rate. While anything holds the game (the window lost focus, is minimised or
+// hidden, the app is in the background) no frame is due, and the first frame
+// after it covers no more than one frame's time.
 class FramePacer {
 public:
     enum class Hold { Unfocused, Minimised, Hidden, Background, kCount };
 
     static constexpr double kFramePeriod = 1.0 / 60.0;
     static constexpr float kMaxDelta = 0.1f;
+    // Well under kMaxDelta, so resting never slows game time down.
+    static constexpr double kRestPeriod = 0.05;
 
     explicit FramePacer(double now) : last_(now), due_(now) {}
 
@@ -26,6 +30,11 @@ public:
     // Starts a frame at `now` and returns its delta time: the real time since
     // the last frame, at most kMaxDelta.
     float BeginFrame(double now);
+    // Nothing moves: the next frame may come later, but no later than
+    // `wakeIn` seconds from the last one (negative: nothing to wake for).
+    void Rest(double wakeIn);
+    // Something happened: the next frame is due on the normal beat.
+    void Wake();
 
 private:
     std::bitset<static_cast<std::size_t>(Hold::kCount)> holds_;

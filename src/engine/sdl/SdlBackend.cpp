@@ -1,5 +1,6 @@
 #include "SdlBackend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,12 @@ constexpr int kMinWindowHeight = 160;
 
 double Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Until the earliest timed wait ends, in game seconds; negative if none waits.
+double SecondsToNextWake(World& world) {
+    double wakeAt = world.Sequences().NextWakeTime();
+    return wakeAt < 0.0 ? -1.0 : std::max(0.0, wakeAt - world.Time());
 }
 
 std::runtime_error Failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
@@ -92,7 +99,10 @@ int SdlBackend::Run(World& world) {
         world.Frame(loop.pacer.BeginFrame(now));
         ++loop.frames;
         DrawList list = CollectDrawList(world);
-        if (loop.dirty || list.Fingerprint() != loop.fingerprint) Draw(list, loop);
+        if (loop.dirty || list.Fingerprint() != loop.fingerprint)
+            Draw(list, loop);
+        else if (world.Idle())
+            loop.pacer.Rest(SecondsToNextWake(world));
     }
     return 0;
 }
@@ -112,6 +122,7 @@ void SdlBackend::WaitForEvents(Loop& loop, World& world) {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event, Loop& loop, World& world) {
+    loop.pacer.Wake();
     switch (event.type) {
         case SDL_QUIT:
             loop.running = false;
