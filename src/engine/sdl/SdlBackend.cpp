@@ -143,10 +143,16 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Loop& loop, World& world) {
             painter_->Forget();
             loop.dirty = true;
             return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_FINGERDOWN:
+            // A press in the window means the player is back, even where no
+            // window manager says the window has the focus again.
+            SetHold(FramePacer::Hold::Unfocused, false, loop, world);
+            break;
         default:
-            if (!loop.pacer.Held()) input_.Handle(event, world.Pointer(), mapping_);
-            return;
+            break;
     }
+    if (!loop.pacer.Held()) input_.Handle(event, world.Pointer(), mapping_);
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Loop& loop, World& world) {
