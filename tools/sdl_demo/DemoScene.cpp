@@ -96,6 +96,18 @@ DemoScene::DemoScene() {
     row_.name = "Row";
     row_.shapes.push_back(RoundedRect({0, 0.08f, 1, 0.84f}, 0.3f, Hex(0xffffff, 0.16f)));
 
+    badge_.name = "Badge";
+    Shape word;
+    word.kind = Shape::Kind::Text;
+    word.text = "x2 BONUS";
+    word.box = {0.05f, 0.1f, 0.9f, 0.8f};
+    word.fill = Hex(0xfff3b0);
+    word.fillBottom = Hex(0xffb300);
+    word.outline = Hex(0x6a1b9a);
+    word.outlineWidth = 0.08f;
+    word.tinted = false;
+    badge_.shapes.push_back(word);
+
     spark_.name = "Spark";
     Shape spark;
     spark.kind = Shape::Kind::Ellipse;
@@ -160,6 +172,10 @@ void DemoScene::BuildButtons(World& world) {
     GameObject& star = world.CreateObject("Star");
     star.position = {150, 1290, 0};
     star.AddComponent<Image>(&star_, Vec2{150, 150});
+    GameObject& badge = world.CreateObject("Badge");
+    badge.position = {540, 1420, 0};
+    badge.AddComponent<Image>(&badge_, Vec2{420, 90});
+
     GameObject& gem = world.CreateObject("Gem");
     gem.position = {930, 1290, 0};
     gem.AddComponent<Image>(&gem_, Vec2{120, 150}, Hex(0x9dff8a));

@@ -27,4 +27,5 @@ private:
     engine::VectorImage gem_;
     engine::VectorImage row_;
     engine::VectorImage spark_;
+    engine::VectorImage badge_;
 };

@@ -123,6 +123,8 @@ SurfacePtr FontLibrary::RenderBlock(const std::string& text, int pixelSize, int 
 }
 
 int FontLibrary::SizeToFit(const std::string& text, float boxWidth, float boxHeight) {
+    boxWidth = std::max(1.0f, boxWidth);
+    boxHeight = std::max(1.0f, boxHeight);
     int size = std::clamp(static_cast<int>(boxHeight / lineHeightPerPixel_), 1, kMaxPixelSize);
     int width = 0;
     TTF_Font* font = Font(size, 0);
@@ -132,8 +134,10 @@ int FontLibrary::SizeToFit(const std::string& text, float boxWidth, float boxHei
 }
 
 AlphaMask FontLibrary::Render(const std::string& text, float boxWidth, float boxHeight, float outlineWidth) {
-    int size = SizeToFit(text, boxWidth, boxHeight);
+    // The outline goes around the glyphs, so they fit inside it.
     int outline = static_cast<int>(std::lround(outlineWidth));
+    int size =
+        SizeToFit(text, boxWidth - 2.0f * static_cast<float>(outline), boxHeight - 2.0f * static_cast<float>(outline));
     TTF_Font* font = Font(size, 0);
     SurfacePtr fill = RenderWhite(font, text, 0);
     if (!fill) return {};
