@@ -5,7 +5,8 @@
 namespace engine::sdl {
 
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+// From 0..255 as a float, rounded to the nearest byte.
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::min(std::max(v, 0.0f), 255.0f) + 0.5f); }
 }  // namespace
 
 PixelBuffer::PixelBuffer(int width, int height)
@@ -22,13 +23,14 @@ Color PixelBuffer::At(int x, int y) const {
 
 std::vector<std::uint8_t> PixelBuffer::ToRgba8() const {
     std::vector<std::uint8_t> bytes(pixels_.size() * 4);
-    for (std::size_t i = 0; i < pixels_.size(); ++i) {
-        const Premultiplied& p = pixels_[i];
-        float inverse = p.a > 0.0f ? 1.0f / p.a : 0.0f;
-        bytes[i * 4 + 0] = ToByte(p.r * inverse);
-        bytes[i * 4 + 1] = ToByte(p.g * inverse);
-        bytes[i * 4 + 2] = ToByte(p.b * inverse);
-        bytes[i * 4 + 3] = ToByte(p.a);
+    std::uint8_t* out = bytes.data();
+    for (const Premultiplied& p : pixels_) {
+        float toByte = 255.0f / std::max(p.a, 1e-6f);
+        out[0] = ToByte(p.r * toByte);
+        out[1] = ToByte(p.g * toByte);
+        out[2] = ToByte(p.b * toByte);
+        out[3] = ToByte(p.a * 255.0f);
+        out += 4;
     }
     return bytes;
 }
