@@ -1,0 +1,827 @@
+#include "BoardPictures.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Palette.h"
+
+namespace wordwyrm::pictures {
+
+using engine::Color;
+using engine::Hex;
+using engine::Rect;
+using engine::Shape;
+using engine::Vec2;
+using engine::VectorImage;
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kTileRadius = 0.22f;
+constexpr float kFaceBottom = 0.88f;  // the tile's face ends here; below is its thickness
+constexpr Vec2 kFaceCentre{0.5f, kFaceBottom * 0.5f};
+constexpr Color kClear{0, 0, 0, 0};
+constexpr Color kWhite{1, 1, 1, 1};
+
+// --- Shape making ------------------------------------------------------------
+
+Shape Rounded(Rect box, float radius, Color fill, std::optional<Color> bottom = std::nullopt) {
+    Shape s;
+    s.kind = Shape::Kind::RoundedRect;
+    s.box = box;
+    s.radius = radius;
+    s.fill = fill;
+    s.fillBottom = bottom;
+    s.tinted = false;
+    return s;
+}
+
+Shape Oval(Rect box, Color fill, std::optional<Color> bottom = std::nullopt) {
+    Shape s = Rounded(box, 0.0f, fill, bottom);
+    s.kind = Shape::Kind::Ellipse;
+    return s;
+}
+
+Shape Poly(std::vector<Vec2> points, Color fill, std::optional<Color> bottom = std::nullopt) {
+    Shape s = Rounded({0, 0, 1, 1}, 0.0f, fill, bottom);
+    s.kind = Shape::Kind::Polygon;
+    if (bottom && !points.empty()) {
+        // A polygon's gradient runs over its own height, like the other shapes'.
+        auto [top, low] = std::minmax_element(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
+        s.box = {0.0f, top->y, 1.0f, low->y - top->y};
+    }
+    s.points = std::move(points);
+    return s;
+}
+
+Shape Outlined(Shape s, Color edge, float width) {
+    s.outline = edge;
+    s.outlineWidth = width;
+    return s;
+}
+
+Shape Tinted(Shape s) {
+    s.tinted = true;
+    return s;
+}
+
+// A box around a centre; `aspect` (width over height of the picture) keeps circles round.
+Rect Around(Vec2 centre, float rx, float ry, float aspect = 1.0f) {
+    return {centre.x - rx / aspect, centre.y - ry, rx * 2.0f / aspect, ry * 2.0f};
+}
+
+Rect Circle(Vec2 centre, float r, float aspect = 1.0f) { return Around(centre, r, r, aspect); }
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+
+float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+Vec2 Normalised(Vec2 v) {
+    float length = Length(v);
+    return length > 0.0f ? v * (1.0f / length) : Vec2{0, 0};
+}
+
+std::vector<Vec2> Scaled(const std::vector<Vec2>& points, Vec2 centre, float scale) {
+    std::vector<Vec2> out;
+    for (Vec2 p : points) out.push_back(Lerp(centre, p, scale));
+    return out;
+}
+
+std::vector<Vec2> Moved(std::vector<Vec2> points, Vec2 by) {
+    for (Vec2& p : points) p = p + by;
+    return points;
+}
+
+// Squeezes points drawn in square units into a box `aspect` times wider than tall.
+std::vector<Vec2> Squeezed(std::vector<Vec2> points, float aspect) {
+    for (Vec2& p : points) p.x /= aspect;
+    return points;
+}
+
+// A convex polygon (corners clockwise on screen) with every edge moved inwards by `by`.
+std::vector<Vec2> Inset(const std::vector<Vec2>& corners, float by) {
+    const std::size_t n = corners.size();
+    auto edgeLine = [&](std::size_t i) {
+        Vec2 a = corners[i], b = corners[(i + 1) % n];
+        Vec2 d = Normalised(b - a), inward{-d.y, d.x};
+        return std::pair{a + inward * by, d};
+    };
+    std::vector<Vec2> out;
+    for (std::size_t i = 0; i < n; ++i) {
+        auto [p, d] = edgeLine((i + n - 1) % n);
+        auto [q, e] = edgeLine(i);
+        float cross = d.x * e.y - d.y * e.x;
+        float t = cross != 0.0f ? ((q.x - p.x) * e.y - (q.y - p.y) * e.x) / cross : 0.0f;
+        out.push_back(p + d * t);
+    }
+    return out;
+}
+
+// Replaces each corner by a curve starting `radius` before it, so hard
+// polygons (stars, horns, leaves) get the game's soft, rounded feel.
+std::vector<Vec2> RoundCorners(const std::vector<Vec2>& corners, float radius, int steps = 5) {
+    std::vector<Vec2> out;
+    const std::size_t n = corners.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 before = corners[(i + n - 1) % n], here = corners[i], after = corners[(i + 1) % n];
+        float r = std::min({radius, Length(before - here) * 0.45f, Length(after - here) * 0.45f});
+        Vec2 from = here + Normalised(before - here) * r, to = here + Normalised(after - here) * r;
+        for (int k = 0; k <= steps; ++k) {
+            float t = static_cast<float>(k) / static_cast<float>(steps);
+            out.push_back(Lerp(Lerp(from, here, t), Lerp(here, to, t), t));
+        }
+    }
+    return out;
+}
+
+std::vector<Vec2> StarCorners(Vec2 centre, float outer, float inner, int points) {
+    std::vector<Vec2> corners;
+    for (int i = 0; i < points * 2; ++i) {
+        float angle = -kPi * 0.5f + static_cast<float>(i) * kPi / static_cast<float>(points);
+        float r = i % 2 == 0 ? outer : inner;
+        corners.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)});
+    }
+    return corners;
+}
+
+// A four-point twinkle whose arms curve inwards.
+std::vector<Vec2> Twinkle(Vec2 centre, float radius) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 48; ++i) {
+        float t = static_cast<float>(i) * 2.0f * kPi / 48.0f;
+        float c = std::cos(t), s = std::sin(t);
+        float x = std::copysign(std::pow(std::fabs(c), 2.6f), c), y = std::copysign(std::pow(std::fabs(s), 2.6f), s);
+        points.push_back({centre.x + x * radius, centre.y + y * radius});
+    }
+    return points;
+}
+
+// A line of some width through `path`, with round ends; `aspect` as for Squeezed.
+void AddStroke(VectorImage& img, const std::vector<Vec2>& path, float width, Color colour, float aspect = 1.0f) {
+    std::vector<Vec2> left, right;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        Vec2 ahead = path[std::min(i + 1, path.size() - 1)] - path[i == 0 ? 0 : i - 1];
+        Vec2 side = Normalised({-ahead.y, ahead.x}) * (width * 0.5f);
+        left.push_back(path[i] + side);
+        right.push_back(path[i] - side);
+    }
+    left.insert(left.end(), right.rbegin(), right.rend());
+    img.shapes.push_back(Poly(Squeezed(left, aspect), colour));
+    for (Vec2 end : {path.front(), path.back()})
+        img.shapes.push_back(Oval(Circle({end.x / aspect, end.y}, width * 0.5f, aspect), colour));
+}
+
+std::vector<Vec2> Arc(Vec2 centre, float rx, float ry, float from, float to, int steps) {
+    std::vector<Vec2> points;
+    for (int i = 0; i <= steps; ++i) {
+        float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+        points.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
+    }
+    return points;
+}
+
+// --- Tiles -------------------------------------------------------------------
+
+// The tile's body under its face: a soft shadow and the thickness, lit from above.
+void AddTileBody(VectorImage& img, Color side, Color sideBottom, bool tinted) {
+    img.shapes.push_back(Rounded({0.03f, 0.07f, 0.94f, 0.93f}, kTileRadius, palette::kShadow));
+    Shape thickness = Rounded({0.0f, 0.02f, 1.0f, 0.95f}, kTileRadius, side, sideBottom);
+    img.shapes.push_back(tinted ? Tinted(thickness) : thickness);
+}
+
+void AddTileFace(VectorImage& img, Color top, Color bottom, bool tinted) {
+    Shape face = Rounded({0.0f, 0.0f, 1.0f, kFaceBottom}, kTileRadius, top, bottom);
+    img.shapes.push_back(tinted ? Tinted(face) : face);
+}
+
+// The darker rim around the whole tile and the glossy light across the face's top.
+void AddTileFinish(VectorImage& img, Color rim, float gloss) {
+    img.shapes.push_back(Outlined(Rounded({0.0f, 0.0f, 1.0f, 0.97f}, kTileRadius, kClear), rim, 0.014f));
+    img.shapes.push_back(Outlined(Rounded({0.012f, 0.012f, 0.976f, kFaceBottom - 0.02f}, kTileRadius, kClear),
+                                  kWhite.WithAlpha(gloss * 0.6f), 0.012f));
+    img.shapes.push_back(
+        Rounded({0.07f, 0.045f, 0.86f, 0.32f}, 0.5f, kWhite.WithAlpha(gloss), kWhite.WithAlpha(gloss * 0.05f)));
+    img.shapes.push_back(Oval(Around({0.19f, 0.14f}, 0.045f, 0.026f), kWhite.WithAlpha(std::min(1.0f, gloss * 1.5f))));
+}
+
+VectorImage MakeTileFace() {
+    VectorImage img;
+    img.name = "tile face";
+    AddTileBody(img, Hex(0xd8c2a8), Hex(0xbba085), true);
+    AddTileFace(img, kWhite, Hex(0xebe2d9), true);
+    AddTileFinish(img, palette::kInk.WithAlpha(0.3f), 0.5f);
+    return img;
+}
+
+// Letters are sized by their font's line; Quicksand's capitals stand about
+// 0.55 of a line tall, so a box of 1.09 makes a capital of 60% of the picture.
+VectorImage MakeLetter(char c, Rect box, Color fill, std::optional<Color> bottom, Color edge, float edgeWidth,
+                       const char* kind) {
+    VectorImage img;
+    img.name = std::string(kind) + " " + c;
+    Shape letter = Rounded(box, 0.0f, fill, bottom);
+    letter.kind = Shape::Kind::Text;
+    letter.text = std::string(1, c);
+    img.shapes.push_back(Outlined(letter, edge, edgeWidth));
+    return img;
+}
+
+// Picks the picture for a letter; a character that is no letter gets the blank at the end.
+template <class Pictures>
+const VectorImage& ForLetter(const Pictures& pictures, char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (!std::isalpha(u) || std::toupper(u) < 'A' || std::toupper(u) > 'Z') return pictures.back();
+    return pictures[static_cast<std::size_t>(std::toupper(u) - 'A')];
+}
+
+// --- Gems --------------------------------------------------------------------
+
+struct GemColours {
+    Color tileTop, tileBottom, tileSide;  // the tile the gem sits on
+    Color dark, light;                    // facets turned from and towards the light
+    Color tableTop, tableBottom;          // the flat top facet
+    Color edge;
+};
+
+// How much a facet facing `direction` (from the gem's centre) catches the light from the top left.
+float Lit(Vec2 direction) {
+    Vec2 towardsLight = Normalised({-0.55f, -0.85f});
+    Vec2 d = Normalised(direction);
+    return 0.5f + 0.5f * (d.x * towardsLight.x + d.y * towardsLight.y);
+}
+
+void AddGemTile(VectorImage& img, const GemColours& colours) {
+    AddTileBody(img, colours.tileSide, Mix(colours.tileSide, Hex(0x000000), 0.35f), false);
+    AddTileFace(img, colours.tileTop, colours.tileBottom, false);
+    AddTileFinish(img, Hex(0x000000, 0.35f), 0.22f);
+}
+
+// A soft round glow behind the gem; brighter for rarer gems.
+void AddHalo(VectorImage& img, Color colour, float strength) {
+    for (int i = 0; i < 3; ++i) {
+        float r = 0.4f - 0.07f * static_cast<float>(i);
+        img.shapes.push_back(Oval(Circle(kFaceCentre, r), colour.WithAlpha(strength * 0.35f)));
+    }
+}
+
+// Step-cut facets between an outline and the same outline shrunk towards its centre.
+void AddStepFacets(VectorImage& img, const std::vector<Vec2>& outer, Vec2 centre, float tableScale,
+                   const GemColours& colours) {
+    std::vector<Vec2> inner = Scaled(outer, centre, tableScale);
+    const std::size_t n = outer.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t j = (i + 1) % n;
+        Vec2 facing = Lerp(outer[i], outer[j], 0.5f) - centre;
+        Color shade = Mix(colours.dark, colours.light, Lit(facing));
+        img.shapes.push_back(
+            Outlined(Poly({outer[i], outer[j], inner[j], inner[i]}, shade), colours.light.WithAlpha(0.35f), 0.004f));
+    }
+    img.shapes.push_back(
+        Outlined(Poly(inner, colours.tableTop, colours.tableBottom), colours.light.WithAlpha(0.5f), 0.005f));
+}
+
+// The white glint that makes a gem shine: a twinkle and a small bright dot.
+void AddGlint(VectorImage& img, Vec2 at, float size) {
+    img.shapes.push_back(Poly(Twinkle(at, size), kWhite.WithAlpha(0.95f)));
+    img.shapes.push_back(Oval(Circle(at, size * 0.22f), kWhite));
+}
+
+std::vector<Vec2> OctagonCut() {
+    const float l = 0.22f, r = 0.78f, t = 0.14f, b = 0.74f, cut = 0.11f;
+    return {{l + cut, t}, {r - cut, t}, {r, t + cut}, {r, b - cut},
+            {r - cut, b}, {l + cut, b}, {l, b - cut}, {l, t + cut}};
+}
+
+VectorImage MakeEmerald() {
+    GemColours c{Hex(0x2f9a63), Hex(0x17603c), Hex(0x114a2e), Hex(0x0c6b3b),
+                 Hex(0x7dffb6), Hex(0x8effc2), Hex(0x2fcf7a), Hex(0x0a4a28)};
+    VectorImage img;
+    img.name = "gem emerald";
+    AddGemTile(img, c);
+    std::vector<Vec2> outline = OctagonCut();
+    img.shapes.push_back(Outlined(Poly(Moved(outline, {0.0f, 0.025f}), Hex(0x000000, 0.3f)), kClear, 0.0f));
+    img.shapes.push_back(Outlined(Poly(outline, c.dark), c.edge, 0.012f));
+    AddStepFacets(img, Scaled(outline, kFaceCentre, 0.95f), kFaceCentre, 0.62f, c);
+    AddStepFacets(img, Scaled(outline, kFaceCentre, 0.59f), kFaceCentre, 0.7f, c);
+    AddGlint(img, {0.33f, 0.24f}, 0.08f);
+    return img;
+}
+
+// A round brilliant seen from above: an octagonal table, star facets on its
+// edges and girdle facets out to the round edge.
+void AddBrilliantFacets(VectorImage& img, Vec2 centre, float radius, const GemColours& c) {
+    auto at = [&](float r, float angle) {
+        return Vec2{centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)};
+    };
+    const float step = kPi / 8.0f, start = -kPi / 2.0f - step;
+    for (int k = 0; k < 8; ++k) {
+        float a = start + 2.0f * step * static_cast<float>(k);
+        Vec2 t0 = at(radius * 0.52f, a), t1 = at(radius * 0.52f, a + 2 * step);
+        Vec2 g0 = at(radius, a), g1 = at(radius, a + step), g2 = at(radius, a + 2 * step);
+        Vec2 facing = g1 - centre;
+        float lit = Lit(facing);
+        Color star = Mix(c.dark, c.light, std::min(1.0f, lit * 1.15f));
+        Color girdle = Mix(c.dark, c.light, lit * 0.75f);
+        Color edge = c.light.WithAlpha(0.3f);
+        img.shapes.push_back(Outlined(Poly({t0, g0, g1}, girdle), edge, 0.004f));
+        img.shapes.push_back(Outlined(Poly({t1, g1, g2}, Mix(girdle, c.dark, 0.35f)), edge, 0.004f));
+        img.shapes.push_back(Outlined(Poly({t0, g1, t1}, star), edge, 0.004f));
+    }
+    std::vector<Vec2> table;
+    for (int k = 0; k < 8; ++k) table.push_back(at(radius * 0.52f, start + 2.0f * step * static_cast<float>(k)));
+    img.shapes.push_back(Outlined(Poly(table, c.tableTop, c.tableBottom), c.light.WithAlpha(0.5f), 0.005f));
+}
+
+VectorImage MakeSapphire() {
+    GemColours c{Hex(0x3566d6), Hex(0x1c3a94), Hex(0x152b70), Hex(0x102a8a),
+                 Hex(0x8fd0ff), Hex(0xa8dcff), Hex(0x3f86f0), Hex(0x0b1c5c)};
+    VectorImage img;
+    img.name = "gem sapphire";
+    AddGemTile(img, c);
+    AddHalo(img, Hex(0x9fd4ff), 0.35f);
+    const float r = 0.31f;
+    img.shapes.push_back(Oval(Circle(kFaceCentre + Vec2{0, 0.025f}, r), Hex(0x000000, 0.3f)));
+    img.shapes.push_back(Outlined(Oval(Circle(kFaceCentre, r), c.dark), c.edge, 0.012f));
+    AddBrilliantFacets(img, kFaceCentre, r * 0.97f, c);
+    AddGlint(img, {0.34f, 0.22f}, 0.09f);
+    img.shapes.push_back(Oval(Circle({0.64f, 0.6f}, 0.02f), kWhite.WithAlpha(0.8f)));
+    return img;
+}
+
+std::vector<Vec2> HeartCut() {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 22; ++i) {
+        float t = static_cast<float>(i) * 2.0f * kPi / 22.0f;
+        float x = 16.0f * std::pow(std::sin(t), 3.0f);
+        float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
+        points.push_back({0.5f + x * 0.0195f, 0.43f - y * 0.0195f});
+    }
+    return points;
+}
+
+VectorImage MakeAmethyst() {
+    GemColours c{Hex(0x8a3fc4), Hex(0x58208c), Hex(0x431868), Hex(0x5a1a8e),
+                 Hex(0xf0b8ff), Hex(0xf6c8ff), Hex(0xb45ae6), Hex(0x32104f)};
+    VectorImage img;
+    img.name = "gem amethyst";
+    AddGemTile(img, c);
+    AddHalo(img, Hex(0xf0b0ff), 0.5f);
+    std::vector<Vec2> heart = HeartCut();
+    Vec2 centre{0.5f, 0.46f};
+    img.shapes.push_back(Poly(Moved(heart, {0.0f, 0.025f}), Hex(0x000000, 0.3f)));
+    img.shapes.push_back(Outlined(Poly(heart, c.dark), c.edge, 0.012f));
+    AddStepFacets(img, Scaled(heart, centre, 0.96f), centre, 0.58f, c);
+    AddGlint(img, {0.33f, 0.26f}, 0.09f);
+    AddGlint(img, {0.66f, 0.58f}, 0.045f);
+    return img;
+}
+
+// The diamond seen from the side: a crown of facets above its widest line,
+// a pavilion narrowing to a point below, each facet catching another colour.
+void AddDiamondFacets(VectorImage& img) {
+    const float top = 0.17f, girdle = 0.36f, point = 0.8f;
+    const std::array<Vec2, 3> t{{{0.31f, top}, {0.5f, top}, {0.69f, top}}};
+    const std::array<Vec2, 4> g{{{0.13f, girdle}, {0.39f, girdle}, {0.61f, girdle}, {0.87f, girdle}}};
+    const Vec2 culet{0.5f, point};
+    const std::array<Color, 5> crown{Hex(0xfff4b8), Hex(0xffffff), Hex(0xc8f4ff), Hex(0xffd6f0), Hex(0xe8d8ff)};
+    const std::array<Vec2, 7> strip{g[0], t[0], g[1], t[1], g[2], t[2], g[3]};
+    Color seam = Hex(0xffffff, 0.7f);
+    for (std::size_t i = 0; i + 2 < strip.size(); ++i)
+        img.shapes.push_back(Outlined(Poly({strip[i], strip[i + 1], strip[i + 2]}, crown[i]), seam, 0.004f));
+    const std::array<Color, 6> pavilion{Hex(0xb9e8ff), Hex(0x8ec8ff), Hex(0xffe08a),
+                                        Hex(0xffb8e0), Hex(0xc9b2ff), Hex(0x8fe8d8)};
+    const std::array<Vec2, 7> rim{g[0], Lerp(g[0], g[1], 0.5f), g[1], Lerp(g[1], g[2], 0.5f),
+                                  g[2], Lerp(g[2], g[3], 0.5f), g[3]};
+    for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
+        Vec2 mid = Lerp(Lerp(rim[i], rim[i + 1], 0.5f), culet, 0.45f);
+        img.shapes.push_back(Outlined(Poly({rim[i], rim[i + 1], mid}, Mix(pavilion[i], kWhite, 0.35f)), seam, 0.004f));
+        img.shapes.push_back(Outlined(Poly({rim[i], mid, culet}, pavilion[i]), seam, 0.004f));
+        img.shapes.push_back(
+            Outlined(Poly({rim[i + 1], culet, mid}, Mix(pavilion[i], Hex(0x6a5acd), 0.2f)), seam, 0.004f));
+    }
+}
+
+std::vector<Vec2> DiamondOutline() {
+    return {{0.31f, 0.17f}, {0.69f, 0.17f}, {0.87f, 0.36f}, {0.5f, 0.8f}, {0.13f, 0.36f}};
+}
+
+// Rays of light fanning out behind the diamond, kept inside the tile's face.
+void AddSunburst(VectorImage& img) {
+    const int rays = 12;
+    for (int i = 0; i < rays; ++i) {
+        float a = static_cast<float>(i) * 2.0f * kPi / rays, half = kPi / rays * 0.45f;
+        auto at = [&](float r, float angle) {
+            return Vec2{kFaceCentre.x + r * std::cos(angle), kFaceCentre.y + r * std::sin(angle)};
+        };
+        img.shapes.push_back(Poly({kFaceCentre, at(0.4f, a - half), at(0.4f, a + half)}, Hex(0xfff6c0, 0.3f)));
+    }
+}
+
+VectorImage MakeDiamond() {
+    GemColours c{Hex(0xffc43d), Hex(0xe88a12), Hex(0xb8660c), {}, {}, {}, {}, Hex(0x8a5a9a)};
+    VectorImage img;
+    img.name = "gem diamond";
+    AddGemTile(img, c);
+    AddSunburst(img);
+    AddHalo(img, Hex(0xfffbe0), 0.8f);
+    std::vector<Vec2> outline = DiamondOutline();
+    img.shapes.push_back(Poly(Moved(RoundCorners(outline, 0.02f), {0.0f, 0.03f}), Hex(0x7a3d00, 0.35f)));
+    img.shapes.push_back(Outlined(Poly(RoundCorners(outline, 0.02f), Hex(0xffffff)), c.edge, 0.02f));
+    AddDiamondFacets(img);
+    img.shapes.push_back(Outlined(Poly(RoundCorners(outline, 0.02f), kClear), Hex(0x7a4a8a), 0.012f));
+    AddGlint(img, {0.3f, 0.2f}, 0.1f);
+    AddGlint(img, {0.72f, 0.5f}, 0.06f);
+    img.shapes.push_back(Poly(Twinkle({0.85f, 0.12f}, 0.05f), kWhite.WithAlpha(0.9f)));
+    return img;
+}
+
+// --- The wyrm ----------------------------------------------------------------
+
+constexpr Color kWyrmShade = Hex(0x4fb872);
+constexpr Color kPupil = Hex(0x2a1640);
+constexpr Color kMouth = Hex(0x7a2740);
+constexpr Color kHornEdge = Hex(0xc08a1a);
+
+// A round piece of the wyrm: green, shaded towards the belly, with its darker edge.
+Shape WyrmBall(Rect box, float edgeWidth) {
+    return Outlined(Oval(box, palette::kWyrmBody, kWyrmShade), palette::kWyrmEdge, edgeWidth);
+}
+
+// A little golden horn, curving back (to the left) from its base.
+void AddHorn(VectorImage& img, Vec2 base, float lean) {
+    Vec2 tip = base + Vec2{lean, -0.2f};
+    std::vector<Vec2> horn = RoundCorners({base + Vec2{-0.075f, 0.06f}, base + Vec2{-0.06f + lean * 0.45f, -0.09f}, tip,
+                                           base + Vec2{0.05f + lean * 0.45f, -0.07f}, base + Vec2{0.075f, 0.05f}},
+                                          0.035f);
+    img.shapes.push_back(Outlined(Poly(horn, Hex(0xfff0a0), Hex(0xf5b52a)), kHornEdge, 0.014f));
+    AddStroke(img, {base + Vec2{-0.025f, 0.02f}, base + Vec2{-0.02f + lean * 0.5f, -0.08f}}, 0.022f,
+              kWhite.WithAlpha(0.55f));
+}
+
+void AddHeadShape(VectorImage& img) {
+    AddHorn(img, {0.33f, 0.24f}, -0.1f);
+    AddHorn(img, {0.62f, 0.21f}, -0.07f);
+    img.shapes.push_back(WyrmBall(Around({0.5f, 0.55f}, 0.42f, 0.39f), 0.022f));
+    img.shapes.push_back(Oval(Around({0.4f, 0.3f}, 0.18f, 0.07f), kWhite.WithAlpha(0.3f)));
+    img.shapes.push_back(Oval(Around({0.62f, 0.72f}, 0.25f, 0.15f), palette::kWyrmBelly.WithAlpha(0.9f),
+                              palette::kWyrmBelly.WithAlpha(0.6f)));
+    for (Vec2 nostril : {Vec2{0.7f, 0.65f}, Vec2{0.8f, 0.645f}})
+        img.shapes.push_back(Oval(Around(nostril, 0.018f, 0.012f), palette::kWyrmEdge.WithAlpha(0.7f)));
+}
+
+void AddOpenEye(VectorImage& img, Vec2 centre, float size) {
+    img.shapes.push_back(
+        Outlined(Oval(Around(centre, size, size * 1.15f), kWhite, Hex(0xe8eef8)), palette::kWyrmEdge, 0.012f));
+    Vec2 pupil = centre + Vec2{size * 0.25f, size * 0.12f};
+    img.shapes.push_back(Oval(Around(pupil, size * 0.66f, size * 0.76f), Hex(0x4a2a70), kPupil));
+    img.shapes.push_back(Oval(Circle(pupil + Vec2{size * 0.22f, -size * 0.3f}, size * 0.26f), kWhite));
+    img.shapes.push_back(Oval(Circle(pupil + Vec2{-size * 0.25f, size * 0.3f}, size * 0.11f), kWhite.WithAlpha(0.85f)));
+}
+
+void AddCheeks(VectorImage& img, Color colour, float scale) {
+    img.shapes.push_back(Oval(Around({0.25f, 0.66f}, 0.065f * scale, 0.045f * scale), colour));
+    img.shapes.push_back(Oval(Around({0.84f, 0.6f}, 0.045f * scale, 0.036f * scale), colour));
+}
+
+void AddSmile(VectorImage& img) {
+    std::vector<Vec2> mouth = Arc({0.64f, 0.73f}, 0.1f, 0.085f, 0.0f, kPi, 12);
+    img.shapes.push_back(Outlined(Poly(mouth, kMouth), Hex(0x5a1a30), 0.008f));
+    img.shapes.push_back(Oval(Around({0.645f, 0.785f}, 0.05f, 0.022f), Hex(0xff7a98)));
+}
+
+VectorImage MakeHead() {
+    VectorImage img;
+    img.name = "wyrm head";
+    AddHeadShape(img);
+    AddCheeks(img, palette::kWyrmCheek.WithAlpha(0.75f), 1.0f);
+    AddOpenEye(img, {0.41f, 0.47f}, 0.1f);
+    AddOpenEye(img, {0.65f, 0.46f}, 0.095f);
+    AddSmile(img);
+    return img;
+}
+
+// Eyes squeezed shut, drawn as ">" and "<".
+void AddSqueezedEyes(VectorImage& img) {
+    Color ink = kPupil;
+    AddStroke(img, {{0.34f, 0.41f}, {0.44f, 0.47f}, {0.34f, 0.52f}}, 0.035f, ink);
+    AddStroke(img, {{0.72f, 0.4f}, {0.62f, 0.46f}, {0.72f, 0.51f}}, 0.035f, ink);
+}
+
+void AddBlush(VectorImage& img) {
+    AddCheeks(img, Hex(0xff4d6d, 0.85f), 1.45f);
+    for (float x : {0.21f, 0.25f, 0.29f})
+        AddStroke(img, {{x + 0.01f, 0.63f}, {x - 0.01f, 0.69f}}, 0.012f, Hex(0xffffff, 0.7f));
+}
+
+void AddWobblyMouth(VectorImage& img) {
+    std::vector<Vec2> wave;
+    for (int i = 0; i <= 12; ++i) {
+        float t = static_cast<float>(i) / 12.0f;
+        wave.push_back({0.55f + 0.18f * t, 0.76f + 0.018f * std::sin(t * 3.0f * 2.0f * kPi)});
+    }
+    AddStroke(img, wave, 0.022f, kMouth);
+}
+
+void AddSweatDrop(VectorImage& img) {
+    std::vector<Vec2> drop = Arc({0.86f, 0.31f}, 0.06f, 0.06f, -0.15f * kPi, 1.15f * kPi, 12);
+    drop.push_back({0.86f, 0.16f});
+    img.shapes.push_back(
+        Outlined(Poly(RoundCorners(drop, 0.01f, 2), Hex(0xbfeaff), Hex(0x6cc4f0)), Hex(0x3a8cc8), 0.01f));
+    img.shapes.push_back(Oval(Around({0.845f, 0.3f}, 0.014f, 0.025f), kWhite.WithAlpha(0.9f)));
+}
+
+VectorImage MakeEmbarrassedHead() {
+    VectorImage img;
+    img.name = "wyrm head embarrassed";
+    AddHeadShape(img);
+    AddBlush(img);
+    AddSqueezedEyes(img);
+    AddWobblyMouth(img);
+    AddSweatDrop(img);
+    return img;
+}
+
+// A leaf from `stem` to `tip`: two arcs meeting in points, with a midrib.
+void AddLeaf(VectorImage& img, Vec2 stem, Vec2 tip, float width, float aspect) {
+    Vec2 along = tip - stem, across = Normalised({-along.y, along.x}) * width;
+    std::vector<Vec2> leaf;
+    for (int i = 0; i <= 10; ++i) {
+        float t = static_cast<float>(i) / 10.0f;
+        leaf.push_back(stem + along * t + across * std::sin(t * kPi));
+    }
+    for (int i = 9; i >= 1; --i) {
+        float t = static_cast<float>(i) / 10.0f;
+        leaf.push_back(stem + along * t - across * std::sin(t * kPi) * 0.8f);
+    }
+    img.shapes.push_back(Outlined(Poly(Squeezed(leaf, aspect), Hex(0xfff0a0), Hex(0xf5b52a)), kHornEdge, 0.02f));
+    AddStroke(img, {Lerp(stem, tip, 0.12f), Lerp(stem, tip, 0.8f)}, 0.022f, kHornEdge.WithAlpha(0.7f), aspect);
+    AddStroke(img, {Lerp(stem, tip, 0.3f) + across * 0.45f, Lerp(stem, tip, 0.6f) + across * 0.5f}, 0.03f,
+              kWhite.WithAlpha(0.5f), aspect);
+}
+
+// Drawn in square units across a box 4:3 wide: smaller and smaller round
+// pieces like the body's, ending in the leaf, as on the menu's banner.
+VectorImage MakeTail() {
+    constexpr float kAspect = 4.0f / 3.0f;
+    struct Piece {
+        Vec2 centre;
+        float radius;
+    };
+    const std::array<Piece, 3> pieces{{{{0.32f, 0.56f}, 0.32f}, {{0.64f, 0.5f}, 0.23f}, {{0.87f, 0.43f}, 0.16f}}};
+    VectorImage img;
+    img.name = "wyrm tail";
+    AddLeaf(img, {0.92f, 0.4f}, {1.31f, 0.05f}, 0.16f, kAspect);
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        Vec2 c{it->centre.x / kAspect, it->centre.y};
+        img.shapes.push_back(WyrmBall(Circle(c, it->radius, kAspect), 0.022f));
+        img.shapes.push_back(
+            Oval(Around(c + Vec2{-0.02f, -it->radius * 0.45f}, it->radius * 0.45f, it->radius * 0.2f, kAspect),
+                 kWhite.WithAlpha(0.35f)));
+    }
+    return img;
+}
+
+VectorImage MakeSegment() {
+    VectorImage img;
+    img.name = "wyrm segment";
+    img.shapes.push_back(Oval({0.1f, 0.84f, 0.8f, 0.14f}, palette::kShadow));
+    img.shapes.push_back(WyrmBall({0.03f, 0.03f, 0.94f, 0.94f}, 0.03f));
+    img.shapes.push_back(Oval({0.2f, 0.7f, 0.6f, 0.22f}, palette::kWyrmBelly.WithAlpha(0.55f)));
+    img.shapes.push_back(Oval({0.2f, 0.1f, 0.44f, 0.2f}, kWhite.WithAlpha(0.35f), kWhite.WithAlpha(0.05f)));
+    img.shapes.push_back(Oval(Around({0.3f, 0.2f}, 0.05f, 0.035f), kWhite.WithAlpha(0.6f)));
+    return img;
+}
+
+// --- Results, timer, board ---------------------------------------------------
+
+std::vector<Vec2> RoundStar(float scale, Vec2 shift = {0, 0}) {
+    Vec2 centre{0.5f, 0.53f};
+    return Moved(RoundCorners(StarCorners(centre, 0.47f * scale, 0.225f * scale, 5), 0.07f * scale, 6), shift);
+}
+
+VectorImage MakeStarFull() {
+    VectorImage img;
+    img.name = "star full";
+    img.shapes.push_back(Poly(RoundStar(1.0f, {0.0f, 0.03f}), Hex(0x7a3d00, 0.35f)));
+    img.shapes.push_back(Outlined(Poly(RoundStar(1.0f), Hex(0xffb52a), Hex(0xf08a10)), Hex(0xb8600a), 0.035f));
+    img.shapes.push_back(Poly(RoundStar(0.74f), Hex(0xfff27e), Hex(0xffc42a)));
+    img.shapes.push_back(Poly(Scaled(RoundStar(0.44f), {0.5f, 0.4f}, 1.0f), Hex(0xffffff, 0.5f), Hex(0xffffff, 0.0f)));
+    img.shapes.push_back(Oval(Around({0.4f, 0.37f}, 0.06f, 0.035f), kWhite.WithAlpha(0.85f)));
+    img.shapes.push_back(Oval(Circle({0.5f, 0.2f}, 0.022f), kWhite.WithAlpha(0.8f)));
+    return img;
+}
+
+VectorImage MakeStarEmpty() {
+    VectorImage img;
+    img.name = "star empty";
+    img.shapes.push_back(
+        Outlined(Poly(RoundStar(1.0f), Hex(0x5a4a8a, 0.35f), Hex(0x3a2a6a, 0.35f)), Hex(0x8a78c0, 0.75f), 0.035f));
+    img.shapes.push_back(Poly(RoundStar(0.74f, {0.0f, 0.01f}), Hex(0x1b1140, 0.16f), Hex(0x1b1140, 0.08f)));
+    return img;
+}
+
+// Drawn for a box 1.9 times wider than tall.
+VectorImage MakeSpeechBubble() {
+    constexpr float kAspect = 1.9f, kEdge = 0.022f, kRadius = 0.3f;
+    const Rect body{0.0f, 0.0f, 1.0f, 0.85f};
+    const Rect inner{kEdge / kAspect, kEdge, 1.0f - 2.0f * kEdge / kAspect, 0.85f - 2.0f * kEdge};
+    const std::vector<Vec2> corners{{0.19f * kAspect, 0.7f}, {0.34f * kAspect, 0.7f}, {0.03f * kAspect, 0.99f}};
+    const std::vector<Vec2> tail = Squeezed(RoundCorners(corners, 0.03f), kAspect);
+    const std::vector<Vec2> tailInside = Squeezed(RoundCorners(Inset(corners, kEdge), 0.02f), kAspect);
+    VectorImage img;
+    img.name = "speech bubble";
+    img.shapes.push_back(Rounded({0.01f, 0.04f, 0.99f, 0.83f}, kRadius, palette::kShadow));
+    img.shapes.push_back(Poly(Moved(tail, {0.01f, 0.03f}), palette::kShadow));
+    img.shapes.push_back(Rounded(body, kRadius, palette::kPanelEdge));
+    img.shapes.push_back(Poly(tail, palette::kPanelEdge));
+    img.shapes.push_back(Rounded(inner, kRadius, Hex(0xfffaf0), palette::kPanel));
+    img.shapes.push_back(Poly(tailInside, palette::kPanel));
+    img.shapes.push_back(Rounded({0.05f, 0.06f, 0.9f, 0.22f}, 0.5f, kWhite.WithAlpha(0.7f), kWhite.WithAlpha(0.0f)));
+    return img;
+}
+
+VectorImage MakeTimerBack() {
+    VectorImage img;
+    img.name = "timer back";
+    img.shapes.push_back(Rounded({0, 0, 1, 1}, 0.5f, Hex(0x120a30, 0.75f), Hex(0x2b1b5e, 0.75f)));
+    img.shapes.push_back(Rounded({0.004f, 0.06f, 0.992f, 0.4f}, 0.5f, Hex(0x000000, 0.3f), Hex(0x000000, 0.0f)));
+    img.shapes.push_back(Outlined(Rounded({0, 0, 1, 1}, 0.5f, kClear), Hex(0xc9b3ff, 0.35f), 0.06f));
+    return img;
+}
+
+VectorImage MakeTimerFill() {
+    VectorImage img;
+    img.name = "timer fill";
+    img.shapes.push_back(
+        Outlined(Rounded({0, 0, 1, 1}, 0.5f, Hex(0xeaff5a), Hex(0x34c24a)), Hex(0x1f8a3a, 0.8f), 0.06f));
+    img.shapes.push_back(Rounded({0.01f, 0.12f, 0.98f, 0.34f}, 0.5f, kWhite.WithAlpha(0.6f), kWhite.WithAlpha(0.15f)));
+    return img;
+}
+
+VectorImage MakeBoardFrame() {
+    constexpr float kMargin = 1.0f / 38.0f, kPitch = (1.0f - 2.0f * kMargin) / 4.0f;
+    VectorImage img;
+    img.name = "board frame";
+    for (int i = 0; i < 3; ++i) {
+        float in = 0.004f * static_cast<float>(i);
+        img.shapes.push_back(Rounded({in, in, 1 - 2 * in, 1 - 2 * in}, 0.075f, Hex(0xb58cff, 0.1f)));
+    }
+    img.shapes.push_back(
+        Outlined(Rounded({0.012f, 0.012f, 0.976f, 0.976f}, 0.065f, Hex(0x1a1044, 0.85f), Hex(0x2a1a5c, 0.85f)),
+                 Hex(0xd9c6ff, 0.55f), 0.005f));
+    img.shapes.push_back(Rounded({0.016f, 0.016f, 0.968f, 0.05f}, 0.5f, Hex(0x000000, 0.25f), Hex(0x000000, 0.0f)));
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            Vec2 c{kMargin + kPitch * (static_cast<float>(col) + 0.5f),
+                   kMargin + kPitch * (static_cast<float>(row) + 0.5f)};
+            float half = kPitch * 0.45f;
+            img.shapes.push_back(Rounded({c.x - half, c.y - half, half * 2, half * 2}, kTileRadius, Hex(0x0e0828, 0.5f),
+                                         Hex(0x3a2a78, 0.45f)));
+        }
+    }
+    return img;
+}
+
+VectorImage MakeGlowDot(const char* name) {
+    VectorImage img;
+    img.name = name;
+    img.shapes.push_back(Tinted(Oval({0, 0, 1, 1}, kWhite.WithAlpha(0.22f))));
+    img.shapes.push_back(Tinted(Oval({0.15f, 0.15f, 0.7f, 0.7f}, kWhite.WithAlpha(0.45f))));
+    img.shapes.push_back(Tinted(Oval({0.28f, 0.28f, 0.44f, 0.44f}, kWhite)));
+    return img;
+}
+
+VectorImage MakeParticleStar() {
+    VectorImage img;
+    img.name = "particle star";
+    img.shapes.push_back(Tinted(Poly(RoundCorners(StarCorners({0.5f, 0.53f}, 0.5f, 0.24f, 5), 0.06f), kWhite)));
+    return img;
+}
+
+VectorImage MakeGemSparkle() {
+    VectorImage img;
+    img.name = "gem sparkle";
+    img.shapes.push_back(Oval(Circle({0.5f, 0.5f}, 0.28f), Hex(0xfff3a0, 0.35f)));
+    img.shapes.push_back(Poly(Twinkle({0.5f, 0.5f}, 0.5f), Hex(0xffe27a), Hex(0xffb020)));
+    img.shapes.push_back(Poly(Twinkle({0.5f, 0.5f}, 0.33f), kWhite));
+    img.shapes.push_back(Poly(Twinkle({0.78f, 0.22f}, 0.14f), Hex(0xfff6c8)));
+    return img;
+}
+
+}  // namespace
+
+const VectorImage& TileFace() {
+    static const VectorImage image = MakeTileFace();
+    return image;
+}
+
+const VectorImage& LetterGlyph(char c) {
+    static const std::array<VectorImage, 27> letters = [] {
+        std::array<VectorImage, 27> made;
+        for (char l = 'A'; l <= 'Z'; ++l)
+            made[static_cast<std::size_t>(l - 'A')] = MakeLetter(l, {0.08f, kFaceCentre.y - 0.545f, 0.84f, 1.09f},
+                                                                 palette::kInk, Hex(0x24123a), kClear, 0.0f, "letter");
+        made.back().name = "letter blank";
+        return made;
+    }();
+    return ForLetter(letters, c);
+}
+
+const VectorImage& Gem(int level) {
+    static const std::array<VectorImage, 4> gems{MakeEmerald(), MakeSapphire(), MakeAmethyst(), MakeDiamond()};
+    return gems[static_cast<std::size_t>(std::clamp(level, 0, 3))];
+}
+
+const VectorImage& GemSparkle() {
+    static const VectorImage image = MakeGemSparkle();
+    return image;
+}
+
+const VectorImage& WyrmHead() {
+    static const VectorImage image = MakeHead();
+    return image;
+}
+
+const VectorImage& WyrmHeadEmbarrassed() {
+    static const VectorImage image = MakeEmbarrassedHead();
+    return image;
+}
+
+const VectorImage& WyrmTail() {
+    static const VectorImage image = MakeTail();
+    return image;
+}
+
+const VectorImage& WyrmSegment() {
+    static const VectorImage image = MakeSegment();
+    return image;
+}
+
+const VectorImage& SegmentLetter(char c) {
+    static const std::array<VectorImage, 27> letters = [] {
+        std::array<VectorImage, 27> made;
+        for (char l = 'A'; l <= 'Z'; ++l)
+            made[static_cast<std::size_t>(l - 'A')] =
+                MakeLetter(l, {-0.1f, -0.08f, 1.2f, 1.16f}, palette::kLightText, std::nullopt, palette::kWyrmEdge,
+                           0.07f, "segment letter");
+        made.back().name = "segment letter blank";
+        return made;
+    }();
+    return ForLetter(letters, c);
+}
+
+const VectorImage& StarFull() {
+    static const VectorImage image = MakeStarFull();
+    return image;
+}
+
+const VectorImage& StarEmpty() {
+    static const VectorImage image = MakeStarEmpty();
+    return image;
+}
+
+const VectorImage& SpeechBubble() {
+    static const VectorImage image = MakeSpeechBubble();
+    return image;
+}
+
+const VectorImage& TimerBarBack() {
+    static const VectorImage image = MakeTimerBack();
+    return image;
+}
+
+const VectorImage& TimerBarFill() {
+    static const VectorImage image = MakeTimerFill();
+    return image;
+}
+
+const VectorImage& BoardFrame() {
+    static const VectorImage image = MakeBoardFrame();
+    return image;
+}
+
+const VectorImage& ParticleDot() {
+    static const VectorImage image = MakeGlowDot("particle dot");
+    return image;
+}
+
+const VectorImage& ParticleStar() {
+    static const VectorImage image = MakeParticleStar();
+    return image;
+}
+
+const VectorImage& ChainLink() {
+    static const VectorImage image = MakeGlowDot("chain link");
+    return image;
+}
+
+}  // namespace wordwyrm::pictures

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/World.h"
+
+// Pages that lay the game's pictures out on the canvas at the sizes the game uses.
+namespace art_sheet {
+
+// A playing screen: timer, mascot spelling a word, the board with tiles, gems and a chain.
+void BuildBoardPage(engine::World& world);
+// Every picture on its own: tile states, gems, heads, the mascot, the results scene, stars, particles.
+void BuildPartsPage(engine::World& world);
+
+}  // namespace art_sheet
