@@ -267,9 +267,10 @@ void AddGemTile(VectorImage& img, const GemColours& colours) {
 
 // A soft round glow behind the gem; brighter for rarer gems.
 void AddHalo(VectorImage& img, Color colour, float strength) {
-    for (int i = 0; i < 3; ++i) {
-        float r = 0.4f - 0.07f * static_cast<float>(i);
-        img.shapes.push_back(Oval(Circle(kFaceCentre, r), colour.WithAlpha(strength * 0.35f)));
+    constexpr int kRings = 7;
+    for (int i = 0; i < kRings; ++i) {
+        float r = 0.41f - 0.22f * static_cast<float>(i) / kRings;
+        img.shapes.push_back(Oval(Circle(kFaceCentre, r), colour.WithAlpha(strength * 0.14f)));
     }
 }
 
@@ -472,7 +473,7 @@ void AddHeadShape(VectorImage& img) {
     AddHorn(img, {0.62f, 0.21f}, -0.07f);
     img.shapes.push_back(WyrmBall(Around({0.5f, 0.55f}, 0.42f, 0.39f), 0.022f));
     img.shapes.push_back(Oval(Around({0.4f, 0.3f}, 0.18f, 0.07f), kWhite.WithAlpha(0.3f)));
-    img.shapes.push_back(Oval(Around({0.62f, 0.72f}, 0.25f, 0.15f), palette::kWyrmBelly.WithAlpha(0.9f),
+    img.shapes.push_back(Oval(Around({0.61f, 0.73f}, 0.23f, 0.14f), palette::kWyrmBelly.WithAlpha(0.9f),
                               palette::kWyrmBelly.WithAlpha(0.6f)));
     for (Vec2 nostril : {Vec2{0.7f, 0.65f}, Vec2{0.8f, 0.645f}})
         img.shapes.push_back(Oval(Around(nostril, 0.018f, 0.012f), palette::kWyrmEdge.WithAlpha(0.7f)));
@@ -489,7 +490,7 @@ void AddOpenEye(VectorImage& img, Vec2 centre, float size) {
 
 void AddCheeks(VectorImage& img, Color colour, float scale) {
     img.shapes.push_back(Oval(Around({0.25f, 0.66f}, 0.065f * scale, 0.045f * scale), colour));
-    img.shapes.push_back(Oval(Around({0.84f, 0.6f}, 0.045f * scale, 0.036f * scale), colour));
+    img.shapes.push_back(Oval(Around({0.855f, 0.56f}, 0.035f * scale, 0.03f * scale), colour));
 }
 
 void AddSmile(VectorImage& img) {
@@ -605,7 +606,7 @@ VectorImage MakeSegment() {
 
 std::vector<Vec2> RoundStar(float scale, Vec2 shift = {0, 0}) {
     Vec2 centre{0.5f, 0.53f};
-    return Moved(RoundCorners(StarCorners(centre, 0.47f * scale, 0.225f * scale, 5), 0.07f * scale, 6), shift);
+    return Moved(RoundCorners(StarCorners(centre, 0.47f * scale, 0.225f * scale, 5), 0.09f * scale, 6), shift);
 }
 
 VectorImage MakeStarFull() {
@@ -616,7 +617,6 @@ VectorImage MakeStarFull() {
     img.shapes.push_back(Poly(RoundStar(0.74f), Hex(0xfff27e), Hex(0xffc42a)));
     img.shapes.push_back(Poly(Scaled(RoundStar(0.44f), {0.5f, 0.4f}, 1.0f), Hex(0xffffff, 0.5f), Hex(0xffffff, 0.0f)));
     img.shapes.push_back(Oval(Around({0.4f, 0.37f}, 0.06f, 0.035f), kWhite.WithAlpha(0.85f)));
-    img.shapes.push_back(Oval(Circle({0.5f, 0.2f}, 0.022f), kWhite.WithAlpha(0.8f)));
     return img;
 }
 
@@ -691,12 +691,23 @@ VectorImage MakeBoardFrame() {
     return img;
 }
 
+// A round dot fading out softly: many faint rings stacked towards a solid middle.
 VectorImage MakeGlowDot(const char* name) {
+    constexpr int kRings = 8;
     VectorImage img;
     img.name = name;
-    img.shapes.push_back(Tinted(Oval({0, 0, 1, 1}, kWhite.WithAlpha(0.22f))));
-    img.shapes.push_back(Tinted(Oval({0.15f, 0.15f, 0.7f, 0.7f}, kWhite.WithAlpha(0.45f))));
-    img.shapes.push_back(Tinted(Oval({0.28f, 0.28f, 0.44f, 0.44f}, kWhite)));
+    for (int i = 0; i < kRings; ++i) {
+        float r = 0.5f - 0.3f * static_cast<float>(i) / kRings;
+        img.shapes.push_back(Tinted(Oval(Circle({0.5f, 0.5f}, r), kWhite.WithAlpha(0.1f))));
+    }
+    img.shapes.push_back(Tinted(Oval(Circle({0.5f, 0.5f}, 0.19f), kWhite)));
+    return img;
+}
+
+// The chain's dot has a white-hot middle, so it shows on a tile of its own colour.
+VectorImage MakeChainLink() {
+    VectorImage img = MakeGlowDot("chain link");
+    img.shapes.push_back(Oval(Circle({0.5f, 0.5f}, 0.1f), kWhite.WithAlpha(0.85f)));
     return img;
 }
 
@@ -728,7 +739,7 @@ const VectorImage& LetterGlyph(char c) {
     static const std::array<VectorImage, 27> letters = [] {
         std::array<VectorImage, 27> made;
         for (char l = 'A'; l <= 'Z'; ++l)
-            made[static_cast<std::size_t>(l - 'A')] = MakeLetter(l, {0.08f, kFaceCentre.y - 0.545f, 0.84f, 1.09f},
+            made[static_cast<std::size_t>(l - 'A')] = MakeLetter(l, {0.11f, kFaceCentre.y - 0.545f, 0.78f, 1.09f},
                                                                  palette::kInk, Hex(0x24123a), kClear, 0.0f, "letter");
         made.back().name = "letter blank";
         return made;
@@ -820,7 +831,7 @@ const VectorImage& ParticleStar() {
 }
 
 const VectorImage& ChainLink() {
-    static const VectorImage image = MakeGlowDot("chain link");
+    static const VectorImage image = MakeChainLink();
     return image;
 }
 
