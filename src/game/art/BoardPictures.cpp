@@ -675,9 +675,8 @@ VectorImage MakeBoardFrame() {
         float in = 0.004f * static_cast<float>(i);
         img.shapes.push_back(Rounded({in, in, 1 - 2 * in, 1 - 2 * in}, 0.075f, Hex(0xb58cff, 0.1f)));
     }
-    img.shapes.push_back(
-        Outlined(Rounded({0.012f, 0.012f, 0.976f, 0.976f}, 0.065f, Hex(0x1a1044, 0.85f), Hex(0x2a1a5c, 0.85f)),
-                 Hex(0xd9c6ff, 0.55f), 0.005f));
+    img.shapes.push_back(Outlined(Rounded({0.012f, 0.012f, 0.976f, 0.976f}, 0.065f, Hex(0x1f1449), Hex(0x2e1d62)),
+                                  Hex(0xd9c6ff, 0.55f), 0.005f));
     img.shapes.push_back(Rounded({0.016f, 0.016f, 0.968f, 0.05f}, 0.5f, Hex(0x000000, 0.25f), Hex(0x000000, 0.0f)));
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
