@@ -26,6 +26,10 @@ namespace {
 constexpr float kCell = 225.0f;
 constexpr Vec2 kBoardOrigin{202.5f, 1617.5f};  // centre of the bottom left cell
 constexpr float kMascotUnit = 210.0f;
+// The colours the board tints its tiles with: resting, selected, newly dropped in.
+constexpr Color kTileResting = engine::Hex(0xfff1d6);
+constexpr Color kTileSelected = engine::Hex(0xffc940);
+constexpr Color kTileNew = engine::Hex(0xffe4c4);
 
 engine::Image& Place(engine::World& world, const VectorImage& picture, Vec2 at, Vec2 size, Color tint = {1, 1, 1, 1}) {
     GameObject& object = world.CreateObject(picture.name);
@@ -110,8 +114,8 @@ void Board(engine::World& world) {
             }
             bool selected = false;
             for (auto [c, r] : chosen) selected = selected || (c == column && r == row);
-            Color tint = selected ? palette::kTileHighlight : palette::kTileDefault;
-            if (row == 0 && column == 3) tint = palette::kTileReplacement;
+            Color tint = selected ? kTileSelected : kTileResting;
+            if (row == 0 && column == 3) tint = kTileNew;
             LetterTile(world, letter, at, kCell * 0.94f, tint);
         }
     }
@@ -134,8 +138,7 @@ void BuildBoardPage(engine::World& world) {
 
 void BuildPartsPage(engine::World& world) {
     Place(world, pictures::Background(), {540, 960}, {1080, 1920});
-    const Color tints[] = {palette::kTileDefault, palette::kTileHighlight, palette::kTileReplacement,
-                           palette::kTileDefault};
+    const Color tints[] = {kTileResting, kTileSelected, kTileNew, kTileResting};
     const char letters[] = {'W', 'Q', 'M', 'I'};
     for (int i = 0; i < 4; ++i) LetterTile(world, letters[i], {180.0f + 240 * i, 140}, 220, tints[i]);
     for (int i = 0; i < 4; ++i) GemTile(world, i, {180.0f + 240 * i, 380}, 220);
