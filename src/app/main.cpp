@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "BoardReport.h"
 #include "BuildConfig.h"
 #include "CommandLine.h"
 #include "Launch.h"
@@ -32,13 +33,13 @@ int Fail(const std::string& message) {
 // Creates the data folder (private to the player) if needed.
 bool PrepareDataDir(const std::filesystem::path& dir, std::string& problem) {
     std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+        problem = "the data folder " + dir.string() + " is not a folder";
+        return false;
+    }
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         problem = "cannot create the data folder " + dir.string() + ": " + ec.message();
-        return false;
-    }
-    if (!std::filesystem::is_directory(dir, ec)) {
-        problem = "the data folder " + dir.string() + " is not a folder";
         return false;
     }
     return true;
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
         engine::XdgLinkOpener links(AllowedPages(), log);
         engine::World world({store.get(), &audio, &analytics, &links, &log, random.get(), &clock});
         LaunchGame(world, content);
-        engine::headless::HeadlessSession session(world, {&audio, &analyticsRecord, &logRecord});
+        engine::headless::HeadlessSession session(world, {&audio, &analyticsRecord, &logRecord}, ReportBoard);
         return session.Run(std::cin, std::cout);
     }
 

@@ -59,7 +59,9 @@ TEST_F(FlowTest, EachMenuButtonClicksAndReachesItsScene) {
         json state = State();
         EXPECT_EQ(state["scene"], c.scene) << c.handler;
         EXPECT_EQ(state["sounds"], json(c.sounds)) << c.handler;
-        EXPECT_TRUE(HasObject(state, "BackButton")) << c.scene;
+        if (std::string(c.scene) != "Game") {
+            EXPECT_TRUE(HasObject(state, "BackButton")) << c.scene;
+        }
         EXPECT_EQ(Click("ReturnToMenu")["ok"], true);
         Advance(0.2);
         EXPECT_EQ(Scene(), "MainMenu");

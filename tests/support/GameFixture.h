@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BoardReport.h"
 #include "Launch.h"
 #include "core/GameContent.h"
 #include "core/GameController.h"
@@ -15,34 +16,41 @@
 
 namespace wordwyrm::testing {
 
-// A small content set written in the test, so the rules show in the fixture.
-inline std::shared_ptr<const GameContent> SmallContent() {
-    struct Texts : ContentSource {
-        std::optional<std::string> Read(const std::string& resource) const override {
-            if (resource == "Levels")
-                return R"({"levelDetails":[
+inline const char* kSmallLevels = R"({"levelDetails":[
                     {"LevelNumber":0,"BaseLetters":"CATSDOGERATSBEND","BaseVowels":"AEIOU","BaseConsonants":"TSDRNL",
                      "StarOne":50,"StarTwo":100,"StarThree":200},
                     {"LevelNumber":1,"BaseLetters":"ABC","BaseVowels":"AE","BaseConsonants":"BC",
                      "StarOne":60,"StarTwo":120,"StarThree":240,"TutorialText":"Drag+to spell"}]})";
-            if (resource == "Dictionary") return std::string("cat,cats,dog,dogs,rat,rats,bend,tea,eat");
+inline const char* kSmallDictionary = "cat,cats,dog,dogs,rat,rats,bend,tea,eat,bends,tease,beds";
+
+// A small content set written in the test, so the rules show in the fixture.
+inline std::shared_ptr<const GameContent> SmallContent(std::string levels = kSmallLevels,
+                                                       std::string dictionary = kSmallDictionary) {
+    struct Texts : ContentSource {
+        std::string levels, dictionary;
+        std::optional<std::string> Read(const std::string& resource) const override {
+            if (resource == "Levels") return levels;
+            if (resource == "Dictionary") return dictionary;
             if (resource == "translations")
                 return R"({"packs":[{"language":"en","translations":{"game_title":"Wordwyrm"}}]})";
             if (resource == "Challenges") {
-                std::string levels;
+                std::string records;
                 for (int i = 1; i <= 9; ++i) {
-                    if (i > 1) levels += ",";
-                    levels += R"({"LevelNumber":)" + std::to_string(i) +
+                    if (i > 1) records += ",";
+                    records += R"({"LevelNumber":)" + std::to_string(i) +
                               R"(,"BaseLetters":"CAT#","BaseVowels":"A","BaseConsonants":"T#","GemsTarget":3,"ChallengeWords":"cat"})";
                 }
                 return R"({"challengename":"Test","shortname":"TC","totalchallengewords":1,"challengelevels":[)" +
-                       levels + "]}";
+                       records + "]}";
             }
             return std::nullopt;
         }
         std::string Where(const std::string& resource) const override { return "test " + resource; }
     };
-    return LoadContent(Texts{});
+    Texts texts;
+    texts.levels = std::move(levels);
+    texts.dictionary = std::move(dictionary);
+    return LoadContent(texts);
 }
 
 // A fresh game in memory, driven through the automation protocol.
@@ -52,7 +60,7 @@ protected:
         world = std::make_unique<engine::World>(services.Get());
         LaunchGame(*world, std::move(content));
         session = std::make_unique<engine::headless::HeadlessSession>(
-            *world, engine::headless::Recorders{&services.audio, &services.analytics, &services.log});
+            *world, engine::headless::Recorders{&services.audio, &services.analytics, &services.log}, ReportBoard);
     }
 
     nlohmann::json Send(const nlohmann::json& command) {

@@ -8,7 +8,8 @@ void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> con
     world.RegisterScene(kFirstScene, [content](engine::World& w) { BuildSplashScene(w, content); });
     world.RegisterScene("MainMenu", BuildMainMenuScene);
     world.RegisterScene("Advert", BuildAdvertScene);
-    for (const char* name : {"LevelSelect", "Game", "EndlessMode", "ChallengeMenu", "Challenge", "Settings", "Statistics"})
+    world.RegisterScene("Game", BuildGameScene);
+    for (const char* name : {"LevelSelect", "EndlessMode", "ChallengeMenu", "Challenge", "Settings", "Statistics"})
         world.RegisterScene(name, [name](engine::World& w) { BuildPlaceholderScene(w, name); });
 }
 

@@ -20,6 +20,7 @@ void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> con
 void BuildSplashScene(engine::World& world, std::shared_ptr<const GameContent> content);
 void BuildMainMenuScene(engine::World& world);
 void BuildAdvertScene(engine::World& world);
+void BuildGameScene(engine::World& world);
 void BuildPlaceholderScene(engine::World& world, const char* sceneName);
 
 }  // namespace wordwyrm

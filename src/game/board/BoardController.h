@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Services.h"
+
+namespace engine {
+class GameObject;
+class Label;
+}  // namespace engine
+
+namespace wordwyrm {
+
+class LetterTile;
+class TimerScript;
+class ZibbolineScript;
+class WordList;
+
+// A letter pot: an endless cycle over the letters of a supply string.
+using Pot = std::shared_ptr<std::deque<std::string>>;
+
+// The board engine that the numbered, endless and challenge rounds share:
+// pots, the fill, tiles, selection, submission, removal, falling and the gem
+// search. Each mode's controller derives from it and decides only what
+// differs: where the level comes from, how a word and a gem chain score, when
+// the round ends and what follows.
+class BoardController : public engine::Component {
+public:
+    using TileFactory = std::function<LetterTile&(engine::GameObject& board, engine::Vec3 position)>;
+
+    BoardController();
+    ~BoardController() override;
+
+    // The board of the scene being played, if any, whatever its mode.
+    static BoardController* Live() { return live_; }
+
+    // --- Scene data ---
+    TimerScript* timerScript = nullptr;
+    engine::Label* MouseDrag = nullptr;
+    engine::Label* ScoreText = nullptr;
+    engine::GameObject* gameOverPanel = nullptr;
+    engine::GameObject* GameScoresPanel = nullptr;
+    engine::Label* LevelText = nullptr;
+    engine::GameObject* TutorialPanel = nullptr;
+    ZibbolineScript* Zibboline = nullptr;
+    TileFactory Tile;
+    engine::Color Tile_Colour_Default;
+    engine::Color Tile_Colour_Highlight;
+    engine::Color Tile_Colour_Replacement;
+
+    // --- State ---
+    std::vector<std::vector<LetterTile*>> BoardTiles;
+    std::vector<LetterTile*> SelectedLetters;
+    bool MouseDown = false;
+    std::string DisplayLetters;
+    bool GamePlaying = true;
+    std::int32_t score = 0;
+    int columns = 4;
+    int rows = 4;
+    int numberOfVowelsToCreate = 0;
+    int numberOfConsonantsToCreate = 0;
+    std::vector<int> ScoreValues{0, 0, 0, 2, 5, 10, 20, 50, 100, 200, 500};
+    engine::GameObject* boardHolder = nullptr;
+    bool isLevelSetup = true;
+    Pot potLetters;
+    Pot potVowels;
+    Pot potConsonants;
+    std::array<std::array<LetterTile*, 4>, 4> tested{};
+    std::vector<LetterTile*> FoundInChain;
+    std::vector<engine::Guid> MovingTiles;
+    std::vector<std::string> Vowels{"a", "e", "i", "o", "u"};
+
+    // --- Board set-up and letter supply ---
+    void CreatePotLetters();
+    void BoardSetup();
+    void CreateBoard(int lettersToGen);
+    std::vector<std::string> GenerateLetters(int numberToGenerate);
+    std::vector<std::string>& Shuffle(std::vector<std::string>& list);
+    LetterTile& CreateLetterTile(const std::string& letter, int sx, int sy, int dx, int dy);
+    void PlaceOnBoard(engine::GameObject& object);
+    void AddToBoardLetters(LetterTile& tile);
+    static std::vector<std::string> GetLetters(const std::string& word);
+    const WordList& WordDic() const;
+
+    // --- Selection and submission ---
+    void AddToSelectedLetters(LetterTile* t);
+    void UpdateMovement();
+    void ResetDisplayLetters() { DisplayLetters.clear(); }
+    void ClearSelectedLetter() { SelectedLetters.clear(); }
+    void ResetTileColour();
+    void SubmitWord();
+
+    // --- Removal, falling and gems ---
+    void RemoveSelectedLetters(const std::vector<LetterTile*>& tilesToRemove);
+    void RemoveSelectedLetters() { RemoveSelectedLetters(SelectedLetters); }
+    void AddToMovingList(const engine::Guid& g);
+    bool InMovingList(const engine::Guid& g) const;
+    void RemoveFromMovingList(const engine::Guid& g);
+    void ProcessAllMovementFinished();
+    void CheckForMatches(int x, int y);
+
+    // The inclusive gem-level range of the level being played.
+    virtual int GemRangeMin() const = 0;
+    virtual int GemRangeMax() const = 0;
+
+protected:
+    // The level's three letter supplies.
+    virtual std::string SupplyLetters() const = 0;
+    virtual std::string SupplyVowels() const = 0;
+    virtual std::string SupplyConsonants() const = 0;
+    // Whether a word found in the dictionary may be played in this mode.
+    virtual bool AcceptsWordLength(std::size_t length) const;
+    // A dictionary word was played: the mode's scoring and counting, before
+    // the timer top-up, the success sound and the refill.
+    virtual void ScoreWord(const std::string& word) = 0;
+    // A gem chain was removed: the mode's scoring, before the sound and the refill.
+    virtual void ScoreGemChain(const std::vector<LetterTile*>& chain) = 0;
+
+private:
+    static BoardController* live_;
+    LetterTile* TileAt(int x, int y) const;
+    bool TileIsGem(int x, int y) const;
+    bool Marked(int x, int y) const;
+    void Mark(int x, int y);
+};
+
+}  // namespace wordwyrm

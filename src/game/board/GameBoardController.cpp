@@ -1,0 +1,220 @@
+#include "GameBoardController.h"
+
+#include <cstdio>
+
+#include "LetterTile.h"
+#include "TimerScript.h"
+#include "ZibbolineScript.h"
+#include "core/GameController.h"
+#include "core/PlayerProgress.h"
+#include "core/StoredLists.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+#include "results/ResultsObjectScript.h"
+#include "results/StarScript.h"
+
+namespace wordwyrm {
+
+GameBoardController* GameBoardController::instance = nullptr;
+
+namespace {
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+void Show(engine::Component* component, bool shown) {
+    if (component) component->Object().SetActive(shown);
+}
+std::string Decimal(std::int64_t n) { return std::to_string(n); }
+
+std::string TodayText(engine::Clock& clock) {
+    engine::Date d = clock.TodayUtc();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.day, d.month, d.year);
+    return text;
+}
+}  // namespace
+
+GameBoardController::~GameBoardController() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameBoardController::Start() {
+    if (!instance)
+        instance = this;
+    else
+        Object().Destroy();
+    potLetters = std::make_shared<std::deque<std::string>>();
+    potVowels = std::make_shared<std::deque<std::string>>();
+    potConsonants = std::make_shared<std::deque<std::string>>();
+    GameController& game = *GameController::instance;
+    Level = PlayerProgress::CurrentLevel;
+    if (Level < 0 || Level >= static_cast<std::int32_t>(game.Levels.levelDetails.size())) {
+        // Beyond the numbered levels the endless mode carries the numbering on.
+        StartSequence(game.LoadYourAsyncScene("EndlessMode"));
+        return;
+    }
+    LevelDetails = game.Levels.levelDetails[static_cast<std::size_t>(Level)];
+    for (int length = 3; length <= 8; ++length) LetterCounter[length] = 0;
+    const engine::Services& services = GetWorld().GetServices();
+    std::string asked = services.store->GetString(keys::kAskedForReview, "");
+    bool ratingLevel = LevelDetails.LevelNumber == 6 || LevelDetails.LevelNumber == 66 || LevelDetails.LevelNumber == 156;
+    if (LevelDetails.HasTutorial()) {
+        Show(TutorialPanel, true);
+        ShowPlay(false);
+        std::string text = LevelDetails.TutorialText;
+        for (char& c : text)
+            if (c == '+') c = '\n';
+        if (ZibboSaysText) ZibboSaysText->text = text;
+        services.analytics->Report(engine::events::kTutorialStart, {{"tutorial", "Level:" + Decimal(Level)}});
+    } else if (ratingLevel && asked.empty()) {
+        Show(AndroidRatingPanel, true);
+        ShowPlay(false);
+        services.analytics->Report("AndroidRatingRequest", {});
+        services.store->SetString(keys::kAskedForReview, TodayText(*services.clock));
+    } else {
+        StartGame();
+    }
+}
+
+void GameBoardController::ShowPlay(bool playing) {
+    Show(gameOverPanel, false);
+    Show(Zibboline, playing);
+    Show(GameScoresPanel, playing);
+    GamePlaying = playing;
+}
+
+void GameBoardController::StartGame() {
+    Show(AndroidRatingPanel, false);
+    Show(gameOverPanel, false);
+    GamePlaying = true;
+    Show(GameScoresPanel, true);
+    Show(Zibboline, true);
+    GetWorld().GetServices().analytics->Report(engine::events::kLevelStart, {{"level", Level}});
+    if (LevelText) LevelText->FormatInPlace({Decimal(Level + 1)});
+    std::int32_t high = PlayerProgress::GetLevelHighScore(LevelDetails.LevelNumber);
+    if (StarTargetText) {
+        if (high > LevelDetails.StarOne)
+            StarTargetText->text = engine::FormatText("Highscore:{0}", {Decimal(high)});
+        else
+            StarTargetText->FormatInPlace({Decimal(LevelDetails.StarOne)});
+    }
+    Show(GameScoresPanel, true);
+    Show(Zibboline, true);
+    Show(gameOverPanel, false);
+    Show(TutorialPanel, false);
+    CreatePotLetters();
+    BoardSetup();
+}
+
+void GameBoardController::ScoreWord(const std::string& word) {
+    std::string lower = ToLower(word);
+    if (std::find(RudeWordList.begin(), RudeWordList.end(), lower) != RudeWordList.end())
+        RudeWords.push_back(ToUpper(word));
+    auto length = static_cast<int>(word.size());
+    int value = ScoreValues[word.size()];
+    LetterCounter[length] = LetterCounter[length] + 1;
+    ++WordCounter[word];
+    score += length * value;
+    if (ScoreText) ScoreText->text = engine::FormatText("Score: {0}", {Decimal(score)});
+}
+
+void GameBoardController::ScoreGemChain(const std::vector<LetterTile*>& chain) {
+    for (LetterTile* tile : chain) score += tile->GemValue();
+    if (ScoreText) ScoreText->text = engine::FormatText("Score: {0}", {Decimal(score)});
+    gemCounter += static_cast<int>(chain.size());
+}
+
+void GameBoardController::UpdateScore(std::int32_t pointsToAdd) {
+    GameBoardController& board = instance ? *instance : *this;
+    board.score += pointsToAdd;
+    if (board.FinalScore) board.FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(board.score)});
+}
+
+void GameBoardController::Update(float) {
+    if (!GamePlaying) return;
+    timerScript->CallTimer();
+    if (timerScript->xScale > 0.0f) return;
+    TimeIsUp();
+}
+
+void GameBoardController::TimeIsUp() {
+    GameController& game = *GameController::instance;
+    GamePlaying = false;
+    Object().SetActive(false);
+    Show(NewHighScorePanel, false);
+    Show(HighScore, false);
+    timerScript->SetSize(0.0f);
+    Show(Zibboline, false);
+    Show(GameScoresPanel, false);
+    Show(gameOverPanel, true);
+    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(score)});
+    ResultsText->SetFullText("Time's up!\n\nYou played....", 0);
+    game.PlaySFX_ZibboTimesUp();
+    struct Line {
+        int length;
+        const char* text;
+        int multiplier;
+    };
+    const Line lines[] = {{3, "{0}\nTHREE letter words.", 2}, {4, "{0}\nFOUR letter words.", 5},
+                          {5, "{0}\nFIVE letter words.", 10},  {6, "{0}\nSIX letter words.", 25},
+                          {7, "{0}\nSEVEN letter words.", 50}, {8, "{0}\nEIGHT letter words.", 100}};
+    int wordsPlayed = 0;
+    for (const Line& line : lines) {
+        int count = LetterCounter[line.length];
+        wordsPlayed += count;
+        if (count > 0) ResultsText->SetFullText(engine::FormatText(line.text, {Decimal(count)}), count * line.multiplier);
+    }
+    auto distinct = static_cast<int>(WordCounter.size());
+    if (distinct > 0)
+        ResultsText->SetFullText(engine::FormatText("You made\n{0}\nunique words", {Decimal(distinct)}), distinct * 5);
+    if (gemCounter > 0)
+        ResultsText->SetFullText(engine::FormatText("And you collected\n{0}\ngems!", {Decimal(gemCounter)}),
+                                 gemCounter * 10);
+    if (wordsPlayed == 0)
+        ResultsText->SetFullText(engine::FormatText("No words were played.{0}{0}Ah boo!", {"\n"}), 0, true);
+    game.SaveWordCount(LetterCounter[3], LetterCounter[4], LetterCounter[5], LetterCounter[6], LetterCounter[7],
+                       LetterCounter[8]);
+    game.SaveGemCount(gemCounter);
+    if (!RudeWords.empty()) {
+        ResultsText->RudeWords = RudeWords;
+        game.SaveNaughtyFound(Join(RudeWords, ','));
+    }
+    ResultsText->PlayObject();
+}
+
+void GameBoardController::ProcessLevelScore() {
+    GameController& game = *GameController::instance;
+    engine::Analytics& analytics = *GetWorld().GetServices().analytics;
+    std::int32_t old = PlayerProgress::GetLevelHighScore(Level);
+    if (HighScore) HighScore->text = engine::FormatText("HIGH SCORE: {0}", {Decimal(old)});
+    engine::AnalyticsValues values;
+    stars = LevelDetails.GetStars(score);
+    if (StarRatings) StarRatings->SetStarRating(stars);
+    values.emplace_back("stars", stars);
+    if (stars == 0) Show(PlayNextButton, false);
+    Show(HighScore, true);
+    if (old >= score || score < LevelDetails.StarOne) {
+        game.PlaySFX_GameOver();
+        Show(NewHighScorePanel, false);
+        if (score < LevelDetails.StarOne) {
+            analytics.Report(engine::events::kLevelFail, {{"level", Level}});
+            Show(UIButtons_BadLuckMessage, true);
+        } else {
+            if (UIButtons_BadLuckMessage) UIButtons_BadLuckMessage->text = "Well done";
+            Show(UIButtons_BadLuckMessage, true);
+            values.insert(values.begin(), {"level", Level});
+            analytics.Report(engine::events::kLevelComplete, values);
+        }
+    } else {
+        PlayerProgress::SaveHighScore(score, Level);
+        game.PlaySFX_HighScore();
+        Show(NewHighScorePanel, true);
+        if (HighScore) HighScore->text = engine::FormatText("HIGH SCORE: {0}", {Decimal(score)});
+        values.emplace_back("highscore", score);
+        values.insert(values.begin(), {"level", Level});
+        analytics.Report(engine::events::kLevelComplete, values);
+    }
+}
+
+}  // namespace wordwyrm

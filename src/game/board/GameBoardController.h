@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BoardController.h"
+#include "core/LevelDetails.h"
+#include "results/ResultsHost.h"
+
+namespace wordwyrm {
+
+class ResultsObjectScript;
+class StarScript;
+
+// The board of the numbered levels (scene "Game"): picks the level, passes the
+// tutorial and rating-prompt gate, plays the round on the shared board engine
+// and, when the time is up, queues the results and rates the level.
+class GameBoardController : public BoardController, public ResultsHost {
+public:
+    static GameBoardController* instance;
+    ~GameBoardController() override;
+
+    // --- Scene data ---
+    engine::Label* HighScore = nullptr;
+    engine::GameObject* NewHighScorePanel = nullptr;
+    engine::Label* FinalScore = nullptr;
+    engine::GameObject* PlayNextButton = nullptr;
+    engine::Label* StarTargetText = nullptr;
+    engine::Label* ZibboSaysText = nullptr;
+    StarScript* StarRatings = nullptr;
+    ResultsObjectScript* ResultsText = nullptr;
+    engine::Label* UIButtons_BadLuckMessage = nullptr;
+    engine::GameObject* AndroidRatingPanel = nullptr;
+
+    // --- State ---
+    std::vector<std::string> RudeWordList{"pants", "bottom", "bum", "boobs", "willy", "shlong",
+                                          "poo",   "wee",    "poop", "boob", "wang",  "fart"};
+    std::vector<std::string> RudeWords;
+    std::int32_t Level = 0;
+    wordwyrm::LevelDetails LevelDetails;
+    std::map<std::string, int> WordCounter;
+    std::map<int, int> LetterCounter;
+    int gemCounter = 0;
+    int stars = 0;
+
+    void Start() override;
+    void Update(float dt) override;
+    void StartGame();
+    void UpdateScore(std::int32_t pointsToAdd) override;
+    void ProcessLevelScore() override;
+
+    int GemRangeMin() const override { return LevelDetails.GemRangeMin(); }
+    int GemRangeMax() const override { return LevelDetails.GemRangeMax(); }
+    std::int32_t CurrentScore() const override { return score; }
+    int StarsFor(std::int32_t s) const override { return LevelDetails.GetStars(s); }
+
+protected:
+    std::string SupplyLetters() const override { return LevelDetails.BaseLetters; }
+    std::string SupplyVowels() const override { return LevelDetails.BaseVowels; }
+    std::string SupplyConsonants() const override { return LevelDetails.BaseConsonants; }
+    bool AcceptsWordLength(std::size_t length) const override { return length >= 3 && length <= 8; }
+    void ScoreWord(const std::string& word) override;
+    void ScoreGemChain(const std::vector<LetterTile*>& chain) override;
+
+private:
+    void ShowPlay(bool playing);
+    void TimeIsUp();
+};
+
+}  // namespace wordwyrm

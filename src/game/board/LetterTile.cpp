@@ -1,0 +1,128 @@
+#include "LetterTile.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "BoardController.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleEffect.h"
+
+namespace wordwyrm {
+
+LetterTile::LetterTile() {
+    for (char c = 'A'; c <= 'Z'; ++c) letterPos.emplace_back(1, c);
+    letterPos.emplace_back("#");
+}
+
+bool LetterTile::HasBeenSelected() const {
+    const auto& chain = board->SelectedLetters;
+    return std::find(chain.begin(), chain.end(), this) != chain.end();
+}
+
+void LetterTile::Start() {
+    Guid = GetWorld().GetServices().random->NewGuid();
+    boxCollider = Object().GetComponent<engine::BoxCollider>();
+    rb2D = &Object();
+    inverseMoveTime = 1.0f / moveTime;
+    engine::GameObject* letterSprite = Object().FindChild("LetterSprite");
+    if (Letter == "#") {
+        if (letterSprite) letterSprite->SetActive(false);
+        if (GemSparkle) GemSparkle->SetActive(true);
+        int min = board->GemRangeMin();
+        int max = board->GemRangeMax();
+        if (min == max) {
+            GemLevel = min;
+        } else {
+            engine::RandomGenerator random = GetWorld().GetServices().random->NewGenerator();
+            GemLevel = random.Range(min, max + 1);
+        }
+        if (face && GemLevel >= 0 && static_cast<std::size_t>(GemLevel) < GemSprites.size())
+            face->image = GemSprites[static_cast<std::size_t>(GemLevel)];
+    } else if (letterSprite) {
+        auto it = std::find(letterPos.begin(), letterPos.end(), Letter);
+        auto index = static_cast<std::size_t>(it - letterPos.begin());
+        if (auto* image = letterSprite->GetComponent<engine::Image>(); image && index < letterSprites.size())
+            image->image = letterSprites[index];
+    }
+}
+
+void LetterTile::Update(float) {
+    if (engine::SqrDistance(Destination, Object().position) >= 1e-10f && !board->InMovingList(Guid))
+        StartSequence(SmoothMovement(Destination, false));
+}
+
+void LetterTile::HighLightTile(bool highlight) { SetStartColour(highlight ? Colour_Highlight : Colour_Default); }
+
+void LetterTile::SetStartColour(engine::Color colour) {
+    if (face) face->colour = colour;
+}
+
+void LetterTile::FallDown(engine::Vec3 destination) { StartSequence(SmoothMovement(destination, false)); }
+
+engine::Sequence LetterTile::SmoothMovement(engine::Vec3 end, bool destroy) {
+    board->AddToMovingList(Guid);
+    float remaining = engine::SqrDistance(rb2D->position, end);
+    while (remaining > std::numeric_limits<float>::denorm_min()) {
+        rb2D->position = engine::MoveTowards(rb2D->position, end, inverseMoveTime * GetWorld().DeltaTime());
+        remaining = engine::SqrDistance(rb2D->position, end);
+        co_await engine::NextFrame();
+    }
+    if (destroy) Object().SetActive(false);
+    board->RemoveFromMovingList(Guid);
+}
+
+void LetterTile::PlayParticle() {
+    if (Letter != "#" || !Particle) return;
+    Particle->SetActive(true);
+    if (auto* effect = Particle->GetComponent<engine::ParticleEffect>()) effect->Play();
+}
+
+void LetterTile::Destroy() {
+    PlayParticle();
+    engine::Vec3 p = rb2D ? rb2D->position : Object().position;
+    StartSequence(SmoothMovement({p.x, p.y - 2.0f, 0.0f}, true));
+    if (face) face->enabled = false;
+    if (engine::GameObject* letterSprite = Object().FindChild("LetterSprite")) letterSprite->SetActive(false);
+}
+
+void LetterTile::OnPointerPressed() {
+    if (Letter == "#") return;
+    board->MouseDown = true;
+    board->DisplayLetters += Letter;
+    board->AddToSelectedLetters(this);
+    board->UpdateMovement();
+    HighLightTile(true);
+}
+
+void LetterTile::OnPointerEntered() {
+    if (HasBeenSelected() || !board->MouseDown || Letter == "#") return;
+    if (board->SelectedLetters.empty()) return;
+    engine::Vec3 last = board->SelectedLetters.back()->Object().position;
+    engine::Vec3 here = Object().position;
+    bool column = here.x == last.x || here.x == last.x - 1.0f || here.x == last.x + 1.0f;
+    bool row = here.y == last.y || here.y == last.y - 1.0f || here.y == last.y + 1.0f;
+    if (!column || !row) return;
+    board->DisplayLetters += Letter;
+    board->AddToSelectedLetters(this);
+    board->UpdateMovement();
+    HighLightTile(true);
+}
+
+void LetterTile::OnPointerReleased() {
+    if (Letter == "#") return;
+    board->SubmitWord();
+    board->MouseDown = false;
+    board->DisplayLetters.clear();
+    board->ClearSelectedLetter();
+    board->UpdateMovement();
+}
+
+int LetterTile::GemValue() const {
+    if (GemLevel < 0 || static_cast<std::size_t>(GemLevel) >= GemPoints.size()) return 0;
+    return GemPoints[static_cast<std::size_t>(GemLevel)];
+}
+
+}  // namespace wordwyrm

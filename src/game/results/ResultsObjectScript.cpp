@@ -1,0 +1,101 @@
+#include "ResultsObjectScript.h"
+
+#include "ResultsHost.h"
+#include "StarScript.h"
+#include "core/GameController.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
+
+namespace wordwyrm {
+
+void ResultsObjectScript::Start() {
+    if (BonusParticles) BonusParticles->SetActive(false);
+    if (UIButtons) UIButtons->SetActive(false);
+}
+
+void ResultsObjectScript::SetFullText(const std::string& fullText, int points, bool playNegativeResponse) {
+    DisplayText.push_back(fullText);
+    DisplayPoints.push_back(points);
+    NegativeResponses.push_back(playNegativeResponse);
+}
+
+void ResultsObjectScript::PlayObject() {
+    Object().SetActive(true);
+    StartSequence(RunSequence());
+}
+
+void ResultsObjectScript::FadeIn() {
+    Title->CrossFadeAlpha(1.0f, 0.5f);
+    Points->CrossFadeAlpha(1.0f, 0.5f);
+}
+
+void ResultsObjectScript::FadeOut() {
+    Title->CrossFadeAlpha(0.0f, 0.5f);
+    Points->CrossFadeAlpha(0.0f, 0.5f);
+}
+
+void ResultsObjectScript::SetHeadPicture(const engine::VectorImage* picture) {
+    if (!ZibboHead) return;
+    if (auto* image = ZibboHead->GetComponent<engine::Image>()) image->image = picture;
+}
+
+engine::Sequence ResultsObjectScript::RunSequence() {
+    GameController& game = *GameController::instance;
+    for (std::size_t i = 0; i < DisplayText.size(); ++i) {
+        Title->text = DisplayText[i];
+        bool showPoints = DisplayPoints[i] > 0;
+        bool negative = NegativeResponses[i];
+        Points->Object().SetActive(showPoints);
+        Points->text = engine::FormatText("+{0} points!", {std::to_string(DisplayPoints[i])});
+        StartSequence(AddToTotalScore(DisplayPoints[i]));
+        FadeIn();
+        co_await engine::WaitSeconds(delay);
+        if (negative) {
+            game.PlaySFX_ZibboAhBoo();
+        } else if (showPoints) {
+            if (BonusParticles) {
+                BonusParticles->SetActive(true);
+                if (auto* effect = BonusParticles->GetComponent<engine::ParticleEffect>()) effect->Play();
+            }
+            game.PlayRandomZibboCongratulations();
+            if (StarRatings) StarRatings->SetStarRating(board->StarsFor(board->CurrentScore()));
+        }
+        co_await engine::WaitSeconds(delay * 3.0f);
+        if (BonusParticles) BonusParticles->SetActive(false);
+        FadeOut();
+    }
+    if (!RudeWords.empty()) {
+        FadeIn();
+        SetHeadPicture(ZibboHeadEmbarressed);
+        Title->text = "OH MY!!\n\nYou played the word";
+        Points->text = RudeWords.front();
+        game.PlaySFX_ZibboOhMy();
+        co_await engine::WaitSeconds(delay * 4.0f);
+        FadeOut();
+    }
+    SetHeadPicture(ZibboHeadNormal);
+    co_await engine::WaitSeconds(delay);
+    board->ProcessLevelScore();
+    if (SpeachBubble) SpeachBubble->SetActive(false);
+    if (UIButtons) UIButtons->SetActive(true);
+    Points->Object().SetActive(false);
+    Title->Object().SetActive(false);
+}
+
+engine::Sequence ResultsObjectScript::AddToTotalScore(int points) {
+    int last = 0;
+    float t = 0.0f;
+    while (t < delay) {
+        int v = static_cast<int>(static_cast<float>(points) * (t / delay));
+        board->UpdateScore(v - last);
+        last = v;
+        co_await engine::NextFrame();
+        t += GetWorld().DeltaTime();
+    }
+    board->UpdateScore(points - last);
+}
+
+}  // namespace wordwyrm

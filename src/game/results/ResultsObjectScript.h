@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Sequence.h"
+#include "engine/VectorImage.h"
+
+namespace engine {
+class GameObject;
+class Label;
+}  // namespace engine
+
+namespace wordwyrm {
+
+class ResultsHost;
+class StarScript;
+
+// The results sequence of a round: shows the queued lines one by one, counts
+// each line's bonus into the score, celebrates, groans, blushes at a rude word,
+// and finally asks the board to rate the round.
+class ResultsObjectScript : public engine::Component {
+public:
+    engine::GameObject* BonusParticles = nullptr;
+    engine::Label* Title = nullptr;
+    engine::Label* Points = nullptr;
+    engine::GameObject* SpeachBubble = nullptr;
+    engine::GameObject* UIButtons = nullptr;
+    StarScript* StarRatings = nullptr;
+    const engine::VectorImage* ZibboHeadNormal = nullptr;
+    const engine::VectorImage* ZibboHeadEmbarressed = nullptr;
+    engine::GameObject* ZibboHead = nullptr;
+    std::vector<std::string> RudeWords;
+    float delay = 0.5f;
+    std::vector<std::string> DisplayText;
+    std::vector<int> DisplayPoints;
+    std::vector<bool> NegativeResponses;
+
+    // The board whose round is presented.
+    ResultsHost* board = nullptr;
+
+    void Start() override;
+    void SetFullText(const std::string& fullText, int points, bool playNegativeResponse = false);
+    void PlayObject();
+    void FadeIn();
+    void FadeOut();
+    engine::Sequence AddToTotalScore(int points);
+
+private:
+    engine::Sequence RunSequence();
+    void SetHeadPicture(const engine::VectorImage* picture);
+};
+
+}  // namespace wordwyrm

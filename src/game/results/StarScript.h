@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/Sequence.h"
+#include "engine/VectorImage.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace wordwyrm {
+
+// Shows a rating of 0 to 3 stars, each full or empty, and pulses the full ones once.
+class StarScript : public engine::Component {
+public:
+    std::array<const engine::VectorImage*, 2> StarSprites{};  // 0 empty, 1 full
+    engine::GameObject* Star1 = nullptr;
+    engine::GameObject* Star2 = nullptr;
+    engine::GameObject* Star3 = nullptr;
+
+    void SetStarRating(int rating);
+    // The user-interface variant; stars of both kinds are images here.
+    void SetUIStarRating(int rating) { SetStarRating(rating); }
+    engine::Sequence GrowStars(engine::GameObject* transform1, engine::GameObject* transform2,
+                               engine::GameObject* transform3, int rating);
+
+private:
+    void Show(engine::GameObject* star, bool full);
+};
+
+}  // namespace wordwyrm

@@ -1,0 +1,252 @@
+#include "SceneKit.h"
+#include "Scenes.h"
+#include "art/BoardPictures.h"
+#include "art/Palette.h"
+#include "board/ChainLine.h"
+#include "board/GameBoardController.h"
+#include "board/GameUIController.h"
+#include "board/LetterTile.h"
+#include "board/TimerScript.h"
+#include "board/ZibboLetterScript.h"
+#include "board/ZibbolineScript.h"
+#include "engine/World.h"
+#include "engine/ui/ClipRect.h"
+#include "engine/ui/ParticleEffect.h"
+#include "results/ResultsObjectScript.h"
+#include "results/StarScript.h"
+
+namespace wordwyrm {
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kCell = 225.0f;                  // canvas pixels per board cell
+constexpr Vec2 kBoardOrigin{202.5f, 1617.5f};    // canvas centre of cell (0, 0)
+constexpr float kMascotUnit = 210.0f;            // canvas pixels per mascot unit
+
+std::vector<const engine::VectorImage*> LetterGlyphs() {
+    std::vector<const engine::VectorImage*> glyphs;
+    for (char c = 'A'; c <= 'Z'; ++c) glyphs.push_back(&pictures::LetterGlyph(c));
+    return glyphs;
+}
+
+std::vector<const engine::VectorImage*> SegmentLetters() {
+    std::vector<const engine::VectorImage*> glyphs;
+    for (char c = 'A'; c <= 'Z'; ++c) glyphs.push_back(&pictures::SegmentLetter(c));
+    return glyphs;
+}
+
+engine::ParticleEffect::Settings Burst(int count, std::vector<engine::Color> colours, float speed, float size) {
+    engine::ParticleEffect::Settings s;
+    s.picture = &pictures::ParticleStar();
+    s.colours = std::move(colours);
+    s.count = count;
+    s.minSpeed = speed * 0.4f;
+    s.maxSpeed = speed;
+    s.minSize = size * 0.5f;
+    s.maxSize = size;
+    s.lifetime = 0.8f;
+    return s;
+}
+
+// The tile template: face, letter, gem sparkle, removal particles and a collider.
+LetterTile& MakeTile(engine::GameObject& board, Vec3 position) {
+    engine::GameObject& object = board.CreateChild("Tile");
+    object.position = position;
+    auto& face = object.AddComponent<engine::Image>(&pictures::TileFace(), Vec2{0.94f, 0.94f});
+    // A little smaller than the cell, so a diagonal drag does not clip the tiles beside it.
+    object.AddComponent<engine::BoxCollider>(Vec2{0.8f, 0.8f});
+    engine::GameObject& letter = object.CreateChild("LetterSprite");
+    letter.AddComponent<engine::Image>(nullptr, Vec2{0.94f, 0.94f});
+    engine::GameObject& sparkle = object.CreateChild("GemSparkle");
+    sparkle.position = {0.3f, 0.3f, 0};
+    sparkle.AddComponent<engine::Image>(&pictures::GemSparkle(), Vec2{0.3f, 0.3f});
+    sparkle.SetActive(false);
+    engine::GameObject& particle = object.CreateChild("Particle");
+    particle.AddComponent<engine::ParticleEffect>(
+        Burst(18, {palette::kGold, engine::Hex(0xffffff), engine::Hex(0x9fe8ff)}, 3.0f, 0.22f));
+    particle.SetActive(false);
+    auto& tile = object.AddComponent<LetterTile>();
+    tile.face = &face;
+    tile.letterSprites = LetterGlyphs();
+    for (int level = 0; level < 4; ++level) tile.GemSprites.push_back(&pictures::Gem(level));
+    tile.GemSparkle = &sparkle;
+    tile.Particle = &particle;
+    return tile;
+}
+
+ZibbolineScript& BuildMascot(engine::GameObject& parent, Vec2 position) {
+    engine::GameObject& root = parent.CreateChild("Zibboline");
+    root.position = {position.x, position.y, 0};
+    root.scale = {kMascotUnit, -kMascotUnit, 1};
+    auto& mascot = root.AddComponent<ZibbolineScript>();
+    engine::GameObject& tail = root.CreateChild("ZibboTail");
+    tail.AddComponent<engine::Image>(&pictures::WyrmTail(), Vec2{0.8f, 0.6f});
+    engine::GameObject& segments = root.CreateChild("ZibboSegments");
+    engine::GameObject& head = root.CreateChild("ZibboHead");
+    head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{1.0f, 1.0f});
+    engine::GameObject& particles = root.CreateChild("SuccessParticle");
+    auto& success = particles.AddComponent<engine::ParticleEffect>(
+        Burst(28, {palette::kGold, palette::kWyrmBody, engine::Hex(0xff8fa3), engine::Hex(0xffffff)}, 4.0f, 0.25f));
+    mascot.ZibboHead = &head;
+    mascot.ZibboTail = &tail;
+    mascot.ZibboSegments = &segments;
+    mascot.SuccessParticle = &success;
+    mascot.Letter.imageWidth = 0.6f;
+    mascot.Letter.create = [](engine::GameObject& under) -> ZibboLetterScript& {
+        engine::GameObject& segment = under.CreateChild("Segment");
+        segment.AddComponent<engine::Image>(&pictures::WyrmSegment(), Vec2{0.6f, 0.6f});
+        engine::GameObject& letter = segment.CreateChild("Letter");
+        letter.AddComponent<engine::Image>(nullptr, Vec2{0.42f, 0.42f});
+        auto& script = segment.AddComponent<ZibboLetterScript>();
+        script.LetterSprites = SegmentLetters();
+        return script;
+    };
+    return mascot;
+}
+
+StarScript& BuildStars(engine::GameObject& parent, Vec2 position, float size, float spacing) {
+    engine::GameObject& root = parent.CreateChild("StarRatings");
+    root.position = {position.x, position.y, 0};
+    auto& stars = root.AddComponent<StarScript>();
+    stars.StarSprites = {&pictures::StarEmpty(), &pictures::StarFull()};
+    engine::GameObject* made[3];
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& star = root.CreateChild("Star" + std::to_string(i + 1));
+        star.position = {(static_cast<float>(i) - 1.0f) * spacing, i == 1 ? -size * 0.18f : 0.0f, 0};
+        star.AddComponent<engine::Image>(&pictures::StarEmpty(), Vec2{size, size});
+        made[i] = &star;
+    }
+    stars.Star1 = made[0];
+    stars.Star2 = made[1];
+    stars.Star3 = made[2];
+    return stars;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::World& world) {
+    using pictures::ButtonStyle;
+    kit::AddBackground(world);
+    // The board: a frame, then board space with the tiles clipped to the 4 by 4 square.
+    engine::GameObject& frame = world.CreateObject("BoardFrame");
+    frame.position = {540, kBoardOrigin.y - kCell * 1.5f, 0};
+    frame.AddComponent<engine::Image>(&pictures::BoardFrame(), Vec2{kCell * 4 + 50, kCell * 4 + 50});
+    engine::GameObject& view = world.CreateObject("BoardView");
+    view.position = {kBoardOrigin.x, kBoardOrigin.y, 0};
+    view.AddComponent<engine::WorldView>(kCell);
+    engine::GameObject& boardObject = view.CreateChild("Board");
+    boardObject.AddComponent<engine::ClipRect>(Vec2{4.0f, 4.0f}, Vec2{1.5f, 1.5f});
+    auto& board = boardObject.AddComponent<GameBoardController>();
+    engine::GameObject& chain = view.CreateChild("ChainLine");
+    chain.AddComponent<ChainLine>(board, pictures::ChainLink(), palette::kGold.WithAlpha(0.6f));
+    board.Tile = MakeTile;
+    board.Tile_Colour_Default = palette::kTileDefault;
+    board.Tile_Colour_Highlight = palette::kTileHighlight;
+    board.Tile_Colour_Replacement = palette::kTileReplacement;
+
+    engine::GameObject& ui = world.CreateObject("GameUI");
+    ui.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    auto& buttons = ui.AddComponent<GameUIController>();
+
+    // The playing panel: level, target, score, time bar, chain and mascot.
+    engine::GameObject& scores = ui.CreateChild("GameScoresPanel");
+    kit::AddButton(scores, "MenuButton", "ReturnToMenu", "Menu", [&buttons] { buttons.ReturnToMenu(); }, {-400, 95},
+                   {220, 100}, ButtonStyle::Pink);
+    board.LevelText = &kit::AddLabel(scores, "LevelText", "Level {0}", 58, {0, 95}, {420, 90}, palette::kLightText);
+    board.StarTargetText =
+        &kit::AddLabel(scores, "StarTargetText", "Target: {0}", 46, {330, 95}, {400, 90}, palette::kGold);
+    board.ScoreText = &kit::AddLabel(scores, "ScoreText", "Score: 0", 84, {0, 205}, {900, 110}, palette::kLightText);
+    engine::GameObject& timer = scores.CreateChild("Timer");
+    timer.position = {0, 300, 0};
+    timer.AddComponent<engine::Image>(&pictures::TimerBarBack(), Vec2{920, 56});
+    engine::GameObject& bar = timer.CreateChild("Bar");
+    bar.position = {-450, 0, 0};
+    auto& fill = bar.AddComponent<engine::Image>(&pictures::TimerBarFill(), Vec2{900, 40});
+    fill.offset = {450, 0};
+    board.timerScript = &timer.AddComponent<TimerScript>();
+    board.MouseDrag = &kit::AddLabel(ui, "MouseDrag", "", 96, {0, 720}, {1000, 120}, palette::kGold);
+    board.Zibboline = &BuildMascot(ui, {0, 520});
+
+    // The result screen.
+    engine::GameObject& over = ui.CreateChild("gameOverPanel");
+    over.position = {0, 960, 0};
+    over.AddComponent<engine::Panel>(&pictures::Panel(), Vec2{1000, 1840});
+    board.gameOverPanel = &over;
+    board.FinalScore = &kit::AddLabel(over, "FinalScore", "SCORE: 0", 110, {0, -700}, {900, 140}, palette::kInk);
+    board.StarRatings = &BuildStars(over, {0, -500}, 200, 230);
+    engine::GameObject& results = over.CreateChild("ResultsText");
+    auto& sequence = results.AddComponent<ResultsObjectScript>();
+    engine::GameObject& bubble = results.CreateChild("SpeachBubble");
+    bubble.position = {70, -150, 0};
+    bubble.AddComponent<engine::Image>(&pictures::SpeechBubble(), Vec2{820, 430});
+    sequence.Title = &kit::AddLabel(bubble, "Title", "", 58, {0, -60}, {720, 240}, palette::kInk);
+    sequence.Points = &kit::AddLabel(bubble, "Points", "", 76, {0, 100}, {720, 100}, palette::kOrangeBottom);
+    engine::GameObject& head = results.CreateChild("ZibboHead");
+    head.position = {-330, 130, 0};
+    head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{230, 230});
+    engine::GameObject& bonus = results.CreateChild("BonusParticles");
+    bonus.position = {70, -150, 0};
+    bonus.AddComponent<engine::ParticleEffect>(
+        Burst(40, {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 700.0f, 46.0f));
+    engine::GameObject& uiButtons = results.CreateChild("UIButtons");
+    board.HighScore = &kit::AddLabel(uiButtons, "HighScore", "HIGH SCORE: 0", 62, {0, 190}, {900, 90}, palette::kInk);
+    engine::GameObject& newHigh = uiButtons.CreateChild("NewHighScorePanel");
+    newHigh.position = {0, 300, 0};
+    newHigh.AddComponent<engine::Image>(&pictures::Button(ButtonStyle::Orange), Vec2{640, 110});
+    kit::AddLabel(newHigh, "Text", "New high score!", 56, {0, -4}, {600, 90}, palette::kLightText);
+    board.NewHighScorePanel = &newHigh;
+    board.UIButtons_BadLuckMessage =
+        &kit::AddLabel(uiButtons, "UIButtons_BadLuckMessage", "So close! Have another go.", 56, {0, 300}, {900, 100},
+                       palette::kInk);
+    kit::AddButton(uiButtons, "PlayAgainButton", "PlayAgain", "Play again", [&buttons] { buttons.PlayAgain(); },
+                   {0, 460}, {620, 140}, ButtonStyle::Teal);
+    board.PlayNextButton = &kit::AddButton(uiButtons, "PlayNextButton", "PlayNextLevel", "Next level",
+                                           [&buttons] { buttons.PlayNextLevel(); }, {0, 620}, {620, 140})
+                                .Object();
+    kit::AddButton(uiButtons, "ResultsMenuButton", "ReturnToMenuFromGameCompleteScreen", "Menu",
+                   [&buttons] { buttons.ReturnToMenuFromGameCompleteScreen(); }, {0, 780}, {620, 130},
+                   ButtonStyle::Pink);
+    uiButtons.SetActive(false);
+    bonus.SetActive(false);
+    sequence.Title->SetOpacity(0.0f);
+    sequence.Points->SetOpacity(0.0f);
+    sequence.SpeachBubble = &bubble;
+    sequence.UIButtons = &uiButtons;
+    sequence.BonusParticles = &bonus;
+    sequence.ZibboHead = &head;
+    sequence.ZibboHeadNormal = &pictures::WyrmHead();
+    sequence.ZibboHeadEmbarressed = &pictures::WyrmHeadEmbarrassed();
+    sequence.StarRatings = board.StarRatings;
+    sequence.board = &board;
+    board.ResultsText = &sequence;
+    over.SetActive(false);
+
+    // The tutorial, told by the mascot.
+    engine::GameObject& tutorial = ui.CreateChild("TutorialPanel");
+    tutorial.position = {0, 1000, 0};
+    tutorial.AddComponent<engine::Panel>(&pictures::Panel(), Vec2{940, 1000});
+    engine::GameObject& tutorHead = tutorial.CreateChild("Wyrm");
+    tutorHead.position = {0, -330, 0};
+    tutorHead.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{260, 260});
+    board.ZibboSaysText = &kit::AddLabel(tutorial, "ZibboSaysText", "", 54, {0, 20}, {820, 420}, palette::kInk);
+    kit::AddButton(tutorial, "TutorialButton", "CompleteTutorial", "Let's play!", [&buttons] { buttons.CompleteTutorial(); },
+                   {0, 360}, {600, 150});
+    tutorial.SetActive(false);
+    board.TutorialPanel = &tutorial;
+
+    // The rating prompt's place: a simple panel whose close starts play.
+    engine::GameObject& rating = ui.CreateChild("AndroidRatingPanel");
+    rating.position = {0, 960, 0};
+    rating.AddComponent<engine::Panel>(&pictures::Panel(), Vec2{900, 700});
+    kit::AddLabel(rating, "Question", "Enjoying Wordwyrm?\nThanks for playing!", 64, {0, -120}, {800, 260},
+                  palette::kInk);
+    kit::AddButton(rating, "RatingCloseButton", "StartGame", "Play on", [&buttons] { buttons.StartGame(); }, {0, 180},
+                   {560, 150});
+    rating.SetActive(false);
+    board.AndroidRatingPanel = &rating;
+}
+
+}  // namespace wordwyrm

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/BoardController.h"
+#include "board/LetterTile.h"
+#include "board/TimerScript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
+#include "screens/SplashScreen.h"
+#include "support/GameFixture.h"
+
+namespace wordwyrm::testing {
+
+// A board of the shared engine with its mode decisions recorded, not scored.
+class TestBoard : public BoardController {
+public:
+    std::string letters = "ABC", vowels = "AEIOU", consonants = "BCD";
+    int gemMin = 0, gemMax = 0;
+    std::vector<std::string> scoredWords;
+    std::vector<std::size_t> chains;
+
+    int GemRangeMin() const override { return gemMin; }
+    int GemRangeMax() const override { return gemMax; }
+
+protected:
+    std::string SupplyLetters() const override { return letters; }
+    std::string SupplyVowels() const override { return vowels; }
+    std::string SupplyConsonants() const override { return consonants; }
+    void ScoreWord(const std::string& word) override { scoredWords.push_back(word); }
+    void ScoreGemChain(const std::vector<LetterTile*>& chain) override {
+        chains.push_back(chain.size());
+        for (LetterTile* t : chain) score += t->GemValue();
+    }
+};
+
+// A game with a bare test board in board space, 100 canvas pixels per cell.
+class BoardFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        Launch();
+        // Keep the splash screen up, so the test board stays in its scene.
+        world->VisitActive([](const engine::GameObject& o) {
+            if (auto* splash = o.GetComponent<SplashScreen>()) splash->delay = 1e9f;
+        });
+        engine::GameObject& view = world->CreateObject("View");
+        view.position = {200, 800, 0};
+        view.AddComponent<engine::WorldView>(100.0f);
+        engine::GameObject& timer = world->CreateObject("Timer");
+        timer.CreateChild("Bar");
+        timerScript = &timer.AddComponent<TimerScript>();
+        engine::GameObject& object = view.CreateChild("Board");
+        board = &object.AddComponent<TestBoard>();
+        board->timerScript = timerScript;
+        board->MouseDrag = &world->CreateObject("MouseDrag").AddComponent<engine::Label>();
+        board->Tile = [](engine::GameObject& parent, engine::Vec3 position) -> LetterTile& {
+            engine::GameObject& o = parent.CreateChild("Tile");
+            o.position = position;
+            auto& face = o.AddComponent<engine::Image>(nullptr, engine::Vec2{1, 1});
+            o.AddComponent<engine::BoxCollider>(engine::Vec2{0.8f, 0.8f});
+            o.CreateChild("LetterSprite").AddComponent<engine::Image>();
+            auto& tile = o.AddComponent<LetterTile>();
+            tile.face = &face;
+            return tile;
+        };
+        board->Tile_Colour_Default = {1, 1, 1, 1};
+        board->Tile_Colour_Highlight = {1, 0, 0, 1};
+        board->Tile_Colour_Replacement = {0, 1, 0, 1};
+        board->boardHolder = &object;
+        board->BoardTiles.assign(4, {});
+        board->CreatePotLetters();
+        Step();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world->Frame(1.0f / 60.0f);
+    }
+    void Settle() {
+        Step();
+        for (int i = 0; i < 600 && !board->MovingTiles.empty(); ++i) Step();
+    }
+
+    // Puts resting tiles on the board; rows are given top (y = 3) first, "." for no tile.
+    void Layout(const std::vector<std::string>& rowsTopFirst) {
+        board->isLevelSetup = false;
+        board->potLetters = board->potConsonants;
+        for (int x = 0; x < 4; ++x) {
+            for (int y = 0; y < 4; ++y) {
+                char c = rowsTopFirst[static_cast<std::size_t>(3 - y)][static_cast<std::size_t>(x)];
+                if (c == '.') continue;
+                LetterTile& tile = board->CreateLetterTile(std::string(1, c), x, y, x, y);
+                board->BoardTiles[static_cast<std::size_t>(x)].push_back(&tile);
+            }
+        }
+        Step();
+    }
+
+    LetterTile* At(int x, int y) { return board->BoardTiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
+
+    // The board's letters, top row first, "." for a missing tile.
+    std::vector<std::string> Letters() {
+        std::vector<std::string> rows(4, "....");
+        for (int x = 0; x < 4; ++x)
+            for (std::size_t y = 0; y < board->BoardTiles[static_cast<std::size_t>(x)].size() && y < 4; ++y)
+                rows[3 - y][static_cast<std::size_t>(x)] = board->BoardTiles[static_cast<std::size_t>(x)][y]->Letter[0];
+        return rows;
+    }
+
+    void Pointer(const char* action, int x, int y) {
+        Send({{"cmd", "pointer"}, {"action", action}, {"cell", {x, y}}});
+    }
+
+    TestBoard* board = nullptr;
+    TimerScript* timerScript = nullptr;
+};
+
+}  // namespace wordwyrm::testing

@@ -1,0 +1,268 @@
+// The numbered-level round in the real "Game" scene, driven as a player would.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "board/GameBoardController.h"
+#include "board/LetterTile.h"
+#include "board/TimerScript.h"
+#include "core/PlayerProgress.h"
+#include "engine/ui/Label.h"
+#include "results/ResultsObjectScript.h"
+#include "support/GameFixture.h"
+
+namespace wordwyrm::testing {
+namespace {
+
+using nlohmann::json;
+
+class LevelRoundTest : public GameFixture {
+protected:
+    void StartLevel(std::shared_ptr<const GameContent> content = SmallContent(), int level = 0) {
+        Launch(std::move(content));
+        Advance(1.1);
+        PlayerProgress::CurrentLevel = level;
+        Click("StartGame");
+        Advance(0.2);
+    }
+    GameBoardController& Board() { return *GameBoardController::instance; }
+    void Settle() {
+        for (int i = 0; i < 600 && (Board().MovingTiles.size() || Board().BoardTiles.empty()); ++i) Advance(1.0 / 60);
+    }
+    bool Shown(const std::string& name) {
+        bool shown = false;
+        world->VisitActive([&](const engine::GameObject& o) { shown |= o.Name() == name; });
+        return shown;
+    }
+    const json* Object(const json& state, const std::string& name) {
+        for (const auto& o : state["objects"])
+            if (o["name"] == name) return &o;
+        return nullptr;
+    }
+
+    // A path of resting cells spelling `word` on the board, or empty.
+    std::vector<std::pair<int, int>> FindPath(const std::string& word) {
+        std::vector<std::pair<int, int>> path;
+        std::function<bool(int, int, std::size_t)> go = [&](int x, int y, std::size_t i) {
+            if (x < 0 || y < 0 || x > 3 || y > 3) return false;
+            if (std::find(path.begin(), path.end(), std::make_pair(x, y)) != path.end()) return false;
+            if (Board().BoardTiles[x][y]->Letter != std::string(1, word[i])) return false;
+            path.emplace_back(x, y);
+            if (i + 1 == word.size()) return true;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if ((dx || dy) && go(x + dx, y + dy, i + 1)) return true;
+            path.pop_back();
+            return false;
+        };
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 4; ++y)
+                if (go(x, y, 0)) return path;
+        return {};
+    }
+    void Drag(const std::vector<std::pair<int, int>>& path) {
+        Send({{"cmd", "pointer"}, {"action", "down"}, {"cell", {path[0].first, path[0].second}}});
+        for (std::size_t i = 1; i < path.size(); ++i)
+            Send({{"cmd", "pointer"}, {"action", "move"}, {"cell", {path[i].first, path[i].second}}});
+        Send({{"cmd", "pointer"}, {"action", "up"}, {"cell", {path.back().first, path.back().second}}});
+    }
+};
+
+TEST_F(LevelRoundTest, AValidWordScoresAndRefillsAnInvalidOneChangesNothing) {
+    StartLevel();
+    Settle();
+    State();
+    std::string played;
+    for (const char* word : {"CATS", "RATS", "BEND", "DOGS", "CAT", "RAT", "DOG", "TEA", "EAT"}) {
+        auto path = FindPath(word);
+        if (path.empty()) continue;
+        Drag(path);
+        played = word;
+        break;
+    }
+    ASSERT_FALSE(played.empty()) << "no known word on the first board";
+    json state = State();
+    int points = played.size() == 4 ? 20 : 6;
+    EXPECT_EQ(state["score"], points);
+    EXPECT_EQ((*Object(state, "ScoreText"))["text"], "Score: " + std::to_string(points));
+    EXPECT_EQ(state["sounds"], json({"SFX_Success"}));
+    EXPECT_EQ(state["board"].size(), 16u);
+    int falling = 0;
+    for (const auto& tile : state["board"]) falling += tile["y"].get<float>() > 3.0f;
+    EXPECT_EQ(falling, static_cast<int>(played.size()));
+
+    Settle();
+    std::vector<std::pair<int, int>> junk;
+    for (int x = 0; x < 2; ++x) junk.emplace_back(x, 0);
+    std::string before = State()["board"].dump();
+    Drag(junk);  // two letters are never a word
+    state = State();
+    EXPECT_EQ(state["sounds"], json({"SFX_Failed"}));
+    EXPECT_EQ(state["board"].dump(), before);
+    EXPECT_EQ(state["score"], points);
+    EXPECT_EQ((*Object(state, "MouseDrag"))["text"], "");
+}
+
+TEST_F(LevelRoundTest, WordsOutsideThreeToEightLettersAreRejected) {
+    StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
+        "BaseConsonants":"B","StarOne":10,"StarTwo":20,"StarThree":30}]})",
+                            "aa,aaaaaaaaa,aaa"));
+    Settle();
+    State();
+    Drag({{0, 0}, {0, 1}});
+    EXPECT_EQ(State()["sounds"], json({"SFX_Failed"}));
+    Drag({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {1, 2}, {1, 1}, {1, 0}, {2, 0}});
+    EXPECT_EQ(State()["sounds"], json({"SFX_Failed"}));
+    EXPECT_EQ(Board().score, 0);
+    Drag({{0, 0}, {0, 1}, {0, 2}});
+    EXPECT_EQ(Board().score, 6);
+}
+
+TEST_F(LevelRoundTest, GemsOnTheFirstBoardAreCollectedAtTheFirstRest) {
+    StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"#","BaseVowels":"A",
+        "BaseConsonants":"TS","StarOne":10,"StarTwo":20,"StarThree":30,"GemRange":"3,3"}]})"));
+    State();
+    Settle();
+    json state = State();
+    EXPECT_EQ(state["score"], 1600);  // sixteen gems of level 3
+    EXPECT_EQ(Board().gemCounter, 16);
+    EXPECT_EQ(state["sounds"], json({"SFX_GemSubmit"}));
+    for (const auto& tile : state["board"]) EXPECT_NE(tile["letter"], "#");
+}
+
+TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {
+    StartLevel();
+    Settle();
+    auto path = FindPath("CAT").empty() ? FindPath("TEA") : FindPath("CAT");
+    if (!path.empty()) Drag(path);
+    const int played = path.empty() ? 0 : 1;
+    State();
+    double start = world->Time();
+    while (Board().GamePlaying && world->Time() < start + 60) Advance(1.0 / 60);
+    EXPECT_GT(world->Time() - start, 39.0);  // 41 s of play in all, a word adds a little
+    json state = State();
+    EXPECT_TRUE(Shown("gameOverPanel"));
+    EXPECT_FALSE(Shown("Board"));
+    EXPECT_EQ(state["sounds"][0], "SFX_ZibboTimesUp");
+    ResultsObjectScript& results = *Board().ResultsText;
+    std::vector<std::string> expected = {"Time's up!\n\nYou played...."};
+    if (played) {
+        expected.push_back("1\nTHREE letter words.");
+        expected.push_back("You made\n1\nunique words");
+    } else {
+        expected.push_back("No words were played.\n\nAh boo!");
+    }
+    EXPECT_EQ(results.DisplayText, expected);
+    EXPECT_EQ(state["store"]["lettersFound"], played ? "1,0,0,0,0,0" : "0,0,0,0,0,0");
+    EXPECT_EQ(state["store"]["gemsFound"], 0);
+
+    // Each line stays 2 s; the rating follows 0.5 s after the last.
+    double rated = 2.0 * static_cast<double>(expected.size()) + 0.5;
+    Advance(rated - 0.6);
+    EXPECT_FALSE(Shown("UIButtons"));
+    Advance(0.7);
+    state = State();
+    EXPECT_TRUE(Shown("UIButtons"));
+    EXPECT_EQ(Board().score, played ? 6 + 2 + 5 : 0);
+    EXPECT_EQ((*Object(state, "FinalScore"))["text"], "SCORE: " + std::to_string(Board().score));
+}
+
+TEST_F(LevelRoundTest, TheLevelResultDecidesStarsAndHighScore) {
+    struct Case {
+        const char* stored;
+        int score;
+        const char* sound;
+        const char* event;
+        bool newHigh;
+        const char* message;  // empty: the message stays hidden
+        const char* storedAfter;
+        bool nextShown;
+    };
+    const Case cases[] = {
+        {"0", 30, "SFX_GameOver", "LevelFail", false, "So close! Have another go.", "0", false},
+        {"80", 80, "SFX_GameOver", "LevelComplete", false, "Well done", "80", true},
+        {"300", 200, "SFX_GameOver", "LevelComplete", false, "Well done", "300", true},
+        {"0", 120, "SFX_Highscore", "LevelComplete", true, "", "120", true},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        services.store.SetString("HighScores", c.stored);
+        StartLevel();
+        Settle();
+        GameBoardController& board = Board();
+        board.score = c.score;
+        State();
+        board.ProcessLevelScore();
+        Advance(1.0 / 60);
+        json state = State();
+        EXPECT_EQ(state["sounds"], json({c.sound})) << c.score;
+        ASSERT_FALSE(state["events"].empty());
+        EXPECT_EQ(state["events"].back()["name"], c.event) << c.score;
+        EXPECT_EQ(state["events"].back()["values"].contains("highscore"), c.newHigh) << c.score;
+        EXPECT_EQ(state["store"]["HighScores"], c.storedAfter) << c.score;
+        EXPECT_EQ(board.NewHighScorePanel->ActiveSelf(), c.newHigh);
+        EXPECT_EQ(board.PlayNextButton->ActiveSelf(), c.nextShown);
+        if (*c.message) {
+            EXPECT_EQ(board.UIButtons_BadLuckMessage->text, c.message);
+        }
+        EXPECT_EQ(board.HighScore->text, std::string("HIGH SCORE: ") + (c.newHigh ? "120" : c.stored));
+    }
+}
+
+TEST_F(LevelRoundTest, ANewHighScoreLeadsOnToTheNextLevel) {
+    StartLevel();
+    Settle();
+    Board().score = 500;
+    Advance(42.0 + 3 * 2.0 + 1.0);
+    ASSERT_TRUE(Shown("UIButtons"));
+    EXPECT_EQ(services.store.GetString("HighScores", ""), "500");
+    Click("PlayNextLevel");
+    Advance(0.3);
+    EXPECT_EQ(Scene(), "Game");
+    EXPECT_EQ(PlayerProgress::CurrentLevel, 1);
+    EXPECT_EQ(Board().Level, 1);
+    EXPECT_TRUE(Shown("TutorialPanel"));  // level 2 has a tutorial
+    EXPECT_TRUE(Board().BoardTiles.empty());
+    EXPECT_EQ(Board().ZibboSaysText->text, "Drag\nto spell");
+    Click("CompleteTutorial");
+    Advance(0.1);
+    EXPECT_FALSE(Board().BoardTiles.empty());
+    EXPECT_FALSE(Shown("TutorialPanel"));
+}
+
+TEST_F(LevelRoundTest, BeyondTheLastLevelTheEndlessModeTakesOver) {
+    StartLevel(SmallContent(), 2);
+    EXPECT_EQ(Scene(), "EndlessMode");
+}
+
+TEST_F(LevelRoundTest, TheRatingPromptGateShowsOnceOnItsLevels) {
+    std::string levels = R"({"levelDetails":[)";
+    for (int i = 0; i < 8; ++i) {
+        if (i) levels += ",";
+        levels += R"({"LevelNumber":)" + std::to_string(i) +
+                  R"(,"BaseLetters":"CATS","BaseVowels":"A","BaseConsonants":"T","StarOne":10,"StarTwo":20,"StarThree":30})";
+    }
+    levels += "]}";
+    StartLevel(SmallContent(levels), 6);
+    json state = State();
+    EXPECT_TRUE(Shown("AndroidRatingPanel"));
+    EXPECT_TRUE(Board().BoardTiles.empty());
+    EXPECT_EQ(state["store"]["AskedForReview"], "22/12/2026");
+    bool requested = false;
+    for (const auto& e : state["events"]) requested |= e["name"] == "AndroidRatingRequest";
+    EXPECT_TRUE(requested);
+    Click("StartGame");
+    Advance(0.1);
+    EXPECT_FALSE(Board().BoardTiles.empty());
+    Click("ReturnToMenu");
+    Advance(0.2);
+    PlayerProgress::CurrentLevel = 6;
+    Click("StartGame");
+    Advance(0.3);
+    EXPECT_FALSE(Shown("AndroidRatingPanel"));
+    EXPECT_FALSE(Board().BoardTiles.empty());
+}
+
+}  // namespace
+}  // namespace wordwyrm::testing
