@@ -83,10 +83,11 @@ ZibbolineScript& BuildMascot(engine::GameObject& parent, Vec2 position) {
     root.scale = {kMascotUnit, -kMascotUnit, 1};
     auto& mascot = root.AddComponent<ZibbolineScript>();
     engine::GameObject& tail = root.CreateChild("ZibboTail");
-    tail.AddComponent<engine::Image>(&pictures::WyrmTail(), Vec2{0.8f, 0.6f});
+    // The pictures sit so that head, body and tail join up at the display's rest positions.
+    tail.AddComponent<engine::Image>(&pictures::WyrmTail(), Vec2{0.8f, 0.6f}).offset = {-0.26f, -0.25f};
     engine::GameObject& segments = root.CreateChild("ZibboSegments");
     engine::GameObject& head = root.CreateChild("ZibboHead");
-    head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{1.0f, 1.0f});
+    head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{1.0f, 1.0f}).offset = {0.28f, -0.6f};
     engine::GameObject& particles = root.CreateChild("SuccessParticle");
     auto& success = particles.AddComponent<engine::ParticleEffect>(
         Burst(28, {palette::kGold, palette::kWyrmBody, engine::Hex(0xff8fa3), engine::Hex(0xffffff)}, 4.0f, 0.25f));
@@ -141,7 +142,7 @@ void BuildGameScene(engine::World& world) {
     boardObject.AddComponent<engine::ClipRect>(Vec2{4.0f, 4.0f}, Vec2{1.5f, 1.5f});
     auto& board = boardObject.AddComponent<GameBoardController>();
     engine::GameObject& chain = view.CreateChild("ChainLine");
-    chain.AddComponent<ChainLine>(board, pictures::ChainLink(), palette::kGold.WithAlpha(0.6f));
+    chain.AddComponent<ChainLine>(board, pictures::ChainLink(), palette::kOrangeBottom.WithAlpha(0.9f));
     board.Tile = MakeTile;
     board.Tile_Colour_Default = palette::kTileDefault;
     board.Tile_Colour_Highlight = palette::kTileHighlight;
@@ -153,6 +154,7 @@ void BuildGameScene(engine::World& world) {
 
     // The playing panel: level, target, score, time bar, chain and mascot.
     engine::GameObject& scores = ui.CreateChild("GameScoresPanel");
+    board.GameScoresPanel = &scores;
     kit::AddButton(scores, "MenuButton", "ReturnToMenu", "Menu", [&buttons] { buttons.ReturnToMenu(); }, {-400, 95},
                    {220, 100}, ButtonStyle::Pink);
     board.LevelText = &kit::AddLabel(scores, "LevelText", "Level {0}", 58, {0, 95}, {420, 90}, palette::kLightText);
@@ -226,14 +228,14 @@ void BuildGameScene(engine::World& world) {
 
     // The tutorial, told by the mascot.
     engine::GameObject& tutorial = ui.CreateChild("TutorialPanel");
-    tutorial.position = {0, 1000, 0};
-    tutorial.AddComponent<engine::Panel>(&pictures::Panel(), Vec2{940, 1000});
+    tutorial.position = {0, 1060, 0};
+    tutorial.AddComponent<engine::Panel>(&pictures::Panel(), Vec2{960, 1340});
     engine::GameObject& tutorHead = tutorial.CreateChild("Wyrm");
-    tutorHead.position = {0, -330, 0};
-    tutorHead.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{260, 260});
-    board.ZibboSaysText = &kit::AddLabel(tutorial, "ZibboSaysText", "", 54, {0, 20}, {820, 420}, palette::kInk);
+    tutorHead.position = {0, -700, 0};
+    tutorHead.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{300, 300});
+    board.ZibboSaysText = &kit::AddLabel(tutorial, "ZibboSaysText", "", 50, {0, -80}, {860, 900}, palette::kInk);
     kit::AddButton(tutorial, "TutorialButton", "CompleteTutorial", "Let's play!", [&buttons] { buttons.CompleteTutorial(); },
-                   {0, 360}, {600, 150});
+                   {0, 520}, {600, 150});
     tutorial.SetActive(false);
     board.TutorialPanel = &tutorial;
 
