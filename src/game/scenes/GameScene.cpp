@@ -182,34 +182,34 @@ void BuildGameScene(engine::World& world) {
     engine::GameObject& results = over.CreateChild("ResultsText");
     auto& sequence = results.AddComponent<ResultsObjectScript>();
     engine::GameObject& bubble = results.CreateChild("SpeachBubble");
-    bubble.position = {70, -150, 0};
-    bubble.AddComponent<engine::Image>(&pictures::SpeechBubble(), Vec2{820, 430});
-    sequence.Title = &kit::AddLabel(bubble, "Title", "", 58, {0, -60}, {720, 240}, palette::kInk);
-    sequence.Points = &kit::AddLabel(bubble, "Points", "", 76, {0, 100}, {720, 100}, palette::kOrangeBottom);
+    bubble.position = {90, -150, 0};
+    bubble.AddComponent<engine::Image>(&pictures::SpeechBubble(), Vec2{780, 420});
+    sequence.Title = &kit::AddLabel(bubble, "Title", "", 56, {0, -60}, {680, 240}, palette::kInk);
+    sequence.Points = &kit::AddLabel(bubble, "Points", "", 72, {0, 95}, {680, 100}, palette::kOrangeBottom);
     engine::GameObject& head = results.CreateChild("ZibboHead");
-    head.position = {-330, 130, 0};
-    head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{230, 230});
+    head.position = {-360, 90, 0};
+    head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{210, 210});
     engine::GameObject& bonus = results.CreateChild("BonusParticles");
-    bonus.position = {70, -150, 0};
+    bonus.position = {90, -150, 0};
     bonus.AddComponent<engine::ParticleEffect>(
         Burst(40, {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 700.0f, 46.0f));
     engine::GameObject& uiButtons = results.CreateChild("UIButtons");
-    board.HighScore = &kit::AddLabel(uiButtons, "HighScore", "HIGH SCORE: 0", 62, {0, 190}, {900, 90}, palette::kInk);
+    board.HighScore = &kit::AddLabel(uiButtons, "HighScore", "HIGH SCORE: 0", 62, {0, 270}, {900, 90}, palette::kInk);
     engine::GameObject& newHigh = uiButtons.CreateChild("NewHighScorePanel");
-    newHigh.position = {0, 300, 0};
+    newHigh.position = {0, 375, 0};
     newHigh.AddComponent<engine::Image>(&pictures::Button(ButtonStyle::Orange), Vec2{640, 110});
     kit::AddLabel(newHigh, "Text", "New high score!", 56, {0, -4}, {600, 90}, palette::kLightText);
     board.NewHighScorePanel = &newHigh;
     board.UIButtons_BadLuckMessage =
-        &kit::AddLabel(uiButtons, "UIButtons_BadLuckMessage", "So close! Have another go.", 56, {0, 300}, {900, 100},
+        &kit::AddLabel(uiButtons, "UIButtons_BadLuckMessage", "So close! Have another go.", 56, {0, 375}, {900, 100},
                        palette::kInk);
     kit::AddButton(uiButtons, "PlayAgainButton", "PlayAgain", "Play again", [&buttons] { buttons.PlayAgain(); },
-                   {0, 460}, {620, 140}, ButtonStyle::Teal);
+                   {0, 520}, {620, 130}, ButtonStyle::Teal);
     board.PlayNextButton = &kit::AddButton(uiButtons, "PlayNextButton", "PlayNextLevel", "Next level",
-                                           [&buttons] { buttons.PlayNextLevel(); }, {0, 620}, {620, 140})
+                                           [&buttons] { buttons.PlayNextLevel(); }, {0, 665}, {620, 130})
                                 .Object();
     kit::AddButton(uiButtons, "ResultsMenuButton", "ReturnToMenuFromGameCompleteScreen", "Menu",
-                   [&buttons] { buttons.ReturnToMenuFromGameCompleteScreen(); }, {0, 780}, {620, 130},
+                   [&buttons] { buttons.ReturnToMenuFromGameCompleteScreen(); }, {0, 810}, {620, 120},
                    ButtonStyle::Pink);
     uiButtons.SetActive(false);
     bonus.SetActive(false);
