@@ -40,6 +40,7 @@ protected:
 TEST_F(SdlAudioTest, OverlappingEffectsPlayTogetherBesideTheMusic) {
     UseDriver("dummy");
     SdlAudio audio({{"Pop", wav}, {"Theme", wav}});
+    audio.Start();
     ASSERT_TRUE(audio.HasDevice());
     audio.PlayMusic("Theme");
     for (int i = 0; i < 20; ++i) audio.PlayOnce("Pop");
@@ -52,6 +53,7 @@ TEST_F(SdlAudioTest, UnknownAndUnreadableClipsSayOnceWhatIsWrong) {
     UseDriver("dummy");
     testing::internal::CaptureStderr();
     SdlAudio audio({{"Pop", wav}, {"Broken", "not a wav file"}});
+    audio.Start();
     std::string loading = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Lines(loading), 1);
     EXPECT_NE(loading.find("\"Broken\""), std::string::npos);
@@ -70,6 +72,8 @@ TEST_F(SdlAudioTest, WithoutADeviceItSaysSoOnceAndStaysSilent) {
     UseDriver("no-such-driver");
     testing::internal::CaptureStderr();
     SdlAudio audio({{"Pop", wav}});
+    audio.PlayOnce("Pop");  // before the device opens: nothing, and nothing said
+    audio.Start();
     audio.PlayOnce("Pop");
     audio.PlayMusic("Pop");
     audio.StopMusic();

@@ -27,11 +27,17 @@ void QuietenAlsa() {
 }
 }  // namespace
 
-SdlAudio::SdlAudio(const std::vector<std::pair<std::string, std::string_view>>& clips) {
-    for (const auto& [name, wav] : clips) known_.insert(name);
+SdlAudio::SdlAudio(std::vector<std::pair<std::string, std::string_view>> clips) : clips_(std::move(clips)) {
+    for (const auto& [name, wav] : clips_) known_.insert(name);
+}
+
+void SdlAudio::Start() {
+    if (started_) return;
+    started_ = true;
     open_ = Open();
-    if (!open_) return;
-    for (const auto& [name, wav] : clips) Load(name, wav);
+    if (open_)
+        for (const auto& [name, wav] : clips_) Load(name, wav);
+    clips_.clear();
 }
 
 SdlAudio::~SdlAudio() {
@@ -77,7 +83,7 @@ Mix_Chunk* SdlAudio::Clip(const std::string& name) {
         return nullptr;
     }
     auto it = chunks_.find(name);
-    return it == chunks_.end() ? nullptr : it->second;
+    return !open_ || it == chunks_.end() ? nullptr : it->second;
 }
 
 void SdlAudio::PlayOnce(const std::string& clip) {

@@ -20,7 +20,10 @@ class SdlAudio : public Audio {
 public:
     static constexpr int kEffectChannels = 16;
 
-    explicit SdlAudio(const std::vector<std::pair<std::string, std::string_view>>& clips);
+    // Keeps the clips; the device opens with Start(), so that a slow sound
+    // system does not hold up the first frame. Until then nothing plays.
+    explicit SdlAudio(std::vector<std::pair<std::string, std::string_view>> clips);
+    void Start();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -36,6 +39,8 @@ private:
     void Load(const std::string& name, std::string_view wav);
     Mix_Chunk* Clip(const std::string& name);
 
+    std::vector<std::pair<std::string, std::string_view>> clips_;
+    bool started_ = false;
     bool open_ = false;
     std::set<std::string> known_;
     std::map<std::string, Mix_Chunk*> chunks_;

@@ -90,6 +90,8 @@ int SdlBackend::Run(World& world) {
     while (loop.running && (options_.maxFrames < 0 || loop.frames < options_.maxFrames)) {
         WaitForEvents(loop, world);
         if (!loop.running) break;
+        // The first frame is on screen: now the sound system may take its time.
+        if (loop.frames == 1) audio_->Start();
         if (loop.pacer.Held()) {
             if (loop.dirty) Draw(CollectDrawList(world), loop);
             continue;
