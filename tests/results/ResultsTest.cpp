@@ -1,0 +1,162 @@
+// The results sequence and the star display, on a stand-in board.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "results/ResultsHost.h"
+#include "results/ResultsObjectScript.h"
+#include "results/StarScript.h"
+#include "screens/SplashScreen.h"
+#include "support/GameFixture.h"
+
+namespace wordwyrm::testing {
+namespace {
+
+engine::VectorImage kEmpty{"empty", {}}, kFull{"full", {}}, kNormal{"normal", {}}, kBlushing{"blushing", {}};
+
+// A board that rates 100 points and more as one star, 200 as two, 300 as three.
+class StandInBoard : public ResultsHost {
+public:
+    std::int32_t score = 0;
+    std::vector<int> updates;
+    std::vector<double> ratedAt;
+    engine::World* world = nullptr;
+    std::int32_t CurrentScore() const override { return score; }
+    int StarsFor(std::int32_t s) const override { return s >= 300 ? 3 : s >= 200 ? 2 : s >= 100 ? 1 : 0; }
+    void UpdateScore(std::int32_t points) override {
+        updates.push_back(points);
+        score += points;
+    }
+    void ProcessLevelScore() override { ratedAt.push_back(world->Time()); }
+};
+
+class ResultsTest : public GameFixture {
+protected:
+    void SetUp() override {
+        Launch();
+        world->VisitActive([](const engine::GameObject& o) {
+            if (auto* splash = o.GetComponent<SplashScreen>()) splash->delay = 1e9f;
+        });
+        board.world = world.get();
+        engine::GameObject& root = world->CreateObject("Results");
+        stars = &root.CreateChild("Stars").AddComponent<StarScript>();
+        stars->StarSprites = {&kEmpty, &kFull};
+        stars->Star1 = &stars->Object().CreateChild("Star1");
+        stars->Star2 = &stars->Object().CreateChild("Star2");
+        stars->Star3 = &stars->Object().CreateChild("Star3");
+        for (auto* s : {stars->Star1, stars->Star2, stars->Star3}) s->AddComponent<engine::Image>(&kEmpty, engine::Vec2{1, 1});
+        engine::GameObject& object = root.CreateChild("ResultsText");
+        results = &object.AddComponent<ResultsObjectScript>();
+        results->Title = &object.CreateChild("Title").AddComponent<engine::Label>();
+        results->Points = &object.CreateChild("Points").AddComponent<engine::Label>();
+        results->SpeachBubble = &object.CreateChild("SpeachBubble");
+        results->UIButtons = &object.CreateChild("UIButtons");
+        results->BonusParticles = &object.CreateChild("BonusParticles");
+        results->ZibboHead = &object.CreateChild("ZibboHead");
+        results->ZibboHead->AddComponent<engine::Image>(&kNormal, engine::Vec2{1, 1});
+        results->ZibboHeadNormal = &kNormal;
+        results->ZibboHeadEmbarressed = &kBlushing;
+        results->StarRatings = stars;
+        results->board = &board;
+        Advance(1.0 / 60);
+        State();
+    }
+    const engine::VectorImage* Picture(engine::GameObject* o) { return o->GetComponent<engine::Image>()->image; }
+
+    StandInBoard board;
+    StarScript* stars = nullptr;
+    ResultsObjectScript* results = nullptr;
+};
+
+TEST_F(ResultsTest, EachLineCountsItsPointsInAndTheRatingFollowsTheLast) {
+    results->SetFullText("Time's up!", 0);
+    results->SetFullText("two words", 150);
+    results->SetFullText("one point", 1);
+    results->SetFullText("No words", 0, true);
+    double start = world->Time();
+    results->PlayObject();
+    EXPECT_EQ(results->Title->text, "Time's up!");
+    EXPECT_FALSE(results->Points->Object().ActiveSelf());
+    Advance(1.0);
+    EXPECT_TRUE(State()["sounds"].empty());  // the first line says nothing
+
+    Advance(1.0);  // the second line: points shown and counted within 0.5 s
+    EXPECT_EQ(results->Title->text, "two words");
+    EXPECT_EQ(results->Points->text, "+150 points!");
+    EXPECT_TRUE(results->Points->Object().ActiveSelf());
+    Advance(0.5);
+    EXPECT_EQ(board.score, 150);
+    nlohmann::json state = State();
+    EXPECT_EQ(state["sounds"], nlohmann::json({"SFX_ZibboCongratulationMessages_0"}));
+    EXPECT_EQ(Picture(stars->Star1), &kFull);
+    EXPECT_EQ(Picture(stars->Star2), &kEmpty);
+
+    Advance(2.1);  // one point: nothing on the way, the whole point at the end
+    std::vector<int> counted(board.updates.end() - 31, board.updates.end());
+    EXPECT_EQ(board.score, 151);
+    EXPECT_EQ(std::count(counted.begin(), counted.end(), 1), 1);
+    EXPECT_EQ(counted.back(), 1);
+
+    Advance(2.0);  // the negative line groans
+    EXPECT_EQ(State()["sounds"].back(), "SFX_ZibboAhBoo");
+    ASSERT_TRUE(board.ratedAt.empty());
+    Advance(2.0);
+    ASSERT_EQ(board.ratedAt.size(), 1u);
+    EXPECT_NEAR(board.ratedAt[0] - start, 4 * 2.0 + 0.5, 1.5 / 60);
+    EXPECT_TRUE(results->UIButtons->ActiveSelf());
+    EXPECT_FALSE(results->SpeachBubble->ActiveSelf());
+    EXPECT_FALSE(results->Title->Object().ActiveSelf());
+}
+
+TEST_F(ResultsTest, ARudeWordMakesTheMascotBlushBeforeTheRating) {
+    results->SetFullText("Time's up!", 0);
+    results->SetFullText("1\nFOUR letter words.", 5);
+    results->RudeWords = {"PANTS", "BUM"};
+    results->PlayObject();
+    Advance(4.0 + 0.1);
+    EXPECT_EQ(results->Title->text, "OH MY!!\n\nYou played the word");
+    EXPECT_EQ(results->Points->text, "PANTS");
+    EXPECT_EQ(Picture(results->ZibboHead), &kBlushing);
+    EXPECT_EQ(State()["sounds"].back(), "SFX_ZibboOhMy");
+    Advance(2.0);
+    EXPECT_EQ(Picture(results->ZibboHead), &kNormal);
+    EXPECT_TRUE(board.ratedAt.empty());
+    Advance(0.5);
+    EXPECT_EQ(board.ratedAt.size(), 1u);
+}
+
+TEST_F(ResultsTest, StarsShowTheRatingAndPulseTheFullOnes) {
+    struct Case {
+        int rating;
+        std::vector<bool> full;
+    };
+    const Case cases[] = {{0, {false, false, false}}, {4, {false, false, false}}, {-1, {false, false, false}},
+                          {2, {true, true, false}},   {3, {true, true, true}}};
+    for (const Case& c : cases) {
+        stars->SetStarRating(c.rating);
+        engine::GameObject* all[] = {stars->Star1, stars->Star2, stars->Star3};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Picture(all[i]) == &kFull, c.full[static_cast<std::size_t>(i)]) << c.rating;
+        Advance(0.3);
+        for (int i = 0; i < 3; ++i) {
+            bool pulsing = c.full[static_cast<std::size_t>(i)];
+            EXPECT_EQ(all[i]->scale.x > 1.2f, pulsing) << c.rating << " star " << i;
+        }
+        Advance(0.35);
+        for (auto* s : all) EXPECT_NEAR(s->scale.x, 1.0f, 0.03f) << c.rating;
+        for (auto* s : all) s->scale = {1, 1, 1};
+    }
+}
+
+TEST_F(ResultsTest, ASecondRatingDuringAPulseStartsFromTheEnlargedSize) {
+    stars->SetStarRating(1);
+    Advance(0.15);
+    float enlarged = stars->Star1->scale.x;
+    stars->SetStarRating(1);
+    Advance(0.7);
+    EXPECT_GT(enlarged, 1.1f);
+    EXPECT_GT(stars->Star1->scale.x, 1.05f);  // the second pulse returns to its own, larger base
+}
+
+}  // namespace
+}  // namespace wordwyrm::testing
