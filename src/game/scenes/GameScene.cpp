@@ -203,6 +203,7 @@ void BuildGameScene(engine::World& world) {
     board.UIButtons_BadLuckMessage =
         &kit::AddLabel(uiButtons, "UIButtons_BadLuckMessage", "So close! Have another go.", 56, {0, 375}, {900, 100},
                        palette::kInk);
+    board.UIButtons_BadLuckMessage->Object().SetActive(false);  // the result decides which message shows
     kit::AddButton(uiButtons, "PlayAgainButton", "PlayAgain", "Play again", [&buttons] { buttons.PlayAgain(); },
                    {0, 520}, {620, 130}, ButtonStyle::Teal);
     board.PlayNextButton = &kit::AddButton(uiButtons, "PlayNextButton", "PlayNextLevel", "Next level",
