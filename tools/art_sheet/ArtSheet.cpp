@@ -145,7 +145,6 @@ void BuildPartsPage(engine::World& world) {
 
     Place(world, pictures::WyrmHead(), {130, 630}, {210, 210});
     Place(world, pictures::WyrmHeadEmbarrassed(), {350, 630}, {210, 210});
-    Place(world, pictures::WyrmBanner(), {770, 630}, {500, 174});
     Mascot(world, "GEMS", {540, 900});
 
     Place(world, pictures::Panel(), {540, 1470}, {1040, 860});

@@ -104,61 +104,6 @@ const VectorImage& Panel() {
     return image;
 }
 
-const VectorImage& WyrmBanner() {
-    static const VectorImage image = [] {
-        // Drawn for a box 2.87 times wider than tall; `kAspect` keeps circles round.
-        constexpr float kAspect = 2.87f;
-        auto round = [](float cx, float cy, float r) { return Circle(cx, cy, r / kAspect, r); };
-        VectorImage img;
-        img.name = "wyrm";
-        Shape tip;
-        tip.kind = Shape::Kind::Polygon;
-        tip.points = {{0.91f, 0.66f}, {0.99f, 0.5f}, {0.96f, 0.76f}};
-        tip.fill = palette::kGold;
-        tip.tinted = false;
-        img.shapes.push_back(tip);
-        // The body: overlapping round segments, tapering towards the tail, in a gentle wave.
-        const int segments = 8;
-        for (int i = segments - 1; i >= 0; --i) {
-            float t = static_cast<float>(i) / (segments - 1);
-            float cx = 0.3f + 0.6f * t;
-            float cy = 0.58f - 0.12f * std::sin(t * 6.2831853f * 0.75f);
-            float r = 0.2f - 0.1f * t;
-            img.shapes.push_back(
-                Outlined(Ellipse(round(cx, cy, r), palette::kWyrmBody, engine::Hex(0x4fb872)), palette::kWyrmEdge, 0.012f));
-            img.shapes.push_back(Ellipse(round(cx - 0.004f, cy - r * 0.45f, r * 0.35f), Color{1, 1, 1, 0.25f}));
-        }
-        // Little golden horns behind the head.
-        for (float x : {0.1f, 0.2f}) {
-            Shape horn;
-            horn.kind = Shape::Kind::Polygon;
-            horn.points = {{x - 0.02f, 0.2f}, {x + 0.005f, 0.02f}, {x + 0.03f, 0.2f}};
-            horn.fill = palette::kGold;
-            horn.tinted = false;
-            img.shapes.push_back(horn);
-        }
-        img.shapes.push_back(
-            Outlined(Ellipse(round(0.155f, 0.5f, 0.36f), palette::kWyrmBody, engine::Hex(0x4fb872)), palette::kWyrmEdge, 0.014f));
-        img.shapes.push_back(Ellipse(round(0.14f, 0.33f, 0.14f), Color{1, 1, 1, 0.22f}));
-        // Eyes, cheeks and a smile.
-        for (float x : {0.115f, 0.2f}) {
-            img.shapes.push_back(Ellipse(round(x, 0.44f, 0.095f), engine::Hex(0xffffff)));
-            img.shapes.push_back(Ellipse(round(x + 0.006f, 0.46f, 0.06f), engine::Hex(0x2a1640)));
-            img.shapes.push_back(Ellipse(round(x + 0.012f, 0.43f, 0.022f), engine::Hex(0xffffff)));
-        }
-        for (float x : {0.075f, 0.24f})
-            img.shapes.push_back(Ellipse(round(x, 0.62f, 0.05f), palette::kWyrmCheek.WithAlpha(0.75f)));
-        Shape smile;
-        smile.kind = Shape::Kind::Polygon;
-        smile.points = {{0.125f, 0.64f}, {0.19f, 0.64f}, {0.157f, 0.74f}};
-        smile.fill = engine::Hex(0x7a2740);
-        smile.tinted = false;
-        img.shapes.push_back(smile);
-        return img;
-    }();
-    return image;
-}
-
 const VectorImage& Sparkle() {
     static const VectorImage image = [] {
         VectorImage img;

@@ -10,8 +10,6 @@ enum class ButtonStyle { Orange, Teal, Pink, Blue };
 const engine::VectorImage& Background();
 const engine::VectorImage& Button(ButtonStyle style);
 const engine::VectorImage& Panel();
-// The mascot curled up: head on the left, body segments, tail on the right.
-const engine::VectorImage& WyrmBanner();
 const engine::VectorImage& Sparkle();
 
 }  // namespace wordwyrm::pictures

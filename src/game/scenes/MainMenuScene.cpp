@@ -14,9 +14,7 @@ void BuildMainMenuScene(engine::World& world) {
     MainMenuController& menu = root.AddComponent<MainMenuController>();
 
     kit::AddLabel(root, "Title", "Wordwyrm", 160, {0, 270}, {1000, 220}, palette::kGold);
-    engine::GameObject& wyrm = root.CreateChild("Wyrm");
-    wyrm.position = {0, 520, 0};
-    wyrm.AddComponent<engine::Image>(&pictures::WyrmBanner(), engine::Vec2{760, 265});
+    kit::AddWyrm(root, "Wyrm", {0, 530}, 170, 8);
 
     kit::AddButton(root, "PlayButton", "StartGame", "Play", [&menu] { menu.StartGame(); }, {0, 860}, {760, 190});
     kit::AddButton(root, "LevelSelectButton", "GoToLevelSelect", "Levels", [&menu] { menu.GoToLevelSelect(); },

@@ -1,5 +1,8 @@
 #include "SceneKit.h"
 
+#include <cmath>
+
+#include "art/BoardPictures.h"
 #include "art/Palette.h"
 #include "engine/World.h"
 
@@ -31,6 +34,31 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, c
     AddLabel(object, "Text", caption, size.y * 0.36f, {0, -size.y * 0.04f}, {size.x * 0.9f, size.y * 0.8f},
              palette::kLightText);
     return button;
+}
+
+engine::GameObject& AddWyrm(engine::GameObject& parent, const std::string& name, Vec2 position, float height,
+                            int length) {
+    engine::GameObject& wyrm = parent.CreateChild(name);
+    wyrm.position = {position.x, position.y, 0};
+    const float segment = height * 0.62f;
+    const float step = segment * 0.72f;
+    const float span = step * static_cast<float>(length) + height * 0.9f;
+    const float left = -span * 0.5f;
+    engine::GameObject& tail = wyrm.CreateChild("Tail");
+    float tailX = left + height * 0.55f + step * static_cast<float>(length);
+    tail.position = {tailX, -height * 0.05f, 0};
+    tail.AddComponent<engine::Image>(&pictures::WyrmTail(), Vec2{segment * 1.25f, segment * 0.95f});
+    for (int i = length - 1; i >= 0; --i) {
+        engine::GameObject& piece = wyrm.CreateChild("Segment");
+        float t = static_cast<float>(i) / static_cast<float>(std::max(1, length - 1));
+        piece.position = {left + height * 0.55f + step * static_cast<float>(i), height * 0.12f * std::sin(t * 5.5f), 0};
+        float size = segment * (1.0f - 0.25f * t);
+        piece.AddComponent<engine::Image>(&pictures::WyrmSegment(), Vec2{size, size});
+    }
+    engine::GameObject& head = wyrm.CreateChild("Head");
+    head.position = {left + height * 0.4f, -height * 0.18f, 0};
+    head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{height, height});
+    return wyrm;
 }
 
 engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {

@@ -24,6 +24,11 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, c
                           const std::string& caption, std::function<void()> action, engine::Vec2 position,
                           engine::Vec2 size, pictures::ButtonStyle style = pictures::ButtonStyle::Orange);
 
+// The wyrm stretched out in a gentle wave, made of the same pieces as the mascot on the board:
+// `length` body segments, the head on the left; `height` is the head's size in canvas pixels.
+engine::GameObject& AddWyrm(engine::GameObject& parent, const std::string& name, engine::Vec2 position, float height,
+                            int length);
+
 engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                              engine::Vec2 size);
 

@@ -14,9 +14,7 @@ void BuildSplashScene(engine::World& world, std::shared_ptr<const GameContent> c
     engine::GameObject& root = world.CreateObject("SplashScreen");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
     root.AddComponent<SplashScreen>();
-    engine::GameObject& wyrm = root.CreateChild("Wyrm");
-    wyrm.position = {0, 860, 0};
-    wyrm.AddComponent<engine::Image>(&pictures::WyrmBanner(), engine::Vec2{860, 300});
+    kit::AddWyrm(root, "Wyrm", {0, 870}, 190, 8);
     kit::AddLabel(root, "Title", "Wordwyrm", 170, {0, 600}, {1000, 220}, palette::kGold);
     kit::AddLabel(root, "Tagline", "Spell it. Grow it.", 64, {0, 1120}, {1000, 100}, palette::kLightText);
 }
