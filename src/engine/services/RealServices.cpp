@@ -39,7 +39,11 @@ bool XdgLinkOpener::IsSafeAddress(const std::string& url) {
 
 bool XdgLinkOpener::Open(const std::string& url) {
     if (!IsSafeAddress(url) || allowed_.count(url) == 0) {
-        log_.Write("refusing to open an address that is not one of the game's pages: " + url);
+        // The address is shown with its control characters masked, so it cannot forge log lines.
+        std::string shown = url;
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+        log_.Write("refusing to open an address that is not one of the game's pages: " + shown);
         return false;
     }
     std::string program = "xdg-open";
