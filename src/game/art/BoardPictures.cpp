@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Palette.h"
+#include "ShapeKit.h"
 
 namespace wordwyrm::pictures {
 
@@ -27,55 +28,6 @@ constexpr float kFaceBottom = 0.88f;  // the tile's face ends here; below is its
 constexpr Vec2 kFaceCentre{0.5f, kFaceBottom * 0.5f};
 constexpr Color kClear{0, 0, 0, 0};
 constexpr Color kWhite{1, 1, 1, 1};
-
-// --- Shape making ------------------------------------------------------------
-
-Shape Rounded(Rect box, float radius, Color fill, std::optional<Color> bottom = std::nullopt) {
-    Shape s;
-    s.kind = Shape::Kind::RoundedRect;
-    s.box = box;
-    s.radius = radius;
-    s.fill = fill;
-    s.fillBottom = bottom;
-    s.tinted = false;
-    return s;
-}
-
-Shape Oval(Rect box, Color fill, std::optional<Color> bottom = std::nullopt) {
-    Shape s = Rounded(box, 0.0f, fill, bottom);
-    s.kind = Shape::Kind::Ellipse;
-    return s;
-}
-
-Shape Poly(std::vector<Vec2> points, Color fill, std::optional<Color> bottom = std::nullopt) {
-    Shape s = Rounded({0, 0, 1, 1}, 0.0f, fill, bottom);
-    s.kind = Shape::Kind::Polygon;
-    if (bottom && !points.empty()) {
-        // A polygon's gradient runs over its own height, like the other shapes'.
-        auto [top, low] = std::minmax_element(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
-        s.box = {0.0f, top->y, 1.0f, low->y - top->y};
-    }
-    s.points = std::move(points);
-    return s;
-}
-
-Shape Outlined(Shape s, Color edge, float width) {
-    s.outline = edge;
-    s.outlineWidth = width;
-    return s;
-}
-
-Shape Tinted(Shape s) {
-    s.tinted = true;
-    return s;
-}
-
-// A box around a centre; `aspect` (width over height of the picture) keeps circles round.
-Rect Around(Vec2 centre, float rx, float ry, float aspect = 1.0f) {
-    return {centre.x - rx / aspect, centre.y - ry, rx * 2.0f / aspect, ry * 2.0f};
-}
-
-Rect Circle(Vec2 centre, float r, float aspect = 1.0f) { return Around(centre, r, r, aspect); }
 
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Palette.h"
+#include "ShapeKit.h"
 
 namespace wordwyrm::pictures {
 
@@ -15,41 +16,12 @@ using engine::VectorImage;
 
 namespace {
 
-Shape RoundedRect(Rect box, float radius, Color fill, std::optional<Color> bottom = std::nullopt) {
-    Shape s;
-    s.kind = Shape::Kind::RoundedRect;
-    s.box = box;
-    s.radius = radius;
-    s.fill = fill;
-    s.fillBottom = bottom;
-    s.tinted = false;
-    return s;
-}
-
-Shape Ellipse(Rect box, Color fill, std::optional<Color> bottom = std::nullopt) {
-    Shape s;
-    s.kind = Shape::Kind::Ellipse;
-    s.box = box;
-    s.fill = fill;
-    s.fillBottom = bottom;
-    s.tinted = false;
-    return s;
-}
-
-Shape Outlined(Shape s, Color edge, float width) {
-    s.outline = edge;
-    s.outlineWidth = width;
-    return s;
-}
-
-Rect Circle(float cx, float cy, float rx, float ry) { return {cx - rx, cy - ry, rx * 2, ry * 2}; }
-
 VectorImage MakeButton(Color top, Color bottom) {
     VectorImage img;
     img.name = "button";
-    img.shapes.push_back(RoundedRect({0.0f, 0.08f, 1.0f, 0.92f}, 0.45f, palette::kShadow));
-    img.shapes.push_back(Outlined(RoundedRect({0.0f, 0.0f, 1.0f, 0.9f}, 0.45f, top, bottom), palette::kButtonEdge, 0.03f));
-    img.shapes.push_back(RoundedRect({0.06f, 0.07f, 0.88f, 0.3f}, 0.5f, Color{1, 1, 1, 0.22f}));
+    img.shapes.push_back(Rounded({0.0f, 0.08f, 1.0f, 0.92f}, 0.45f, palette::kShadow));
+    img.shapes.push_back(Outlined(Rounded({0.0f, 0.0f, 1.0f, 0.9f}, 0.45f, top, bottom), palette::kButtonEdge, 0.03f));
+    img.shapes.push_back(Rounded({0.06f, 0.07f, 0.88f, 0.3f}, 0.5f, Color{1, 1, 1, 0.22f}));
     return img;
 }
 
@@ -59,16 +31,16 @@ const VectorImage& Background() {
     static const VectorImage image = [] {
         VectorImage img;
         img.name = "background";
-        img.shapes.push_back(RoundedRect({0, 0, 1, 1}, 0.0f, palette::kSkyTop, palette::kSkyBottom));
+        img.shapes.push_back(Rounded({0, 0, 1, 1}, 0.0f, palette::kSkyTop, palette::kSkyBottom));
         // Soft glowing dots, like fireflies over a meadow at dusk.
         const float dots[][3] = {{0.12f, 0.08f, 0.05f}, {0.85f, 0.14f, 0.08f}, {0.7f, 0.42f, 0.04f},
                                  {0.1f, 0.55f, 0.07f},  {0.92f, 0.7f, 0.05f},  {0.3f, 0.86f, 0.09f},
                                  {0.55f, 0.22f, 0.03f}, {0.25f, 0.33f, 0.025f}};
         for (const auto& d : dots)
-            img.shapes.push_back(Ellipse(Circle(d[0], d[1], d[2], d[2] * 0.5625f), Color{1, 0.95f, 0.8f, 0.07f}));
+            img.shapes.push_back(Oval(Around({d[0], d[1]}, d[2], d[2] * 0.5625f), Color{1, 0.95f, 0.8f, 0.07f}));
         // Rolling hills at the bottom.
-        img.shapes.push_back(Ellipse({-0.3f, 0.86f, 1.0f, 0.3f}, engine::Hex(0x4b2f86)));
-        img.shapes.push_back(Ellipse({0.35f, 0.88f, 1.0f, 0.3f}, engine::Hex(0x3e2775)));
+        img.shapes.push_back(Oval({-0.3f, 0.86f, 1.0f, 0.3f}, engine::Hex(0x4b2f86)));
+        img.shapes.push_back(Oval({0.35f, 0.88f, 1.0f, 0.3f}, engine::Hex(0x3e2775)));
         return img;
     }();
     return image;
@@ -96,9 +68,9 @@ const VectorImage& Panel() {
     static const VectorImage image = [] {
         VectorImage img;
         img.name = "panel";
-        img.shapes.push_back(RoundedRect({0.0f, 0.015f, 1.0f, 0.985f}, 0.08f, palette::kShadow));
+        img.shapes.push_back(Rounded({0.0f, 0.015f, 1.0f, 0.985f}, 0.08f, palette::kShadow));
         img.shapes.push_back(
-            Outlined(RoundedRect({0.0f, 0.0f, 1.0f, 0.97f}, 0.08f, palette::kPanel), palette::kPanelEdge, 0.012f));
+            Outlined(Rounded({0.0f, 0.0f, 1.0f, 0.97f}, 0.08f, palette::kPanel), palette::kPanelEdge, 0.012f));
         return img;
     }();
     return image;
