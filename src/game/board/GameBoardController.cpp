@@ -126,9 +126,8 @@ void GameBoardController::ScoreGemChain(const std::vector<LetterTile*>& chain) {
 }
 
 void GameBoardController::UpdateScore(std::int32_t pointsToAdd) {
-    GameBoardController& board = instance ? *instance : *this;
-    board.score += pointsToAdd;
-    if (board.FinalScore) board.FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(board.score)});
+    score += pointsToAdd;
+    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(score)});
 }
 
 void GameBoardController::Update(float) {
