@@ -22,7 +22,11 @@ void ReportBoard(nlohmann::json& state) {
     }
     state["board"] = std::move(tiles);
     state["score"] = board->score;
-    if (board->timerScript) state["timer"] = board->timerScript->bar ? board->timerScript->bar->scale.x : board->timerScript->xScale;
+    if (const TimerScript* timer = board->timerScript) {
+        // The bar as the player sees it, and the timer's own width after its last tick.
+        state["timer"] = timer->bar ? timer->bar->scale.x : timer->xScale;
+        state["xScale"] = timer->xScale;
+    }
 }
 
 }  // namespace wordwyrm
