@@ -1,0 +1,199 @@
+#include "SimulatedPlayer.h"
+
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+#include "Launch.h"
+#include "board/GameBoardController.h"
+#include "board/LetterTile.h"
+#include "core/PlayerProgress.h"
+#include "engine/World.h"
+#include "engine/services/MemoryServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
+#include "results/ResultsObjectScript.h"
+
+namespace wordwyrm {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+// A round ends long before this however well it goes; it only guards against a board that hangs.
+constexpr double kMaxPlaySeconds = 1800.0;
+}  // namespace
+
+struct SimulatedPlayer::Round {
+    explicit Round(std::uint64_t seed) : random(seed ^ 0x51a7e5eedull) {
+        services.random = engine::SeededRandomSource(seed);
+    }
+
+    float Uniform() { return static_cast<float>(random.Next() >> 8) / 16777216.0f; }
+    void Step() { world->Frame(kFrame); }
+    GameBoardController& Board() const { return *GameBoardController::instance; }
+
+    engine::MemoryServices services;
+    std::unique_ptr<engine::World> world;
+    engine::RandomGenerator random;
+    std::set<std::string> played;
+    RoundResult result;
+};
+
+SimulatedPlayer::SimulatedPlayer(std::shared_ptr<const GameContent> content, const WordSolver& solver,
+                                 SkillProfile skill)
+    : content_(std::move(content)), solver_(solver), skill_(std::move(skill)) {}
+
+SimulatedPlayer::~SimulatedPlayer() = default;
+
+RoundResult SimulatedPlayer::Play(int level, std::uint64_t seed) const {
+    const auto count = static_cast<int>(content_->levels.levelDetails.size());
+    if (level < 0 || level >= count)
+        throw std::out_of_range("level " + std::to_string(level) + " is not one of the " + std::to_string(count) +
+                                " numbered levels (0 to " + std::to_string(count - 1) + ")");
+    Round round(seed);
+    round.world = std::make_unique<engine::World>(round.services.Get());
+    LaunchGame(*round.world, content_);
+    EnterLevel(round, level);
+    PlayUntilTimeIsUp(round);
+    WatchResults(round);
+    GameBoardController& board = round.Board();
+    round.result.score = board.score;
+    round.result.stars = board.stars;
+    round.result.gems = board.gemCounter;
+    round.result.finalScoreText = board.FinalScore ? board.FinalScore->text : "";
+    round.result.storedHighScore = PlayerProgress::GetLevelHighScore(level);
+    RoundResult result = std::move(round.result);
+    round.world.reset();
+    return result;
+}
+
+void SimulatedPlayer::EnterLevel(Round& round, int level) const {
+    engine::World& world = *round.world;
+    AdvanceUntil(
+        round, [&] { return world.CurrentSceneName() == "MainMenu"; }, 10.0, "the main menu");
+    PlayerProgress::CurrentLevel = level;
+    Click(round, "StartGame");
+    AdvanceUntil(
+        round, [&] { return world.CurrentSceneName() == "Game" && GameBoardController::instance; }, 10.0,
+        "the \"Game\" scene");
+    round.Step();  // the board starts: tutorial, rating prompt or play
+    GameBoardController& board = round.Board();
+    if (board.TutorialPanel && board.TutorialPanel->ActiveInHierarchy()) Click(round, "CompleteTutorial");
+    if (board.AndroidRatingPanel && board.AndroidRatingPanel->ActiveInHierarchy()) Click(round, "StartGame");
+    AdvanceUntil(
+        round, [&] { return Resting(board); }, 10.0, "a first board at rest");
+}
+
+void SimulatedPlayer::PlayUntilTimeIsUp(Round& round) const {
+    GameBoardController& board = round.Board();
+    const double start = round.world->Time();
+    while (board.GamePlaying) {
+        if (round.world->Time() - start > kMaxPlaySeconds) throw std::runtime_error("the round never ran out of time");
+        if (!Resting(board)) {
+            round.Step();
+            continue;
+        }
+        Look(round);
+        if (!board.GamePlaying || !Resting(board)) continue;
+        if (std::optional<FoundWord> word = ChooseWord(round)) Drag(round, *word);
+    }
+    round.result.playSeconds = round.world->Time() - start;
+}
+
+void SimulatedPlayer::WatchResults(Round& round) const {
+    engine::GameObject* buttons = round.Board().ResultsText ? round.Board().ResultsText->UIButtons : nullptr;
+    if (!buttons) throw std::runtime_error("the \"Game\" scene has no results buttons to wait for");
+    AdvanceUntil(
+        round, [&] { return buttons->ActiveInHierarchy(); }, 300.0, "the end of the results");
+}
+
+void SimulatedPlayer::Look(Round& round) const {
+    const float seconds = skill_.secondsPerWord * (1.0f + skill_.timeSpread * (2.0f * round.Uniform() - 1.0f));
+    const double until = round.world->Time() + std::max(seconds, kFrame);
+    while (round.Board().GamePlaying && round.world->Time() < until) round.Step();
+}
+
+std::optional<FoundWord> SimulatedPlayer::ChooseWord(Round& round) const {
+    std::vector<FoundWord> noticed;
+    std::vector<double> weights;
+    double total = 0.0;
+    for (FoundWord& found : solver_.Solve(ReadBoard(round.Board()))) {
+        if (found.word.size() < 3 || found.word.size() > 8) continue;
+        const auto extra = static_cast<float>(found.word.size() - 3);
+        float chance = skill_.findChance * std::pow(skill_.lengthFactor, extra);
+        if (round.played.count(found.word)) chance *= skill_.repeatChance;
+        if (round.Uniform() >= chance) continue;
+        weights.push_back(std::pow(static_cast<double>(skill_.lengthBias), extra));
+        total += weights.back();
+        noticed.push_back(std::move(found));
+    }
+    if (noticed.empty()) return std::nullopt;
+    double pick = static_cast<double>(round.Uniform()) * total;
+    for (std::size_t i = 0; i + 1 < noticed.size(); ++i) {
+        if (pick < weights[i]) return std::move(noticed[i]);
+        pick -= weights[i];
+    }
+    return std::move(noticed.back());
+}
+
+void SimulatedPlayer::Drag(Round& round, const FoundWord& word) const {
+    const engine::WorldView* view = nullptr;
+    round.world->VisitActive([&](const engine::GameObject& object) {
+        if (!view) view = object.GetComponent<engine::WorldView>();
+    });
+    if (!view) throw std::runtime_error("there is no board on screen to drag across");
+    auto point = [&](const std::pair<int, int>& cell) {
+        return view->ToCanvas({static_cast<float>(cell.first), static_cast<float>(cell.second)});
+    };
+    engine::PointerRouter& pointer = round.world->Pointer();
+    pointer.Down(point(word.path.front()));
+    round.Step();
+    for (std::size_t i = 1; i < word.path.size(); ++i) {
+        pointer.Move(point(word.path[i]));
+        round.Step();
+    }
+    pointer.Up(point(word.path.back()));
+    round.Step();
+    round.result.words.push_back(word.word);
+    round.played.insert(word.word);
+}
+
+void SimulatedPlayer::Click(Round& round, const std::string& handler) {
+    engine::Button* found = nullptr;
+    round.world->VisitActive([&](const engine::GameObject& object) {
+        if (auto* button = object.GetComponent<engine::Button>();
+            !found && button && button->handler == handler && button->interactable)
+            found = button;
+    });
+    if (!found) throw std::runtime_error("the game shows no \"" + handler + "\" button");
+    found->Click();
+    round.Step();
+}
+
+void SimulatedPlayer::AdvanceUntil(Round& round, const std::function<bool()>& done, double seconds,
+                                   const std::string& what) {
+    const double until = round.world->Time() + seconds;
+    while (!done()) {
+        if (round.world->Time() > until) throw std::runtime_error("the game never reached " + what);
+        round.Step();
+    }
+}
+
+bool SimulatedPlayer::Resting(const GameBoardController& board) {
+    if (!board.MovingTiles.empty() || board.BoardTiles.size() != 4) return false;
+    for (const auto& line : board.BoardTiles)
+        if (line.size() != 4) return false;
+    return true;
+}
+
+BoardLetters SimulatedPlayer::ReadBoard(const GameBoardController& board) {
+    BoardLetters letters{};
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) {
+            const LetterTile* tile = board.BoardTiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            letters[static_cast<std::size_t>(x * 4 + y)] = tile && !tile->Letter.empty() ? tile->Letter[0] : '#';
+        }
+    return letters;
+}
+
+}  // namespace wordwyrm

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SkillProfile.h"
+#include "core/GameContent.h"
+#include "core/WordSolver.h"
+
+namespace wordwyrm {
+
+class GameBoardController;
+
+// What one simulated round ended with, as the game itself reports it.
+struct RoundResult {
+    std::int32_t score = 0;            // the board's score after the results counted in
+    int stars = 0;                     // the stars the board rated the round with
+    std::int32_t storedHighScore = 0;  // the level's stored high score after the round
+    std::string finalScoreText;        // the results screen's score label
+    std::vector<std::string> words;    // the words dragged, in order
+    int gems = 0;                      // gems collected
+    double playSeconds = 0.0;          // game time from the first board to the time-up
+};
+
+// Plays numbered levels through the real game in a world of its own: the "Game" scene with its
+// tiles, timer, gems and results. It waits for the board to rest, looks for a while, picks one of
+// the words that the solver finds on the resting tiles as its skill allows, drags it with pointer
+// events and repeats until the time is up; then it lets the results run. Frames are stepped at
+// 1/60 s without drawing, and a round repeats exactly for the same seed.
+class SimulatedPlayer {
+public:
+    SimulatedPlayer(std::shared_ptr<const GameContent> content, const WordSolver& solver, SkillProfile skill);
+    ~SimulatedPlayer();
+
+    // Plays the numbered level at `level` (its index in the content) once, on a fresh store.
+    // Throws std::out_of_range for a level the content does not have, std::runtime_error when
+    // the game does not reach a step of the round.
+    RoundResult Play(int level, std::uint64_t seed) const;
+
+    const SkillProfile& Skill() const { return skill_; }
+
+private:
+    struct Round;
+
+    void EnterLevel(Round& round, int level) const;
+    void PlayUntilTimeIsUp(Round& round) const;
+    void WatchResults(Round& round) const;
+    void Look(Round& round) const;
+    std::optional<FoundWord> ChooseWord(Round& round) const;
+    void Drag(Round& round, const FoundWord& word) const;
+    static void Click(Round& round, const std::string& handler);
+    static void AdvanceUntil(Round& round, const std::function<bool()>& done, double seconds, const std::string& what);
+    static bool Resting(const GameBoardController& board);
+    static BoardLetters ReadBoard(const GameBoardController& board);
+
+    std::shared_ptr<const GameContent> content_;
+    const WordSolver& solver_;
+    SkillProfile skill_;
+};
+
+}  // namespace wordwyrm
