@@ -20,6 +20,11 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     app.add_option("--data-dir", options.dataDir,
                    "Keep the player's progress in DIR (default $XDG_DATA_HOME/wordwyrm)")
         ->option_text("DIR");
+    std::filesystem::path checkDir;
+    CLI::Option* checkOption =
+        app.add_option("--check-content", checkDir,
+                       "Check the content in DIR, print one line per problem and exit (1 when there is any)")
+            ->option_text("DIR");
     std::uint64_t seed = 0;
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Fix the random source for a reproducible run")->option_text("N");
@@ -42,6 +47,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         return std::nullopt;
     }
     if (seedOption->count() > 0) options.seed = seed;
+    if (checkOption->count() > 0) options.checkContentDir = checkDir;
     return options;
 }
 

@@ -12,6 +12,8 @@ struct Options {
     bool headless = false;
     std::filesystem::path contentDir;  // empty: the built-in content
     std::filesystem::path dataDir;     // empty: the player's data folder
+    // Set: check the content in this folder instead of playing.
+    std::optional<std::filesystem::path> checkContentDir;
     std::optional<std::uint64_t> seed;
     long maxFrames = -1;
 };

@@ -11,6 +11,7 @@
 #include "BuildConfig.h"
 #include "CommandLine.h"
 #include "Launch.h"
+#include "core/ContentChecker.h"
 #include "core/GameContent.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessSession.h"
@@ -45,6 +46,23 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& problem) {
     return true;
 }
 
+// Prints one line per problem of the content in `folder` on stdout, or a summary when there is none.
+int CheckContent(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return Fail("the content folder " + folder.string() + " does not exist");
+    ContentChecker checker{DirectoryContent{folder}};
+    for (const std::string& problem : checker.Problems()) std::cout << problem << '\n';
+    if (checker.Problems().empty()) {
+        std::cout << "ok: " << folder.string() << ": " << checker.Summary() << '\n';
+        return 0;
+    }
+    std::size_t count = checker.Problems().size();
+    std::cerr << "wordwyrm: " << count << (count == 1 ? " problem" : " problems") << " in the content folder "
+              << folder.string() << '\n';
+    return 1;
+}
+
 std::set<std::string> AllowedPages() {
     std::set<std::string> pages = {build::kStoreUrl, build::kFeedbackPositiveUrl, build::kFeedbackNegativeUrl};
     for (const char* url : build::kSocialUrls) pages.insert(url);
@@ -68,6 +86,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     std::optional<Options> options = ParseCommandLine(argc, argv, exitCode);
     if (!options) return exitCode;
+    if (options->checkContentDir) return CheckContent(*options->checkContentDir);
 
     std::shared_ptr<const GameContent> content;
     try {

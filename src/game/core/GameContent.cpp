@@ -42,29 +42,40 @@ std::string DirectoryContent::Where(const std::string& resource) const {
 
 namespace {
 
+// Where the problems of a parse go: null throws the first one as a ContentError;
+// otherwise each is noted and the reading goes on.
+using ProblemList = std::vector<std::string>*;
+
+void Report(ProblemList problems, std::string message) {
+    if (!problems) throw ContentError(message);
+    problems->push_back(std::move(message));
+}
+
 // Reads the fields of one JSON object by exact name, keeping defaults for
 // missing fields and ignoring unknown ones. `context` names the record.
+// A field with a problem keeps its default when the reading goes on.
 class FieldReader {
 public:
-    FieldReader(const json& object, std::string context) : object_(object), context_(std::move(context)) {
-        if (!object_.is_object()) Fail("", "expected an object, found " + Kind(object_));
+    FieldReader(const json& object, std::string context, ProblemList problems)
+        : object_(object), context_(std::move(context)), problems_(problems) {
+        if (!object_.is_object()) Problem("", "expected an object, found " + Kind(object_));
     }
 
     void Int(const char* name, std::int32_t& out) const {
         const json* v = Find(name);
         if (!v) return;
-        if (!v->is_number_integer()) Fail(name, "expected an integer, found " + Kind(*v));
+        if (!v->is_number_integer()) return Problem(name, "expected an integer, found " + Kind(*v));
         auto value = v->get<std::int64_t>();
-        if (v->is_number_unsigned() && v->get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX))
-            Fail(name, "the number does not fit in 32 bits");
-        if (value < INT32_MIN || value > INT32_MAX) Fail(name, "the number does not fit in 32 bits");
+        bool tooBig = v->is_number_unsigned() && v->get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX);
+        if (tooBig || value < INT32_MIN || value > INT32_MAX)
+            return Problem(name, "the number does not fit in 32 bits");
         out = static_cast<std::int32_t>(value);
     }
 
     void String(const char* name, std::string& out) const {
         const json* v = Find(name);
         if (!v) return;
-        if (!v->is_string()) Fail(name, "expected a string, found " + Kind(*v));
+        if (!v->is_string()) return Problem(name, "expected a string, found " + Kind(*v));
         out = v->get<std::string>();
     }
 
@@ -73,20 +84,24 @@ public:
     void Array(const char* name, F each) const {
         const json* v = Find(name);
         if (!v) return;
-        if (!v->is_array()) Fail(name, "expected an array, found " + Kind(*v));
+        if (!v->is_array()) return Problem(name, "expected an array, found " + Kind(*v));
         for (std::size_t i = 0; i < v->size(); ++i) each((*v)[i], i);
     }
 
-    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
+    void Problem(const std::string& field, const std::string& problem) const {
         std::string where = context_;
         if (!field.empty()) where += ", field \"" + field + "\"";
-        throw ContentError(where + ": " + problem);
+        Report(problems_, where + ": " + problem);
     }
 
+    // False when the record is not an object: it has no fields to read or check.
+    bool Readable() const { return object_.is_object(); }
     const std::string& Context() const { return context_; }
+    ProblemList Problems() const { return problems_; }
 
 private:
     const json* Find(const char* name) const {
+        if (!Readable()) return nullptr;
         auto it = object_.find(name);
         return it == object_.end() ? nullptr : &*it;
     }
@@ -102,6 +117,7 @@ private:
 
     const json& object_;
     std::string context_;
+    ProblemList problems_;
 };
 
 json ParseJson(const std::string& text, const std::string& resource) {
@@ -116,7 +132,7 @@ json ParseJson(const std::string& text, const std::string& resource) {
 
 // A letter supply must hold at least one letter, and only "A" to "Z" and "#".
 void CheckSupply(const FieldReader& reader, const char* field, const std::string& letters) {
-    if (letters.empty()) reader.Fail(field, "the letter supply is empty");
+    if (letters.empty()) return reader.Problem(field, "the letter supply is empty");
     for (std::size_t i = 0; i < letters.size(); ++i) {
         char c = letters[i];
         if ((c < 'A' || c > 'Z') && c != '#') {
@@ -127,7 +143,7 @@ void CheckSupply(const FieldReader& reader, const char* field, const std::string
             else
                 problem << "byte " << static_cast<int>(static_cast<unsigned char>(c));
             problem << "; only the capitals A to Z and # are allowed";
-            reader.Fail(field, problem.str());
+            return reader.Problem(field, problem.str());
         }
     }
 }
@@ -138,20 +154,18 @@ void CheckGemRange(const FieldReader& reader, const std::string& range) {
     std::int32_t lo = 0, hi = 0;
     if (comma == std::string::npos || !ParseInt32(range.substr(0, comma), lo) ||
         !ParseInt32(range.substr(comma + 1), hi))
-        reader.Fail("GemRange", "expected two whole numbers separated by a comma, found \"" + range + "\"");
+        return reader.Problem("GemRange", "expected two whole numbers separated by a comma, found \"" + range + "\"");
     if (lo < 0 || lo > 3 || hi < 0 || hi > 3)
-        reader.Fail("GemRange", "gem levels run from 0 to 3, found \"" + range + "\"");
-    if (lo > hi) reader.Fail("GemRange", "the minimum is above the maximum in \"" + range + "\"");
+        return reader.Problem("GemRange", "gem levels run from 0 to 3, found \"" + range + "\"");
+    if (lo > hi) reader.Problem("GemRange", "the minimum is above the maximum in \"" + range + "\"");
 }
 
-}  // namespace
-
-Levels ParseLevels(const std::string& text) {
+Levels ReadLevels(const std::string& text, ProblemList problems) {
     json root = ParseJson(text, "Levels");
-    FieldReader rootReader(root, "Levels");
+    FieldReader rootReader(root, "Levels", problems);
     Levels levels;
     rootReader.Array("levelDetails", [&](const json& element, std::size_t i) {
-        FieldReader r(element, "Levels: level " + std::to_string(i));
+        FieldReader r(element, "Levels: level " + std::to_string(i), problems);
         LevelDetails level;
         r.Int("LevelNumber", level.LevelNumber);
         r.Int("HighScore", level.HighScore);
@@ -163,92 +177,116 @@ Levels ParseLevels(const std::string& text) {
         r.Int("StarThree", level.StarThree);
         r.String("TutorialText", level.TutorialText);
         r.String("GemRange", level.GemRange);
-        CheckSupply(r, "BaseLetters", level.BaseLetters);
-        CheckSupply(r, "BaseVowels", level.BaseVowels);
-        CheckSupply(r, "BaseConsonants", level.BaseConsonants);
-        CheckGemRange(r, level.GemRange);
+        if (r.Readable()) {
+            CheckSupply(r, "BaseLetters", level.BaseLetters);
+            CheckSupply(r, "BaseVowels", level.BaseVowels);
+            CheckSupply(r, "BaseConsonants", level.BaseConsonants);
+            CheckGemRange(r, level.GemRange);
+        }
         levels.levelDetails.push_back(std::move(level));
     });
     return levels;
 }
 
-WordList ParseDictionary(const std::string& text) { return WordList::FromText(text); }
+void ReadStrings(const FieldReader& t, translationstrings& s) {
+    t.String("language", s.language);
+    t.String("game_title", s.game_title);
+    t.String("game_level", s.game_level);
+    t.String("game_hint", s.game_hint);
+    t.String("settings_title", s.settings_title);
+    t.String("settings_sfx", s.settings_sfx);
+    t.String("settings_findus", s.settings_findus);
+    t.String("settings_reset", s.settings_reset);
+    t.String("settings_languages", s.settings_languages);
+    t.String("review_default_question", s.review_default_question);
+    t.String("review_default_positive", s.review_default_positive);
+    t.String("review_default_negative", s.review_default_negative);
+    t.String("review_positive_question", s.review_positive_question);
+    t.String("review_positive_positive", s.review_positive_positive);
+    t.String("review_positive_negative", s.review_positive_negative);
+    t.String("review_negative_question", s.review_negative_question);
+    t.String("review_negative_positive", s.review_negative_positive);
+    t.String("review_negative_negative", s.review_negative_negative);
+    t.String("review_thankyou_message", s.review_thankyou_message);
+    t.String("review_thankyou_button", s.review_thankyou_button);
+}
 
-translations ParseTranslations(const std::string& text) {
+translations ReadTranslations(const std::string& text, ProblemList problems) {
     json root = ParseJson(text, "translations");
-    FieldReader rootReader(root, "translations");
+    FieldReader rootReader(root, "translations", problems);
     translations all;
     rootReader.Array("packs", [&](const json& element, std::size_t i) {
-        FieldReader r(element, "translations: pack " + std::to_string(i));
+        FieldReader r(element, "translations: pack " + std::to_string(i), problems);
         translationpack pack;
         r.String("language", pack.language);
-        auto it = element.find("translations");
-        if (it != element.end()) {
-            FieldReader t(*it, r.Context() + ", field \"translations\"");
-            translationstrings& s = pack.translations;
-            t.String("language", s.language);
-            t.String("game_title", s.game_title);
-            t.String("game_level", s.game_level);
-            t.String("game_hint", s.game_hint);
-            t.String("settings_title", s.settings_title);
-            t.String("settings_sfx", s.settings_sfx);
-            t.String("settings_findus", s.settings_findus);
-            t.String("settings_reset", s.settings_reset);
-            t.String("settings_languages", s.settings_languages);
-            t.String("review_default_question", s.review_default_question);
-            t.String("review_default_positive", s.review_default_positive);
-            t.String("review_default_negative", s.review_default_negative);
-            t.String("review_positive_question", s.review_positive_question);
-            t.String("review_positive_positive", s.review_positive_positive);
-            t.String("review_positive_negative", s.review_positive_negative);
-            t.String("review_negative_question", s.review_negative_question);
-            t.String("review_negative_positive", s.review_negative_positive);
-            t.String("review_negative_negative", s.review_negative_negative);
-            t.String("review_thankyou_message", s.review_thankyou_message);
-            t.String("review_thankyou_button", s.review_thankyou_button);
-        }
+        auto it = r.Readable() ? element.find("translations") : element.end();
+        if (it != element.end())
+            ReadStrings(FieldReader(*it, r.Context() + ", field \"translations\"", problems), pack.translations);
         all.packs.push_back(std::move(pack));
     });
     std::size_t english = 0;
     for (const auto& pack : all.packs) english += pack.language == "en";
     if (english != 1)
-        throw ContentError("translations: field \"packs\": expected exactly one pack with the language \"en\", found " +
-                           std::to_string(english));
+        Report(problems, "translations: field \"packs\": expected exactly one pack with the language \"en\", found " +
+                             std::to_string(english));
     return all;
 }
 
-Challenges ParseChallenges(const std::string& text) {
+Challengelevel ReadChallengeLevel(const FieldReader& lr) {
+    Challengelevel level;
+    lr.Int("LevelNumber", level.LevelNumber);
+    lr.String("BaseLetters", level.BaseLetters);
+    lr.String("BaseVowels", level.BaseVowels);
+    lr.String("BaseConsonants", level.BaseConsonants);
+    lr.Int("GemsTarget", level.GemsTarget);
+    lr.String("ChallengeWords", level.ChallengeWords);
+    if (lr.Readable()) {
+        CheckSupply(lr, "BaseLetters", level.BaseLetters);
+        CheckSupply(lr, "BaseVowels", level.BaseVowels);
+        CheckSupply(lr, "BaseConsonants", level.BaseConsonants);
+    }
+    return level;
+}
+
+Challenges ReadChallenges(const std::string& text, ProblemList problems) {
     json root = ParseJson(text, "Challenges");
-    FieldReader r(root, "Challenges");
+    FieldReader r(root, "Challenges", problems);
     Challenges challenges;
     r.String("challengename", challenges.challengename);
     r.String("shortname", challenges.shortname);
     r.Int("totalchallengewords", challenges.totalchallengewords);
     r.Array("challengelevels", [&](const json& element, std::size_t i) {
-        FieldReader lr(element, "Challenges: challenge level " + std::to_string(i));
-        Challengelevel level;
-        lr.Int("LevelNumber", level.LevelNumber);
-        lr.String("BaseLetters", level.BaseLetters);
-        lr.String("BaseVowels", level.BaseVowels);
-        lr.String("BaseConsonants", level.BaseConsonants);
-        lr.Int("GemsTarget", level.GemsTarget);
-        lr.String("ChallengeWords", level.ChallengeWords);
-        CheckSupply(lr, "BaseLetters", level.BaseLetters);
-        CheckSupply(lr, "BaseVowels", level.BaseVowels);
-        CheckSupply(lr, "BaseConsonants", level.BaseConsonants);
-        challenges.challengelevels.push_back(std::move(level));
+        FieldReader lr(element, "Challenges: challenge level " + std::to_string(i), problems);
+        challenges.challengelevels.push_back(ReadChallengeLevel(lr));
     });
-    if (challenges.shortname.empty()) r.Fail("shortname", "the challenge needs a short name");
+    if (challenges.shortname.empty()) r.Problem("shortname", "the challenge needs a short name");
     if (challenges.challengelevels.size() < 9)
-        r.Fail("challengelevels", "the challenge needs nine levels, found " +
-                                      std::to_string(challenges.challengelevels.size()));
+        r.Problem("challengelevels",
+                  "the challenge needs nine levels, found " + std::to_string(challenges.challengelevels.size()));
     for (std::size_t i = 0; i < challenges.challengelevels.size(); ++i) {
         if (challenges.challengelevels[i].LevelNumber != static_cast<std::int32_t>(i + 1))
-            throw ContentError("Challenges: challenge level " + std::to_string(i) +
-                               ", field \"LevelNumber\": expected " + std::to_string(i + 1) + ", found " +
-                               std::to_string(challenges.challengelevels[i].LevelNumber));
+            Report(problems, "Challenges: challenge level " + std::to_string(i) + ", field \"LevelNumber\": expected " +
+                                 std::to_string(i + 1) + ", found " +
+                                 std::to_string(challenges.challengelevels[i].LevelNumber));
     }
     return challenges;
+}
+
+}  // namespace
+
+Levels ParseLevels(const std::string& text) { return ReadLevels(text, nullptr); }
+Levels ParseLevels(const std::string& text, std::vector<std::string>& problems) { return ReadLevels(text, &problems); }
+
+WordList ParseDictionary(const std::string& text) { return WordList::FromText(text); }
+
+translations ParseTranslations(const std::string& text) { return ReadTranslations(text, nullptr); }
+translations ParseTranslations(const std::string& text, std::vector<std::string>& problems) {
+    return ReadTranslations(text, &problems);
+}
+
+Challenges ParseChallenges(const std::string& text) { return ReadChallenges(text, nullptr); }
+Challenges ParseChallenges(const std::string& text, std::vector<std::string>& problems) {
+    return ReadChallenges(text, &problems);
 }
 
 std::shared_ptr<const GameContent> LoadContent(const ContentSource& source) {

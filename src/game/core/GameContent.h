@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Challengelevel.h"
 #include "LevelDetails.h"
@@ -67,5 +68,12 @@ Levels ParseLevels(const std::string& text);
 WordList ParseDictionary(const std::string& text);
 translations ParseTranslations(const std::string& text);
 Challenges ParseChallenges(const std::string& text);
+
+// The same parsers reading on past a problem: each one is appended to `problems` with the
+// message the forms above would throw, and the field keeps its default. Malformed JSON, which
+// leaves nothing to read, still throws.
+Levels ParseLevels(const std::string& text, std::vector<std::string>& problems);
+translations ParseTranslations(const std::string& text, std::vector<std::string>& problems);
+Challenges ParseChallenges(const std::string& text, std::vector<std::string>& problems);
 
 }  // namespace wordwyrm
