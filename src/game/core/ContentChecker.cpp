@@ -436,10 +436,13 @@ void ContentChecker::CheckChallengeLevel(const Challengelevel& level, const std:
 }
 
 std::string ContentChecker::Summary() const {
-    std::string summary = std::to_string(levelCount_) + " numbered levels, " +
-                          std::to_string(dictionary_ ? dictionary_->Words().size() : 0) + " dictionary words, " +
-                          std::to_string(packCount_) + " language packs, " + std::to_string(challengeLevelCount_) +
-                          " challenge levels with " + std::to_string(challengeWordCount_) + " challenge words";
+    auto count = [](std::size_t n, const std::string& what) {
+        return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+    };
+    std::string summary = count(levelCount_, "numbered level") + ", " +
+                          count(dictionary_ ? dictionary_->Words().size() : 0, "dictionary word") + ", " +
+                          count(packCount_, "language pack") + ", " + count(challengeLevelCount_, "challenge level") +
+                          " with " + count(challengeWordCount_, "challenge word");
     if (weakestFirstBoard_ < 0) return summary;
     return summary + "; the weakest level offers a median of " + std::to_string(weakestFirstBoard_) +
            " words on its first board, " + std::to_string(weakestRefilledBoard_) + " after refills";
