@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -35,35 +36,39 @@ bool Touch(std::pair<int, int> a, std::pair<int, int> b) {
 }
 
 // Every simple chain of 1..maxLength cells, each looked up in the list as it is.
-void Extend(const BoardLetters& board, const WordList& list, std::vector<int>& chain, int maxLength,
-            std::set<std::string>& words) {
-    std::string lower;
-    for (int cell : chain) lower.push_back(static_cast<char>(board[cell] - 'A' + 'a'));
-    if (list.Contains(lower)) {
-        std::string upper;
-        for (int cell : chain) upper.push_back(board[cell]);
-        words.insert(upper);
-    }
-    if (static_cast<int>(chain.size()) == maxLength) return;
-    for (int next = 0; next < 16; ++next) {
-        bool fresh = std::find(chain.begin(), chain.end(), next) == chain.end();
-        if (fresh && board[next] != '#' && Touch({chain.back() / 4, chain.back() % 4}, {next / 4, next % 4})) {
-            chain.push_back(next);
-            Extend(board, list, chain, maxLength, words);
-            chain.pop_back();
-        }
-    }
-}
+struct BruteForce {
+    const BoardLetters& board;
+    const WordList& list;
+    std::size_t maxLength;
+    std::set<std::string> words{};
+    std::string spelled{};
+    std::array<bool, 16> used{};
 
-std::set<std::string> BruteForce(const BoardLetters& board, const WordList& list, int maxLength = 8) {
-    std::set<std::string> words;
-    for (int start = 0; start < 16; ++start) {
-        if (board[start] == '#') continue;
-        std::vector<int> chain{start};
-        Extend(board, list, chain, maxLength, words);
+    void Extend(int x, int y) {
+        used[x * 4 + y] = true;
+        spelled.push_back(static_cast<char>(board[x * 4 + y] - 'A' + 'a'));
+        if (list.Contains(spelled)) {
+            std::string upper = spelled;
+            for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
+            words.insert(upper);
+        }
+        for (int nx = x - 1; nx <= x + 1 && spelled.size() < maxLength; ++nx) {
+            for (int ny = y - 1; ny <= y + 1; ++ny) {
+                bool onBoard = nx >= 0 && nx < 4 && ny >= 0 && ny < 4;
+                if (onBoard && board[nx * 4 + ny] != '#' && !used[nx * 4 + ny]) Extend(nx, ny);
+            }
+        }
+        used[x * 4 + y] = false;
+        spelled.pop_back();
     }
-    return words;
-}
+
+    std::set<std::string> All() {
+        for (int start = 0; start < 16; ++start) {
+            if (board[start] != '#') Extend(start / 4, start % 4);
+        }
+        return words;
+    }
+};
 
 void ExpectValidChain(const BoardLetters& board, const FoundWord& found) {
     ASSERT_EQ(found.path.size(), found.word.size()) << found.word;
@@ -88,7 +93,7 @@ void ExpectMatchesBruteForce(const WordSolver& solver, const WordList& list, con
         words.push_back(f.word);
         ExpectValidChain(board, f);
     }
-    std::set<std::string> expected = BruteForce(board, list);
+    std::set<std::string> expected = BruteForce{board, list, 8}.All();
     EXPECT_EQ(words, std::vector<std::string>(expected.begin(), expected.end()));
     EXPECT_EQ(solver.CountWords(board), found.size());
 }
@@ -112,7 +117,8 @@ TEST(WordSolver, OddBoardsWithTheBuiltInDictionaryMatchABruteForceSearch) {
 
 TEST(WordSolver, SeededRandomBoardsMatchABruteForceSearch) {
     // Common letters weighted up so the boards hold words; one cell in ten a gem.
-    const std::string pot = "EEEEEEEEEEEEAAAAAAAAAIIIIIIIIIOOOOOOOONNNNNNRRRRRRTTTTTTLLLLSSSSUUUUDDDDGGGBBCCMMPPFFHHVVWWYYKJXQZ";
+    const std::string pot =
+        "EEEEEEEEEEEEAAAAAAAAAIIIIIIIIIOOOOOOOONNNNNNRRRRRRTTTTTTLLLLSSSSUUUUDDDDGGGBBCCMMPPFFHHVVWWYYKJXQZ";
     std::mt19937 random(20240611);
     for (int round = 0; round < 20; ++round) {
         BoardLetters board{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <deque>
 #include <stdexcept>
 
 namespace wordwyrm {
@@ -29,6 +30,15 @@ constexpr std::array<std::uint16_t, kCells> MakeNeighbours() {
 }
 constexpr std::array<std::uint16_t, kCells> kNeighbours = MakeNeighbours();
 
+// The number of set bits, inline on every target (std::popcount becomes a library call on
+// processors without a popcount instruction).
+constexpr std::uint32_t BitCount(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return (x * 0x01010101u) >> 24;
+}
+
 bool Spellable(std::string_view entry) {
     if (entry.empty() || entry.size() > kCells) return false;
     return std::all_of(entry.begin(), entry.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -47,9 +57,38 @@ thread_local Scratch scratch;
 struct WordSolver::Search {
     std::array<std::uint8_t, kCells> letters{};
     std::array<std::uint8_t, kCells> path{};
+    // Bit c of lettersNear[cell]: a neighbour of the cell holds letter c; cellsNear[cell][c]: those neighbours.
+    // With them a step visits only the neighbours that extend the prefix, with no test per neighbour.
+    std::array<std::uint32_t, kCells> lettersNear{};
+    std::array<std::array<std::uint16_t, 26>, kCells> cellsNear{};
     std::uint32_t used = 0;
     std::uint64_t* seen = nullptr;
+
+    explicit Search(const BoardLetters& board);
 };
+
+WordSolver::Search::Search(const BoardLetters& board) {
+    for (int cell = 0; cell < kCells; ++cell) {
+        const char c = board[cell];
+        if (c == '#') {
+            letters[cell] = kGem;
+        } else if (c >= 'A' && c <= 'Z') {
+            letters[cell] = static_cast<std::uint8_t>(c - 'A');
+        } else {
+            throw std::invalid_argument("board cell (" + std::to_string(cell / 4) + ", " + std::to_string(cell % 4) +
+                                        ") holds character code " + std::to_string(static_cast<int>(c)) +
+                                        ", expected a letter A-Z or '#' for a gem");
+        }
+    }
+    for (int cell = 0; cell < kCells; ++cell) {
+        for (std::uint32_t near = kNeighbours[cell]; near != 0; near &= near - 1) {
+            const int to = std::countr_zero(near);
+            if (letters[to] == kGem) continue;
+            lettersNear[cell] |= 1u << letters[to];
+            cellsNear[cell][letters[to]] |= static_cast<std::uint16_t>(1u << to);
+        }
+    }
+}
 
 WordSolver::WordSolver(const WordList& words) {
     std::vector<std::string_view> entries;
@@ -62,30 +101,35 @@ WordSolver::WordSolver(const WordList& words) {
     wordCount_ = entries.size();
     nodes_.reserve(entries.size() * 3);
     nodes_.emplace_back();
-    Build(entries, 0, entries.size(), 0, 0);
+    Build(entries);
     nodes_.shrink_to_fit();
 }
 
-// entries[lo, hi) share their first `depth` letters, which spell `node`.
-void WordSolver::Build(std::vector<std::string_view>& entries, std::size_t lo, std::size_t hi, std::size_t depth,
-                       std::uint32_t node) {
-    if (lo < hi && entries[lo].size() == depth) {
-        nodes_[node].mask |= kTerminal;
-        ++lo;
-    }
-    std::uint32_t mask = 0;
-    for (std::size_t i = lo; i < hi; ++i) mask |= 1u << (entries[i][depth] - 'a');
-    if (mask == 0) return;
-    auto first = static_cast<std::uint32_t>(nodes_.size());
-    nodes_[node].mask |= mask;
-    nodes_[node].firstChild = first;
-    nodes_.resize(nodes_.size() + std::popcount(mask));
-    std::uint32_t child = first;
-    for (std::size_t i = lo; i < hi; ++child) {
-        std::size_t end = i + 1;
-        while (end < hi && entries[end][depth] == entries[i][depth]) ++end;
-        Build(entries, i, end, depth + 1, child);
-        i = end;
+// Level by level, so the nodes of short prefixes, which every search visits, share few cache lines.
+void WordSolver::Build(const std::vector<std::string_view>& entries) {
+    struct Pending {
+        std::uint32_t node;
+        std::size_t lo, hi, depth;  // entries[lo, hi) share their first `depth` letters, which spell `node`
+    };
+    std::deque<Pending> queue{{0, 0, entries.size(), 0}};
+    while (!queue.empty()) {
+        auto [node, lo, hi, depth] = queue.front();
+        queue.pop_front();
+        if (lo < hi && entries[lo].size() == depth) {
+            nodes_[node].mask |= kTerminal;
+            ++lo;
+        }
+        auto child = static_cast<std::uint32_t>(nodes_.size());
+        nodes_[node].firstChild = child;
+        for (std::size_t i = lo; i < hi; ++child) {
+            const char letter = entries[i][depth];
+            std::size_t end = i + 1;
+            while (end < hi && entries[end][depth] == letter) ++end;
+            nodes_[node].mask |= 1u << (letter - 'a');
+            nodes_.emplace_back();
+            queue.push_back({child, i, end, depth + 1});
+            i = end;
+        }
     }
 }
 
@@ -94,6 +138,7 @@ std::size_t WordSolver::StructureBytes() const { return sizeof(*this) + nodes_.c
 template <typename OnWord>
 void WordSolver::Walk(Search& search, int cell, std::uint32_t node, int depth, OnWord& onWord) const {
     const Node n = nodes_[node];
+    __builtin_prefetch(&nodes_[n.firstChild]);
     search.path[depth] = static_cast<std::uint8_t>(cell);
     if ((n.mask & kTerminal) != 0) {
         std::uint64_t& word = search.seen[node >> 6];
@@ -103,32 +148,22 @@ void WordSolver::Walk(Search& search, int cell, std::uint32_t node, int depth, O
             onWord(node, search.path, depth + 1);
         }
     }
-    if ((n.mask & ~kTerminal) == 0) return;
+    std::uint32_t letters = n.mask & search.lettersNear[cell];
+    if (letters == 0) return;
     search.used |= 1u << cell;
-    for (std::uint32_t next = kNeighbours[cell] & ~search.used; next != 0; next &= next - 1) {
-        const int to = std::countr_zero(next);
-        const std::uint32_t below = (1u << search.letters[to]) - 1;
-        if ((n.mask >> search.letters[to] & 1u) == 0) continue;
-        Walk(search, to, n.firstChild + std::popcount(n.mask & below), depth + 1, onWord);
+    for (; letters != 0; letters &= letters - 1) {
+        const int letter = std::countr_zero(letters);
+        const std::uint32_t child = n.firstChild + BitCount(n.mask & ((1u << letter) - 1));
+        for (std::uint32_t to = search.cellsNear[cell][letter] & ~search.used; to != 0; to &= to - 1) {
+            Walk(search, std::countr_zero(to), child, depth + 1, onWord);
+        }
     }
     search.used &= ~(1u << cell);
 }
 
 template <typename OnWord>
 void WordSolver::SearchBoard(const BoardLetters& board, OnWord& onWord) const {
-    Search search;
-    for (int cell = 0; cell < kCells; ++cell) {
-        const char c = board[cell];
-        if (c == '#') {
-            search.letters[cell] = kGem;
-        } else if (c >= 'A' && c <= 'Z') {
-            search.letters[cell] = static_cast<std::uint8_t>(c - 'A');
-        } else {
-            throw std::invalid_argument("board cell (" + std::to_string(cell / 4) + ", " + std::to_string(cell % 4) +
-                                        ") holds character code " + std::to_string(static_cast<int>(c)) +
-                                        ", expected a letter A-Z or '#' for a gem");
-        }
-    }
+    Search search(board);
     const std::size_t seenWords = nodes_.size() / 64 + 1;
     if (scratch.seen.size() < seenWords) scratch.seen.resize(seenWords);
     search.seen = scratch.seen.data();
@@ -143,7 +178,7 @@ void WordSolver::SearchBoard(const BoardLetters& board, OnWord& onWord) const {
     for (int cell = 0; cell < kCells; ++cell) {
         const std::uint8_t letter = search.letters[cell];
         if ((root.mask >> letter & 1u) == 0) continue;
-        Walk(search, cell, root.firstChild + std::popcount(root.mask & ((1u << letter) - 1)), 0, onWord);
+        Walk(search, cell, root.firstChild + BitCount(root.mask & ((1u << letter) - 1)), 0, onWord);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,8 +54,7 @@ private:
     void Walk(Search& search, int cell, std::uint32_t node, int depth, OnWord& onWord) const;
     template <typename OnWord>
     void SearchBoard(const BoardLetters& board, OnWord& onWord) const;
-    void Build(std::vector<std::string_view>& words, std::size_t lo, std::size_t hi, std::size_t depth,
-               std::uint32_t node);
+    void Build(const std::vector<std::string_view>& entries);
 
     std::vector<Node> nodes_;
     std::size_t wordCount_ = 0;
