@@ -1,11 +1,7 @@
 // The game's executable as a user meets it: options, bad content, data folders.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -14,24 +10,15 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/RunGame.h"
 
+namespace wordwyrm {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::ProcessResult;
+using Result = ProcessResult;
 
 class ProcessTest : public ::testing::Test {
 protected:
@@ -50,33 +37,7 @@ protected:
 
     // Runs the game with `args`, feeding `input` on stdin; no display, so a window cannot open.
     Result Run(std::vector<std::string> args, const std::string& input = "") {
-        fs::path in = dir / "stdin", out = dir / "stdout", err = dir / "stderr";
-        std::ofstream(in) << input;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::vector<std::string> argvText = {WORDWYRM_BINARY};
-        argvText.insert(argvText.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : argvText) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> envText = {"HOME=" + (dir / "home").string(), "PATH=/usr/bin:/bin",
-                                            "SDL_VIDEODRIVER=offscreen-none", "ASAN_OPTIONS=detect_leaks=0"};
-        std::vector<char*> env;
-        for (auto& e : envText) env.push_back(e.data());
-        env.push_back(nullptr);
-        pid_t pid = 0;
-        Result result;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) return result;
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        result.out = ReadFile(out);
-        result.err = ReadFile(err);
-        return result;
+        return testing::RunGame(std::move(args), input, dir);
     }
 
     fs::path CopyContent() {
@@ -192,3 +153,4 @@ TEST_F(ProcessTest, TheDataFolderFollowsXdgDataHome) {
 }
 
 }  // namespace
+}  // namespace wordwyrm
