@@ -63,6 +63,7 @@ struct WordSolver::Search {
     std::array<std::array<std::uint16_t, 26>, kCells> cellsNear{};
     std::uint32_t used = 0;
     std::uint64_t* seen = nullptr;
+    std::vector<std::uint32_t>* found = nullptr;  // the nodes whose bits are set
 
     explicit Search(const BoardLetters& board);
 };
@@ -145,7 +146,8 @@ void WordSolver::Walk(Search& search, int cell, std::uint32_t node, int depth, O
         const std::uint64_t bit = std::uint64_t{1} << (node & 63);
         if ((word & bit) == 0) {
             word |= bit;
-            onWord(node, search.path, depth + 1);
+            search.found->push_back(node);
+            onWord(search.path, depth + 1);
         }
     }
     std::uint32_t letters = n.mask & search.lettersNear[cell];
@@ -167,6 +169,7 @@ void WordSolver::SearchBoard(const BoardLetters& board, OnWord& onWord) const {
     const std::size_t seenWords = nodes_.size() / 64 + 1;
     if (scratch.seen.size() < seenWords) scratch.seen.resize(seenWords);
     search.seen = scratch.seen.data();
+    search.found = &scratch.found;
     scratch.found.clear();
     // Clears the bits on the way out, also when a word's callback throws.
     struct ClearSeen {
@@ -182,27 +185,50 @@ void WordSolver::SearchBoard(const BoardLetters& board, OnWord& onWord) const {
     }
 }
 
+namespace {
+
+// A found word in a few machine words: the letters packed five bits each (one more than the
+// letter, so a prefix sorts before its extensions) and the cells four bits each.
+struct PackedWord {
+    std::uint64_t head = 0, tail = 0;  // letters 1..12 and 13..16
+    std::uint64_t cells = 0;
+    int length = 0;
+
+    bool operator<(const PackedWord& other) const { return head != other.head ? head < other.head : tail < other.tail; }
+};
+
+}  // namespace
+
 std::vector<FoundWord> WordSolver::Solve(const BoardLetters& board) const {
-    std::vector<FoundWord> words;
-    auto onWord = [&](std::uint32_t node, const std::array<std::uint8_t, kCells>& path, int length) {
-        scratch.found.push_back(node);
-        FoundWord& found = words.emplace_back();
-        found.word.reserve(length);
-        found.path.reserve(length);
-        for (int i = 0; i < length; ++i) {
-            found.word.push_back(board[path[i]]);
-            found.path.emplace_back(path[i] / 4, path[i] % 4);
+    std::vector<PackedWord> packed;
+    packed.reserve(128);
+    auto onWord = [&](const std::array<std::uint8_t, kCells>& path, int length) {
+        PackedWord& word = packed.emplace_back();
+        word.length = length;
+        for (int i = 0; i < kCells; ++i) {
+            const std::uint64_t letter = i < length ? board[path[i]] - 'A' + 1 : 0;
+            (i < 12 ? word.head : word.tail) = ((i < 12 ? word.head : word.tail) << 5) | letter;
+            if (i < length) word.cells |= std::uint64_t{path[i]} << (4 * i);
         }
     };
     SearchBoard(board, onWord);
-    std::sort(words.begin(), words.end(), [](const FoundWord& a, const FoundWord& b) { return a.word < b.word; });
+    std::sort(packed.begin(), packed.end());
+    std::vector<FoundWord> words(packed.size());
+    for (std::size_t w = 0; w < packed.size(); ++w) {
+        FoundWord& found = words[w];
+        found.word.resize(packed[w].length);
+        found.path.resize(packed[w].length);
+        for (int i = 0; i < packed[w].length; ++i) {
+            const int cell = static_cast<int>(packed[w].cells >> (4 * i) & 15);
+            found.word[i] = board[cell];
+            found.path[i] = {cell / 4, cell % 4};
+        }
+    }
     return words;
 }
 
 std::size_t WordSolver::CountWords(const BoardLetters& board) const {
-    auto onWord = [](std::uint32_t node, const std::array<std::uint8_t, kCells>&, int) {
-        scratch.found.push_back(node);
-    };
+    auto onWord = [](const std::array<std::uint8_t, kCells>&, int) {};
     SearchBoard(board, onWord);
     return scratch.found.size();
 }
