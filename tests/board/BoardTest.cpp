@@ -207,6 +207,16 @@ TEST_F(BoardTest, AGemChainIsCollectedWhenTheBoardComesToRest) {
     for (const auto& row : Letters()) EXPECT_EQ(row, "BBBB");
 }
 
+TEST_F(BoardTest, ATileRemovedBeforeItsFirstFrameStillSinksAndLeavesTheMovingList) {
+    // A second gem chain of the same search can reach a tile that the first chain's refill just made.
+    LetterTile& fresh = board->CreateLetterTile("#", 0, 4, 0, 0);
+    fresh.Destroy();
+    EXPECT_EQ(board->MovingTiles.size(), 1u);
+    Settle();
+    EXPECT_TRUE(board->MovingTiles.empty());
+    EXPECT_FALSE(fresh.Object().ActiveSelf());
+}
+
 TEST(TimerCourse, UsedUpAtTheFortyFirstTick) {
     engine::MemoryServices services;
     engine::World world(services.Get());

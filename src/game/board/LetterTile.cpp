@@ -22,10 +22,16 @@ bool LetterTile::HasBeenSelected() const {
     return std::find(chain.begin(), chain.end(), this) != chain.end();
 }
 
-void LetterTile::Start() {
+// The identity and the body are there from creation: a gem collection can remove a tile that was
+// created in the same pass and has not started yet, and its sinking must still leave the moving list.
+void LetterTile::Awake() {
     Guid = GetWorld().GetServices().random->NewGuid();
-    boxCollider = Object().GetComponent<engine::BoxCollider>();
     rb2D = &Object();
+    inverseMoveTime = 1.0f / moveTime;
+}
+
+void LetterTile::Start() {
+    boxCollider = Object().GetComponent<engine::BoxCollider>();
     inverseMoveTime = 1.0f / moveTime;
     engine::GameObject* letterSprite = Object().FindChild("LetterSprite");
     if (Letter == "#") {
@@ -82,7 +88,7 @@ void LetterTile::PlayParticle() {
 
 void LetterTile::Destroy() {
     PlayParticle();
-    engine::Vec3 p = rb2D ? rb2D->position : Object().position;
+    engine::Vec3 p = rb2D->position;
     StartSequence(SmoothMovement({p.x, p.y - 2.0f, 0.0f}, true));
     if (face) face->enabled = false;
     if (engine::GameObject* letterSprite = Object().FindChild("LetterSprite")) letterSprite->SetActive(false);

@@ -51,6 +51,7 @@ public:
 
     bool HasBeenSelected() const;
 
+    void Awake() override;
     void Start() override;
     void Update(float dt) override;
 
