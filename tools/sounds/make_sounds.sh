@@ -62,10 +62,10 @@ struck() {
 note() {
     local out=$1 rate=$2 freq=$3 len=$4 decay=$5
     shift 5
-    local inputs=() spec ratio gain overtone i=0
-    for spec in "1:0" "$@"; do
-        ratio=${spec%%:*}
-        gain=${spec#*:}
+    local inputs=() entry ratio gain overtone i=0
+    for entry in "1:0" "$@"; do
+        ratio=${entry%%:*}
+        gain=${entry#*:}
         overtone=$(calc "$freq * $ratio")
         awk "BEGIN { exit !($overtone < 0.45 * $rate) }" || continue
         struck "$out.$i.wav" "$rate" "$len" "$(calc "$decay * sqrt($ratio)")" "${NOTE_ATTACK:-0.003}" \
@@ -84,10 +84,10 @@ note() {
 arrange() {
     local out=$1
     shift
-    local inputs=() spec file start i=0
-    for spec in "$@"; do
-        file=${spec%@*}
-        start=${spec##*@}
+    local inputs=() entry file start i=0
+    for entry in "$@"; do
+        file=${entry%@*}
+        start=${entry##*@}
         sx "$file" "${FLOAT[@]}" "$out.at$i.wav" pad "$start" 0
         inputs+=(-v 1 "$out.at$i.wav")
         i=$((i + 1))
@@ -147,10 +147,10 @@ make_failed() {
 mellow_phrase() {
     local out=$1 len=$2
     shift 2
-    local spec pitch start n=0 parts=()
-    for spec in "$@"; do
-        pitch=${spec%@*}
-        start=${spec#*@}
+    local entry pitch start n=0 parts=()
+    for entry in "$@"; do
+        pitch=${entry%@*}
+        start=${entry#*@}
         note "$out.n$n.wav" $SFX_RATE "$(hz "$pitch")" "$(calc "$len - $start")" 30 2:-12 3:-22
         parts+=("$out.n$n.wav@$start")
         n=$((n + 1))
@@ -173,10 +173,10 @@ brass() {
 
 # Fanfare for a new high score: a rising arpeggio into a ringing, brassy major chord.
 make_highscore() {
-    local parts=() spec pitch start n=0
-    for spec in C5@0 E5@0.09 G5@0.18 C6@0.27 E6@0.36; do
-        pitch=${spec%@*}
-        start=${spec#*@}
+    local parts=() entry pitch start n=0
+    for entry in C5@0 E5@0.09 G5@0.18 C6@0.27 E6@0.36; do
+        pitch=${entry%@*}
+        start=${entry#*@}
         note "$work/hs$n.wav" $SFX_RATE "$(hz "$pitch")" 0.5 30 2:-9 3:-16
         parts+=("$work/hs$n.wav@$start")
         n=$((n + 1))
@@ -204,10 +204,10 @@ make_button_click() {
 # Sparkly glassy shimmer for collected gems: a shower of high glass-bar tones
 # (the inharmonic overtones of a free bar) with a slight flutter.
 make_gem_submit() {
-    local parts=() spec pitch start n=0
-    for spec in E6@0 B6@0.045 G#6@0.09 E7@0.13 B6@0.17 F#7@0.21 G#7@0.25 E7@0.29 B7@0.33; do
-        pitch=${spec%@*}
-        start=${spec#*@}
+    local parts=() entry pitch start n=0
+    for entry in E6@0 B6@0.045 G#6@0.09 E7@0.13 B6@0.17 F#7@0.21 G#7@0.25 E7@0.29 B7@0.33; do
+        pitch=${entry%@*}
+        start=${entry#*@}
         note "$work/gem$n.wav" $SFX_RATE "$(hz "$pitch")" "$(calc "0.66 - $start")" 30 2.756:-12 5.404:-22
         parts+=("$work/gem$n.wav@$start")
         n=$((n + 1))
