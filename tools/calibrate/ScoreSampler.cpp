@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -22,30 +21,6 @@ std::uint64_t ScoreSampler::Seed(int level, int profile, int round) {
            static_cast<std::uint64_t>(round);
 }
 
-namespace {
-// Plays one round in a child process, so that a round on which the game itself crashes costs only
-// that round; the crash is reported and the round left out.
-std::optional<std::int32_t> PlayApart(const SimulatedPlayer& player, int level, std::uint64_t seed) {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("could not open a pipe to a round");
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("could not start a round process");
-    if (child == 0) {
-        close(ends[0]);
-        std::int32_t score = player.Play(level, seed).score;
-        _exit(write(ends[1], &score, sizeof score) == sizeof score ? 0 : 1);
-    }
-    close(ends[1]);
-    std::int32_t score = 0;
-    const bool read = ::read(ends[0], &score, sizeof score) == sizeof score;
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return score;
-}
-}  // namespace
-
 ScoreTable ScoreSampler::RunShare(int job, int jobs) const {
     const WordSolver solver(*content_->dictionary);
     const auto levels = static_cast<int>(content_->levels.levelDetails.size());
@@ -55,15 +30,8 @@ ScoreTable ScoreSampler::RunShare(int job, int jobs) const {
         for (std::size_t p = 0; p < profiles_.size(); ++p) {
             const SimulatedPlayer player(content_, solver, profiles_[p]);
             std::vector<std::int32_t> scores;
-            for (int round = 0; static_cast<int>(scores.size()) < rounds_; ++round) {
-                if (round >= 2 * rounds_) throw std::runtime_error("most rounds of a level crashed the game");
-                if (auto score = PlayApart(player, level, Seed(level, static_cast<int>(p), round)))
-                    scores.push_back(*score);
-                else
-                    std::fprintf(stderr, "calibrate: level %d, %s, seed %llu: the game crashed; next seed\n", level,
-                                 profiles_[p].name.c_str(),
-                                 static_cast<unsigned long long>(Seed(level, static_cast<int>(p), round)));
-            }
+            for (int round = 0; round < rounds_; ++round)
+                scores.push_back(player.Play(level, Seed(level, static_cast<int>(p), round)).score);
             row.push_back(std::move(scores));
         }
     }
