@@ -161,9 +161,9 @@ TEST(WordSolver, FindsAWordThatUsesAllSixteenCells) {
     // The cells in a snake down and up the columns spell the alphabet's first sixteen letters.
     const std::string word = "abcdefghijklmnop";
     BoardLetters board{};
-    std::vector<std::pair<int, int>> snake;
+    Chain snake;
     for (int x = 0; x < 4; ++x) {
-        for (int i = 0; i < 4; ++i) snake.emplace_back(x, x % 2 == 0 ? 3 - i : i);
+        for (int i = 0; i < 4; ++i) snake.push_back({x, x % 2 == 0 ? 3 - i : i});
     }
     for (int i = 0; i < 16; ++i) board[snake[i].first * 4 + snake[i].second] = static_cast<char>('A' + i);
     WordSolver solver(WordList({word, word.substr(0, 9), "abcdefghijklmnopq"}));

@@ -30,25 +30,43 @@ constexpr std::array<std::uint16_t, kCells> MakeNeighbours() {
 }
 constexpr std::array<std::uint16_t, kCells> kNeighbours = MakeNeighbours();
 
-// The number of set bits, inline on every target (std::popcount becomes a library call on
-// processors without a popcount instruction).
-constexpr std::uint32_t BitCount(std::uint32_t x) {
-    x = x - ((x >> 1) & 0x55555555u);
-    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
-    return (x * 0x01010101u) >> 24;
+// The number of set bits: the processor's instruction where the caller is built for it, otherwise
+// a few arithmetic steps inline (std::popcount becomes a library call on processors without it).
+template <bool Hardware>
+[[gnu::always_inline]] inline std::uint32_t BitCount(std::uint32_t x) {
+    if constexpr (Hardware) {
+        return static_cast<std::uint32_t>(__builtin_popcount(x));
+    } else {
+        x = x - ((x >> 1) & 0x55555555u);
+        x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+        x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+        return (x * 0x01010101u) >> 24;
+    }
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+#define WORDWYRM_POPCOUNT_TARGET [[gnu::target("popcnt")]]
+bool HasPopcount() {
+    static const bool has = __builtin_cpu_supports("popcnt");
+    return has;
+}
+#else
+#define WORDWYRM_POPCOUNT_TARGET
+bool HasPopcount() { return true; }  // other targets' builds pick their own best instruction
+#endif
 
 bool Spellable(std::string_view entry) {
     if (entry.empty() || entry.size() > kCells) return false;
     return std::all_of(entry.begin(), entry.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-// One bit per trie node, set while a search has found that node's word. Kept per thread and
+// One bit per trie node, set once a search has reported that node's word. Kept per thread and
 // cleared after each search, so no call pays for zeroing the whole set.
 struct Scratch {
     std::vector<std::uint64_t> seen;
-    std::vector<std::uint32_t> found;
+    std::vector<std::uint32_t> found;  // the nodes whose bits are set
+    std::vector<std::uint64_t> paths;  // with paths wanted: the cells of each found word, four bits each
+    std::vector<std::uint8_t> lengths;
 };
 thread_local Scratch scratch;
 
@@ -56,17 +74,40 @@ thread_local Scratch scratch;
 
 struct WordSolver::Search {
     std::array<std::uint8_t, kCells> letters{};
-    std::array<std::uint8_t, kCells> path{};
-    // Bit c of lettersNear[cell]: a neighbour of the cell holds letter c; cellsNear[cell][c]: those neighbours.
+    // Bit c of lettersNear[cell]: a neighbour of the cell holds letter c; cellsOf[c]: the cells holding it.
     // With them a step visits only the neighbours that extend the prefix, with no test per neighbour.
     std::array<std::uint32_t, kCells> lettersNear{};
-    std::array<std::array<std::uint16_t, 26>, kCells> cellsNear{};
-    std::uint32_t used = 0;
-    std::uint64_t* seen = nullptr;
-    std::vector<std::uint32_t>* found = nullptr;  // the nodes whose bits are set
+    std::array<std::uint16_t, kGem + 1> cellsOf{};
+    const Node* nodes = nullptr;
+    // Every visit of a node that ends an entry, in search order, written without a branch and
+    // sorted out for duplicates in batches (Flush), which keeps the walk free of a hard-to-predict test.
+    static constexpr int kHitCapacity = 256;
+    int hits = 0;
+    std::array<std::uint32_t, kHitCapacity> hitNodes;
+    std::array<std::uint64_t, kHitCapacity> hitPaths;
+    std::array<std::uint8_t, kHitCapacity> hitLengths;
 
     explicit Search(const BoardLetters& board);
+    template <bool Paths>
+    void Flush();
 };
+
+template <bool Paths>
+void WordSolver::Search::Flush() {
+    for (int h = 0; h < hits; ++h) {
+        const std::uint32_t node = hitNodes[h];
+        std::uint64_t& word = scratch.seen[node >> 6];
+        const std::uint64_t bit = std::uint64_t{1} << (node & 63);
+        if ((word & bit) != 0) continue;
+        word |= bit;
+        scratch.found.push_back(node);
+        if constexpr (Paths) {
+            scratch.paths.push_back(hitPaths[h]);
+            scratch.lengths.push_back(hitLengths[h]);
+        }
+    }
+    hits = 0;
+}
 
 WordSolver::Search::Search(const BoardLetters& board) {
     for (int cell = 0; cell < kCells; ++cell) {
@@ -82,11 +123,10 @@ WordSolver::Search::Search(const BoardLetters& board) {
         }
     }
     for (int cell = 0; cell < kCells; ++cell) {
+        cellsOf[letters[cell]] |= static_cast<std::uint16_t>(1u << cell);
+        if (letters[cell] == kGem) continue;
         for (std::uint32_t near = kNeighbours[cell]; near != 0; near &= near - 1) {
-            const int to = std::countr_zero(near);
-            if (letters[to] == kGem) continue;
-            lettersNear[cell] |= 1u << letters[to];
-            cellsNear[cell][letters[to]] |= static_cast<std::uint16_t>(1u << to);
+            lettersNear[std::countr_zero(near)] |= 1u << letters[cell];
         }
     }
 }
@@ -104,6 +144,7 @@ WordSolver::WordSolver(const WordList& words) {
     nodes_.emplace_back();
     Build(entries);
     nodes_.shrink_to_fit();
+    rank_.shrink_to_fit();
 }
 
 // Level by level, so the nodes of short prefixes, which every search visits, share few cache lines.
@@ -118,6 +159,8 @@ void WordSolver::Build(const std::vector<std::string_view>& entries) {
         queue.pop_front();
         if (lo < hi && entries[lo].size() == depth) {
             nodes_[node].mask |= kTerminal;
+            if (rank_.size() <= node) rank_.resize(node + 1);
+            rank_[node] = static_cast<std::uint32_t>(lo);
             ++lo;
         }
         auto child = static_cast<std::uint32_t>(nodes_.size());
@@ -134,102 +177,108 @@ void WordSolver::Build(const std::vector<std::string_view>& entries) {
     }
 }
 
-std::size_t WordSolver::StructureBytes() const { return sizeof(*this) + nodes_.capacity() * sizeof(Node); }
-
-template <typename OnWord>
-void WordSolver::Walk(Search& search, int cell, std::uint32_t node, int depth, OnWord& onWord) const {
-    const Node n = nodes_[node];
-    __builtin_prefetch(&nodes_[n.firstChild]);
-    search.path[depth] = static_cast<std::uint8_t>(cell);
-    if ((n.mask & kTerminal) != 0) {
-        std::uint64_t& word = search.seen[node >> 6];
-        const std::uint64_t bit = std::uint64_t{1} << (node & 63);
-        if ((word & bit) == 0) {
-            word |= bit;
-            search.found->push_back(node);
-            onWord(search.path, depth + 1);
-        }
-    }
-    std::uint32_t letters = n.mask & search.lettersNear[cell];
-    if (letters == 0) return;
-    search.used |= 1u << cell;
-    for (; letters != 0; letters &= letters - 1) {
-        const int letter = std::countr_zero(letters);
-        const std::uint32_t child = n.firstChild + BitCount(n.mask & ((1u << letter) - 1));
-        for (std::uint32_t to = search.cellsNear[cell][letter] & ~search.used; to != 0; to &= to - 1) {
-            Walk(search, std::countr_zero(to), child, depth + 1, onWord);
-        }
-    }
-    search.used &= ~(1u << cell);
+std::size_t WordSolver::StructureBytes() const {
+    return sizeof(*this) + nodes_.capacity() * sizeof(Node) + rank_.capacity() * sizeof(std::uint32_t);
 }
 
-template <typename OnWord>
-void WordSolver::SearchBoard(const BoardLetters& board, OnWord& onWord) const {
+// The search itself, built twice: once for any processor and once for those with a popcount
+// instruction, which finds a child of a trie node in one step.
+struct WordSolver::Walker {
+    // One step: the chain so far ends on `cell` at trie node `node`; `used` holds the cells before it,
+    // `path` their indexes four bits each, `depth` their number.
+    template <bool Paths, bool Hardware>
+    [[gnu::always_inline]] static void Step(Search& search, std::uint32_t cell, std::uint32_t node, std::uint32_t used,
+                                            std::uint64_t path, int depth) {
+        const Node n = search.nodes[node];
+        if (search.hits == Search::kHitCapacity) search.Flush<Paths>();
+        search.hitNodes[search.hits] = node;
+        if constexpr (Paths) {
+            path |= std::uint64_t{cell} << (4 * depth);
+            search.hitPaths[search.hits] = path;
+            search.hitLengths[search.hits] = static_cast<std::uint8_t>(depth + 1);
+        }
+        search.hits += static_cast<int>(n.mask >> 31);
+        used |= 1u << cell;
+        const std::uint32_t open = kNeighbours[cell] & ~used;
+        for (std::uint32_t letters = n.mask & search.lettersNear[cell]; letters != 0; letters &= letters - 1) {
+            const int letter = std::countr_zero(letters);
+            const std::uint32_t child = n.firstChild + BitCount<Hardware>(n.mask & ((1u << letter) - 1));
+            for (std::uint32_t to = search.cellsOf[letter] & open; to != 0; to &= to - 1) {
+                const auto next = static_cast<std::uint32_t>(std::countr_zero(to));
+                if constexpr (Hardware) {
+                    Fast<Paths>(search, next, child, used, path, depth + 1);
+                } else {
+                    Plain<Paths>(search, next, child, used, path, depth + 1);
+                }
+            }
+        }
+    }
+    // Not inlined into themselves: unrolled recursion makes each step slower.
+    template <bool Paths>
+    [[gnu::noinline]] static void Plain(Search& search, std::uint32_t cell, std::uint32_t node, std::uint32_t used,
+                                        std::uint64_t path, int depth) {
+        Step<Paths, false>(search, cell, node, used, path, depth);
+    }
+    template <bool Paths>
+    WORDWYRM_POPCOUNT_TARGET [[gnu::noinline]] static void Fast(Search& search, std::uint32_t cell, std::uint32_t node,
+                                                                std::uint32_t used, std::uint64_t path, int depth) {
+        Step<Paths, true>(search, cell, node, used, path, depth);
+    }
+};
+
+template <bool Paths>
+void WordSolver::SearchBoard(const BoardLetters& board) const {
     Search search(board);
+    search.nodes = nodes_.data();
     const std::size_t seenWords = nodes_.size() / 64 + 1;
     if (scratch.seen.size() < seenWords) scratch.seen.resize(seenWords);
-    search.seen = scratch.seen.data();
-    search.found = &scratch.found;
     scratch.found.clear();
-    // Clears the bits on the way out, also when a word's callback throws.
+    scratch.paths.clear();
+    scratch.lengths.clear();
+    // Clears the bits on the way out, also when growing a list throws.
     struct ClearSeen {
         ~ClearSeen() {
             for (std::uint32_t node : scratch.found) scratch.seen[node >> 6] = 0;
         }
     } clearSeen;
     const Node& root = nodes_[0];
-    for (int cell = 0; cell < kCells; ++cell) {
+    const bool fast = HasPopcount();
+    for (std::uint32_t cell = 0; cell < kCells; ++cell) {
         const std::uint8_t letter = search.letters[cell];
         if ((root.mask >> letter & 1u) == 0) continue;
-        Walk(search, cell, root.firstChild + BitCount(root.mask & ((1u << letter) - 1)), 0, onWord);
+        const std::uint32_t node = root.firstChild + BitCount<false>(root.mask & ((1u << letter) - 1));
+        if (fast) {
+            Walker::Fast<Paths>(search, cell, node, 0, 0, 0);
+        } else {
+            Walker::Plain<Paths>(search, cell, node, 0, 0, 0);
+        }
     }
+    search.Flush<Paths>();
 }
 
-namespace {
-
-// A found word in a few machine words: the letters packed five bits each (one more than the
-// letter, so a prefix sorts before its extensions) and the cells four bits each.
-struct PackedWord {
-    std::uint64_t head = 0, tail = 0;  // letters 1..12 and 13..16
-    std::uint64_t cells = 0;
-    int length = 0;
-
-    bool operator<(const PackedWord& other) const { return head != other.head ? head < other.head : tail < other.tail; }
-};
-
-}  // namespace
-
 std::vector<FoundWord> WordSolver::Solve(const BoardLetters& board) const {
-    std::vector<PackedWord> packed;
-    packed.reserve(128);
-    auto onWord = [&](const std::array<std::uint8_t, kCells>& path, int length) {
-        PackedWord& word = packed.emplace_back();
-        word.length = length;
-        for (int i = 0; i < kCells; ++i) {
-            const std::uint64_t letter = i < length ? board[path[i]] - 'A' + 1 : 0;
-            (i < 12 ? word.head : word.tail) = ((i < 12 ? word.head : word.tail) << 5) | letter;
-            if (i < length) word.cells |= std::uint64_t{path[i]} << (4 * i);
-        }
-    };
-    SearchBoard(board, onWord);
-    std::sort(packed.begin(), packed.end());
-    std::vector<FoundWord> words(packed.size());
-    for (std::size_t w = 0; w < packed.size(); ++w) {
+    SearchBoard<true>(board);
+    // In word order: a found node's rank is its entry's place in the sorted list.
+    std::vector<std::uint64_t> order(scratch.found.size());
+    for (std::size_t w = 0; w < order.size(); ++w) order[w] = std::uint64_t{rank_[scratch.found[w]]} << 32 | w;
+    std::sort(order.begin(), order.end());
+    std::vector<FoundWord> words(order.size());
+    for (std::size_t w = 0; w < order.size(); ++w) {
+        const std::size_t at = order[w] & 0xFFFFFFFFu;
+        const std::uint64_t cells = scratch.paths[at];
         FoundWord& found = words[w];
-        found.word.resize(packed[w].length);
-        found.path.resize(packed[w].length);
-        for (int i = 0; i < packed[w].length; ++i) {
-            const int cell = static_cast<int>(packed[w].cells >> (4 * i) & 15);
+        found.word.resize(scratch.lengths[at]);
+        for (std::size_t i = 0; i < found.word.size(); ++i) {
+            const int cell = static_cast<int>(cells >> (4 * i) & 15);
             found.word[i] = board[cell];
-            found.path[i] = {cell / 4, cell % 4};
+            found.path.push_back({cell / 4, cell % 4});
         }
     }
     return words;
 }
 
 std::size_t WordSolver::CountWords(const BoardLetters& board) const {
-    auto onWord = [](const std::array<std::uint8_t, kCells>&, int) {};
-    SearchBoard(board, onWord);
+    SearchBoard<false>(board);
     return scratch.found.size();
 }
 

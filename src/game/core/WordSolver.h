@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,9 +18,37 @@ namespace wordwyrm {
 // 'A'..'Z' for letters, '#' for gems (never part of a word).
 using BoardLetters = std::array<char, 16>;
 
+// The cells (x, y) of a chain in order, held in place: a chain has at most 16 cells.
+class Chain {
+public:
+    using Cell = std::pair<int, int>;
+
+    Chain() = default;
+    Chain(std::initializer_list<Cell> cells) {
+        for (const Cell& cell : cells) push_back(cell);
+    }
+
+    void push_back(Cell cell) { cells_.at(size_++) = cell; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const Cell& operator[](std::size_t i) const { return cells_[i]; }
+    const Cell& front() const { return cells_[0]; }
+    const Cell& back() const { return cells_[size_ - 1]; }
+    const Cell* begin() const { return cells_.data(); }
+    const Cell* end() const { return cells_.data() + size_; }
+
+    friend bool operator==(const Chain& a, const Chain& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    std::array<Cell, 16> cells_{};
+    std::size_t size_ = 0;
+};
+
 struct FoundWord {
-    std::string word;                       // upper case, as spelled on the board
-    std::vector<std::pair<int, int>> path;  // the cells (x, y) in chain order
+    std::string word;  // upper case, as spelled on the board
+    Chain path;
 };
 
 // Finds every word of a list that a chain can spell on a board: a chain starts on any letter,
@@ -50,13 +80,14 @@ private:
     static constexpr std::uint32_t kTerminal = 1u << 31;
 
     struct Search;
-    template <typename OnWord>
-    void Walk(Search& search, int cell, std::uint32_t node, int depth, OnWord& onWord) const;
-    template <typename OnWord>
-    void SearchBoard(const BoardLetters& board, OnWord& onWord) const;
+    struct Walker;
+    // Leaves the found nodes (and with Paths their chains) in the calling thread's scratch lists.
+    template <bool Paths>
+    void SearchBoard(const BoardLetters& board) const;
     void Build(const std::vector<std::string_view>& entries);
 
     std::vector<Node> nodes_;
+    std::vector<std::uint32_t> rank_;  // of a node that ends an entry: the entry's place in sorted order
     std::size_t wordCount_ = 0;
 };
 
