@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "sim/SimulatedPlayer.h"
 #include "support/GameFixture.h"
@@ -70,6 +72,35 @@ TEST_F(SimulatedPlayerTest, TutorialAndRatingPromptArePassedOnTheWayIn) {
         EXPECT_FALSE(round.words.empty()) << level;
         EXPECT_EQ(round.score, ExpectedScore(round.words)) << level;
     }
+}
+
+TEST_F(SimulatedPlayerTest, GemTimesAndWatchedWordsFollowTheRound) {
+    // Half the refills are gems, so chains come together while the player spells.
+    content = SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"CATSDOGERATSBEND","BaseVowels":"AEO",)"
+                           R"("BaseConsonants":"T#S#D#R#G#N#","StarOne":50,"StarTwo":100,"StarThree":200}]})");
+    SimulatedPlayer player = Player("expert");
+    player.Watch({"Cat", "dogs", "RAT", "tea", "bend", "zebra"});
+    const std::set<std::string> watched{"CAT", "DOGS", "RAT", "TEA", "BEND"};
+    int gems = 0;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        RoundResult round = player.Play(0, seed);
+        ASSERT_EQ(static_cast<int>(round.gemSeconds.size()), round.gems) << seed;
+        EXPECT_TRUE(std::is_sorted(round.gemSeconds.begin(), round.gemSeconds.end())) << seed;
+        if (!round.gemSeconds.empty()) {
+            EXPECT_LE(round.gemSeconds.back(), round.playSeconds) << seed;
+        }
+        gems += round.gems;
+        // Each watched word is reported once, and every one the player dragged had been on the board.
+        std::set<std::string> reported(round.watchedOnBoard.begin(), round.watchedOnBoard.end());
+        EXPECT_EQ(reported.size(), round.watchedOnBoard.size()) << seed;
+        for (const std::string& word : reported) EXPECT_TRUE(watched.count(word)) << word;
+        for (const std::string& word : round.words) {
+            if (watched.count(word)) {
+                EXPECT_TRUE(reported.count(word)) << word;
+            }
+        }
+    }
+    EXPECT_GT(gems, 0);
 }
 
 TEST_F(SimulatedPlayerTest, ALevelOutsideTheContentIsRefusedWithAMessage) {

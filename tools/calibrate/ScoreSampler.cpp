@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -21,49 +22,75 @@ std::uint64_t ScoreSampler::Seed(int level, int profile, int round) {
            static_cast<std::uint64_t>(round);
 }
 
-ScoreTable ScoreSampler::RunShare(int job, int jobs) const {
+ScoreTable Scores(const OutcomeTable& outcomes) {
+    ScoreTable scores(outcomes.size());
+    for (std::size_t level = 0; level < outcomes.size(); ++level)
+        for (const auto& rounds : outcomes[level]) {
+            std::vector<std::int32_t>& row = scores[level].emplace_back();
+            for (const RoundOutcome& round : rounds) row.push_back(round.score);
+        }
+    return scores;
+}
+
+OutcomeTable ScoreSampler::RunShare(int job, int jobs) const {
     const WordSolver solver(*content_->dictionary);
     const auto levels = static_cast<int>(content_->levels.levelDetails.size());
-    ScoreTable table(static_cast<std::size_t>(levels));
+    OutcomeTable table(static_cast<std::size_t>(levels));
     for (int level = job; level < levels; level += jobs) {
         auto& row = table[static_cast<std::size_t>(level)];
         for (std::size_t p = 0; p < profiles_.size(); ++p) {
-            const SimulatedPlayer player(content_, solver, profiles_[p]);
-            std::vector<std::int32_t> scores;
-            for (int round = 0; round < rounds_; ++round)
-                scores.push_back(player.Play(level, Seed(level, static_cast<int>(p), round)).score);
-            row.push_back(std::move(scores));
+            SimulatedPlayer player(content_, solver, profiles_[p]);
+            if (static_cast<std::size_t>(level) < watch_.size()) player.Watch(watch_[static_cast<std::size_t>(level)]);
+            std::vector<RoundOutcome>& outcomes = row.emplace_back();
+            for (int round = 0; round < rounds_; ++round) {
+                RoundResult result = player.Play(level, Seed(level, static_cast<int>(p), round));
+                // Whole microseconds, as the workers' files carry them, so --jobs never changes a result.
+                for (double& at : result.gemSeconds) at = static_cast<double>(std::llround(at * 1e6)) / 1e6;
+                outcomes.push_back({result.score, std::move(result.gemSeconds), std::move(result.watchedOnBoard)});
+            }
         }
     }
     return table;
 }
 
 namespace {
-// A child's share goes through a file of lines "level profile score score ...".
-void WriteShare(const ScoreTable& table, const std::string& path) {
+// A child's share goes through a file of lines, one a round:
+// "level profile score gems seconds... watched words...", gem times in microseconds.
+void WriteShare(const OutcomeTable& table, const std::string& path) {
     std::ofstream out(path);
     for (std::size_t level = 0; level < table.size(); ++level)
-        for (std::size_t p = 0; p < table[level].size(); ++p) {
-            out << level << ' ' << p;
-            for (std::int32_t score : table[level][p]) out << ' ' << score;
-            out << '\n';
-        }
+        for (std::size_t p = 0; p < table[level].size(); ++p)
+            for (const RoundOutcome& round : table[level][p]) {
+                out << level << ' ' << p << ' ' << round.score << ' ' << round.gemSeconds.size();
+                for (double at : round.gemSeconds) out << ' ' << std::llround(at * 1e6);
+                out << ' ' << round.watchedOnBoard.size();
+                for (const std::string& word : round.watchedOnBoard) out << ' ' << word;
+                out << '\n';
+            }
 }
 
-void ReadShare(ScoreTable& table, const std::string& path, std::size_t profiles, int rounds) {
+void ReadShare(OutcomeTable& table, const std::string& path, std::size_t profiles) {
     std::ifstream in(path);
-    std::size_t level = 0, p = 0;
+    std::size_t level = 0, p = 0, count = 0;
     while (in >> level >> p) {
         if (level >= table.size() || p >= profiles) throw std::runtime_error("a worker wrote a bad line to " + path);
-        auto& scores = table[level];
-        scores.resize(profiles);
-        scores[p].resize(static_cast<std::size_t>(rounds));
-        for (std::int32_t& score : scores[p]) in >> score;
+        table[level].resize(profiles);
+        RoundOutcome& round = table[level][p].emplace_back();
+        in >> round.score >> count;
+        for (std::size_t i = 0; i < count; ++i) {
+            long long micros = 0;
+            in >> micros;
+            round.gemSeconds.push_back(static_cast<double>(micros) / 1e6);
+        }
+        in >> count;
+        round.watchedOnBoard.resize(count);
+        for (std::string& word : round.watchedOnBoard) in >> word;
+        if (!in) throw std::runtime_error("a worker wrote a bad line to " + path);
     }
 }
 }  // namespace
 
-ScoreTable ScoreSampler::Run(int jobs) const {
+OutcomeTable ScoreSampler::Run(int jobs) const {
     if (jobs <= 1) return RunShare(0, 1);
     const std::string stem = "/tmp/wordwyrm-calibrate-" + std::to_string(getpid()) + "-";
     std::vector<pid_t> children;
@@ -91,10 +118,10 @@ ScoreTable ScoreSampler::Run(int jobs) const {
             std::fprintf(stderr, "calibrate worker %zu: ended by signal %d\n", job, WTERMSIG(status));
         failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
-    ScoreTable table(content_->levels.levelDetails.size());
+    OutcomeTable table(content_->levels.levelDetails.size());
     for (int job = 0; job < jobs; ++job) {
         const std::string path = stem + std::to_string(job);
-        if (!failed) ReadShare(table, path, profiles_.size(), rounds_);
+        if (!failed) ReadShare(table, path, profiles_.size());
         std::remove(path.c_str());
     }
     if (failed) throw std::runtime_error("a worker process failed");

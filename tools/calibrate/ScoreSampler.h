@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/GameContent.h"
@@ -9,8 +10,18 @@
 
 namespace wordwyrm::calibrate {
 
-// The final scores of many simulated rounds: scores[level][profile][round].
+// What the calibration keeps of one simulated round.
+struct RoundOutcome {
+    std::int32_t score = 0;
+    std::vector<double> gemSeconds;           // the play time of each gem collected, in order
+    std::vector<std::string> watchedOnBoard;  // the watched words a resting board offered
+};
+
+// Many simulated rounds: outcomes[level][profile][round].
+using OutcomeTable = std::vector<std::vector<std::vector<RoundOutcome>>>;
+// Their final scores alone: scores[level][profile][round].
 using ScoreTable = std::vector<std::vector<std::vector<std::int32_t>>>;
+ScoreTable Scores(const OutcomeTable& outcomes);
 
 // Plays every level of a content set with each profile a fixed number of times. The seed of a
 // round depends only on its level, profile and number, so a table repeats exactly; the game keeps
@@ -19,14 +30,17 @@ class ScoreSampler {
 public:
     ScoreSampler(std::shared_ptr<const GameContent> content, std::vector<SkillProfile> profiles, int rounds);
 
-    ScoreTable Run(int jobs) const;
+    // Words each level's rounds look out for (index: level).
+    void Watch(std::vector<std::vector<std::string>> words) { watch_ = std::move(words); }
+    OutcomeTable Run(int jobs) const;
     static std::uint64_t Seed(int level, int profile, int round);
 
 private:
     // The scores of the levels whose index leaves `job` as the remainder by `jobs`.
-    ScoreTable RunShare(int job, int jobs) const;
+    OutcomeTable RunShare(int job, int jobs) const;
 
     std::shared_ptr<const GameContent> content_;
+    std::vector<std::vector<std::string>> watch_;
     std::vector<SkillProfile> profiles_;
     int rounds_;
 };

@@ -1,5 +1,6 @@
 // calibrate: plays every numbered level with the simulated player's skill profiles and sets the
-// star thresholds from the scores. See content/calibration.md for how to run it.
+// star thresholds from the scores, and plays the challenge's levels and sets their gem targets.
+// See content/calibration.md and content/challenge-calibration.md for how to run it.
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <fstream>
 
 #include "CalibrationReport.h"
+#include "ChallengeReport.h"
 #include "ScoreSampler.h"
 #include "core/GameContent.h"
 #include "sim/SkillProfile.h"
@@ -27,36 +29,64 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 
 int main(int argc, char** argv) {
     using namespace wordwyrm;
-    CLI::App app{"Plays every numbered level with the simulated player and sets its star thresholds."};
+    CLI::App app{"Plays every numbered level and every challenge level with the simulated player and sets the star "
+                 "thresholds and the gem targets."};
     std::string folder = WORDWYRM_CONTENT_DIR;
     int rounds = 100;
     int jobs = 4;
     bool write = false;
+    std::string part = "all";
     app.add_option("--content", folder, "content folder to read (and write with --write)")
         ->check(CLI::ExistingDirectory);
     app.add_option("--rounds", rounds, "rounds per level and profile")->check(CLI::Range(1, 100000));
     app.add_option("--jobs", jobs, "worker processes")->check(CLI::Range(1, 64));
-    app.add_flag("--write", write, "write Levels.json and calibration.md into the content folder");
+    app.add_option("--part", part, "what to calibrate: all, levels (the star thresholds) or challenge (the gem targets)")
+        ->check(CLI::IsMember({"all", "levels", "challenge"}));
+    app.add_flag("--write", write,
+                 "write Levels.json and calibration.md, Challenges.json and challenge-calibration.md into the content "
+                 "folder");
     CLI11_PARSE(app, argc, argv);
 
     try {
         auto content = LoadContent(DirectoryContent(folder));
         const std::vector<SkillProfile>& profiles = SkillProfile::BuiltIn();
-        const auto started = std::chrono::steady_clock::now();
-        calibrate::ScoreTable scores = calibrate::ScoreSampler(content, profiles, rounds).Run(jobs);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        const double played = static_cast<double>(content->levels.levelDetails.size() * profiles.size()) * rounds;
-        std::fprintf(stderr, "calibrate: %.0f rounds in %.1f s with %d jobs: %.0f rounds per second\n", played, seconds,
-                     jobs, played / seconds);
-
-        calibrate::CalibrationReport report(content->levels.levelDetails, profiles, scores, rounds);
-        if (!write) {
-            std::fputs(report.Markdown().c_str(), stdout);
-            return 0;
-        }
         const std::filesystem::path dir(folder);
-        bool ok = WriteFile(dir / "Levels.json", report.LevelsJson());
-        ok = WriteFile(dir / "calibration.md", report.Markdown()) && ok;
+        bool ok = true;
+        auto sample = [&](const std::shared_ptr<const GameContent>& levels, const char* what,
+                          std::vector<std::vector<std::string>> watch) {
+            const auto started = std::chrono::steady_clock::now();
+            calibrate::ScoreSampler sampler(levels, profiles, rounds);
+            sampler.Watch(std::move(watch));
+            calibrate::OutcomeTable outcomes = sampler.Run(jobs);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            const double played = static_cast<double>(levels->levels.levelDetails.size() * profiles.size()) * rounds;
+            std::fprintf(stderr, "calibrate: %s: %.0f rounds in %.1f s with %d jobs: %.0f rounds per second\n", what,
+                         played, seconds, jobs, played / seconds);
+            return outcomes;
+        };
+        if (part != "challenge") {
+            calibrate::CalibrationReport report(content->levels.levelDetails, profiles,
+                                                calibrate::Scores(sample(content, "levels", {})), rounds);
+            if (write) {
+                ok = WriteFile(dir / "Levels.json", report.LevelsJson()) && ok;
+                ok = WriteFile(dir / "calibration.md", report.Markdown()) && ok;
+            } else {
+                std::fputs(report.Markdown().c_str(), stdout);
+            }
+        }
+        if (part != "levels") {
+            calibrate::ChallengeReport report(
+                content->challenges, profiles,
+                sample(calibrate::ChallengeAsLevels(*content), "challenge",
+                       calibrate::ChallengeWatchLists(content->challenges)),
+                rounds);
+            if (write) {
+                ok = WriteFile(dir / "Challenges.json", report.ChallengesJson()) && ok;
+                ok = WriteFile(dir / "challenge-calibration.md", report.Markdown()) && ok;
+            } else {
+                std::fputs(report.Markdown().c_str(), stdout);
+            }
+        }
         return ok ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "calibrate: %s\n", e.what());

@@ -1,5 +1,7 @@
 #include "SimulatedPlayer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -29,7 +31,11 @@ struct SimulatedPlayer::Round {
     }
 
     float Uniform() { return static_cast<float>(random.Next() >> 8) / 16777216.0f; }
-    void Step() { world->Frame(kFrame); }
+    void Step() {
+        world->Frame(kFrame);
+        while (board && static_cast<std::size_t>(board->gemCounter) > result.gemSeconds.size())
+            result.gemSeconds.push_back(world->Time());
+    }
     GameBoardController& Board() const { return *GameBoardController::instance; }
 
     engine::MemoryServices services;
@@ -37,6 +43,7 @@ struct SimulatedPlayer::Round {
     engine::RandomGenerator random;
     std::set<std::string> played;
     RoundResult result;
+    const GameBoardController* board = nullptr;  // once the round's board is up: gem times are taken
 };
 
 SimulatedPlayer::SimulatedPlayer(std::shared_ptr<const GameContent> content, const WordSolver& solver,
@@ -44,6 +51,14 @@ SimulatedPlayer::SimulatedPlayer(std::shared_ptr<const GameContent> content, con
     : content_(std::move(content)), solver_(solver), skill_(std::move(skill)) {}
 
 SimulatedPlayer::~SimulatedPlayer() = default;
+
+void SimulatedPlayer::Watch(std::vector<std::string> words) {
+    for (std::string& word : words)
+        for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    watched_ = std::move(words);
+}
 
 RoundResult SimulatedPlayer::Play(int level, std::uint64_t seed) const {
     const auto count = static_cast<int>(content_->levels.levelDetails.size());
@@ -78,6 +93,7 @@ void SimulatedPlayer::EnterLevel(Round& round, int level) const {
         "the \"Game\" scene");
     round.Step();  // the board starts: tutorial, rating prompt or play
     GameBoardController& board = round.Board();
+    round.board = &board;
     if (board.TutorialPanel && board.TutorialPanel->ActiveInHierarchy()) Click(round, "CompleteTutorial");
     if (board.AndroidRatingPanel && board.AndroidRatingPanel->ActiveInHierarchy()) Click(round, "StartGame");
     AdvanceUntil(
@@ -98,6 +114,7 @@ void SimulatedPlayer::PlayUntilTimeIsUp(Round& round) const {
         if (std::optional<FoundWord> word = ChooseWord(round)) Drag(round, *word);
     }
     round.result.playSeconds = round.world->Time() - start;
+    for (double& at : round.result.gemSeconds) at = std::max(0.0, at - start);
 }
 
 void SimulatedPlayer::WatchResults(Round& round) const {
@@ -118,6 +135,10 @@ std::optional<FoundWord> SimulatedPlayer::ChooseWord(Round& round) const {
     std::vector<double> weights;
     double total = 0.0;
     for (FoundWord& found : solver_.Solve(ReadBoard(round.Board()))) {
+        if (!watched_.empty() && std::binary_search(watched_.begin(), watched_.end(), found.word)) {
+            std::vector<std::string>& seen = round.result.watchedOnBoard;
+            if (std::find(seen.begin(), seen.end(), found.word) == seen.end()) seen.push_back(found.word);
+        }
         if (found.word.size() < 3 || found.word.size() > 8) continue;
         const auto extra = static_cast<float>(found.word.size() - 3);
         float chance = skill_.findChance * std::pow(skill_.lengthFactor, extra);

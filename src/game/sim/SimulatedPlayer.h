@@ -24,6 +24,8 @@ struct RoundResult {
     std::vector<std::string> words;    // the words dragged, in order
     int gems = 0;                      // gems collected
     double playSeconds = 0.0;          // game time from the first board to the time-up
+    std::vector<double> gemSeconds;    // for each gem collected, in order: the play time it came at
+    std::vector<std::string> watchedOnBoard;  // the watched words a resting board offered, first offer first
 };
 
 // Plays numbered levels through the real game in a world of its own: the "Game" scene with its
@@ -42,6 +44,8 @@ public:
     RoundResult Play(int level, std::uint64_t seed) const;
 
     const SkillProfile& Skill() const { return skill_; }
+    // Words to look out for, in any case: each round reports which of them a resting board held.
+    void Watch(std::vector<std::string> words);
 
 private:
     struct Round;
@@ -60,6 +64,7 @@ private:
     std::shared_ptr<const GameContent> content_;
     const WordSolver& solver_;
     SkillProfile skill_;
+    std::vector<std::string> watched_;  // upper case, sorted
 };
 
 }  // namespace wordwyrm
