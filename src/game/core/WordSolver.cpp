@@ -190,6 +190,7 @@ struct WordSolver::Walker {
     [[gnu::always_inline]] static void Step(Search& search, std::uint32_t cell, std::uint32_t node, std::uint32_t used,
                                             std::uint64_t path, int depth) {
         const Node n = search.nodes[node];
+        __builtin_prefetch(&search.nodes[n.firstChild]);  // the children, read by the next steps
         if (search.hits == Search::kHitCapacity) search.Flush<Paths>();
         search.hitNodes[search.hits] = node;
         if constexpr (Paths) {
