@@ -134,6 +134,21 @@ void BM_BuildSolver(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildSolver)->Unit(benchmark::kMillisecond);
 
+#if defined(__x86_64__)
+// The machine's pace during the run: a chain of dependent additions, one a cycle on most cores.
+// On a shared or throttled machine the solver's boards per second move with it.
+void BM_ReferenceAdditionChain(benchmark::State& state) {
+    constexpr long kSteps = 100'000'000;
+    for (auto _ : state) {
+        unsigned long x = 1;
+        for (long i = 0; i < kSteps; ++i) asm volatile("add $1, %0" : "+r"(x));
+        benchmark::DoNotOptimize(x);
+    }
+    state.SetItemsProcessed(state.iterations() * kSteps);
+}
+BENCHMARK(BM_ReferenceAdditionChain)->Unit(benchmark::kMillisecond);
+#endif
+
 }  // namespace
 
 BENCHMARK_MAIN();
