@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Markdown.h"
+
 namespace wordwyrm::calibrate {
 
 namespace {
@@ -13,11 +15,6 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
-std::string Cells(const std::vector<std::string>& cells) {
-    std::string row = "|";
-    for (const std::string& cell : cells) row += " " + cell + " |";
-    return row + "\n";
-}
 }  // namespace
 
 CalibrationReport::CalibrationReport(std::vector<LevelDetails> levels, std::vector<SkillProfile> profiles,
@@ -67,13 +64,13 @@ std::string CalibrationReport::LevelTable(std::size_t level) const {
     std::string text = "### Level " + std::to_string(level + 1) + " (index " + std::to_string(level) + ")\n\n";
     text += "Letters " + details.BaseLetters + ", vowels " + details.BaseVowels + ", consonants " +
             details.BaseConsonants + ", gems " + details.GemRange + ".\n\n";
-    text += Cells({"profile", "p10", "p25", "p50", "p75", "p90", "1 star", "2 stars", "3 stars"});
-    text += Cells({"---", "---:", "---:", "---:", "---:", "---:", "---:", "---:", "---:"});
+    text += MarkdownRow({"profile", "p10", "p25", "p50", "p75", "p90", "1 star", "2 stars", "3 stars"});
+    text += MarkdownRow({"---", "---:", "---:", "---:", "---:", "---:", "---:", "---:", "---:"});
     for (std::size_t p = 0; p < profiles_.size(); ++p) {
         const ScoreSpread& s = spreads_[level][p];
-        text += Cells({profiles_[p].name, std::to_string(s.p10), std::to_string(s.p25), std::to_string(s.p50),
-                       std::to_string(s.p75), std::to_string(s.p90), std::to_string(Reaching(level, p, 1)) + "%",
-                       std::to_string(Reaching(level, p, 2)) + "%", std::to_string(Reaching(level, p, 3)) + "%"});
+        text += MarkdownRow({profiles_[p].name, std::to_string(s.p10), std::to_string(s.p25), std::to_string(s.p50),
+                             std::to_string(s.p75), std::to_string(s.p90), std::to_string(Reaching(level, p, 1)) + "%",
+                             std::to_string(Reaching(level, p, 2)) + "%", std::to_string(Reaching(level, p, 3)) + "%"});
     }
     text += "\nThresholds: StarOne " + std::to_string(details.StarOne) + ", StarTwo " +
             std::to_string(details.StarTwo) + ", StarThree " + std::to_string(details.StarThree) + ".\n\n";
@@ -94,12 +91,12 @@ std::string CalibrationReport::Markdown() const {
         << "texts are kept as they are; the same content and `--rounds` give the same files byte for byte.\n"
         << "`--jobs N` spreads the levels over N worker processes without changing the result.\n\n"
         << "## Profiles\n\n"
-        << Cells({"profile", "seconds per word", "spread", "finds a 3-letter word", "per further letter", "length bias",
-                  "repeats"})
-        << Cells({"---", "---:", "---:", "---:", "---:", "---:", "---:"});
+        << MarkdownRow({"profile", "seconds per word", "spread", "finds a 3-letter word", "per further letter",
+                        "length bias", "repeats"})
+        << MarkdownRow({"---", "---:", "---:", "---:", "---:", "---:", "---:"});
     for (const SkillProfile& p : profiles_)
-        out << Cells({p.name, Fixed(p.secondsPerWord, 1), Fixed(p.timeSpread, 2), Fixed(p.findChance, 2),
-                      Fixed(p.lengthFactor, 2), Fixed(p.lengthBias, 1), Fixed(p.repeatChance, 2)});
+        out << MarkdownRow({p.name, Fixed(p.secondsPerWord, 1), Fixed(p.timeSpread, 2), Fixed(p.findChance, 2),
+                            Fixed(p.lengthFactor, 2), Fixed(p.lengthBias, 1), Fixed(p.repeatChance, 2)});
     out << "\nA profile looks at the resting board for its time per word (plus or minus the spread), notices each\n"
         << "word the solver finds with its chance (times the factor per letter beyond three; a word it already\n"
         << "played, times the repeat chance), and plays one of the noticed words, longer ones weighted by the\n"
@@ -112,14 +109,14 @@ std::string CalibrationReport::Markdown() const {
         << "- StarThree: from the good p75 to the expert p75 over the first half, then on to the expert p90.\n"
         << "- Rounded to fives, StarOne downwards; each threshold at least five above the one before.\n\n"
         << "## Summary\n\n"
-        << Cells(
+        << MarkdownRow(
                {"level", "gems", "StarOne", "StarTwo", "StarThree", "casual 1 star", "good 3 stars", "expert 3 stars"})
-        << Cells({"---:", "---", "---:", "---:", "---:", "---:", "---:", "---:"});
+        << MarkdownRow({"---:", "---", "---:", "---:", "---:", "---:", "---:", "---:"});
     for (std::size_t level = 0; level < levels_.size(); ++level) {
         const LevelDetails& d = levels_[level];
-        out << Cells({std::to_string(level + 1), d.GemRange, std::to_string(d.StarOne), std::to_string(d.StarTwo),
-                      std::to_string(d.StarThree), std::to_string(Reaching(level, 0, 1)) + "%",
-                      std::to_string(Reaching(level, 1, 3)) + "%", std::to_string(Reaching(level, 2, 3)) + "%"});
+        out << MarkdownRow({std::to_string(level + 1), d.GemRange, std::to_string(d.StarOne), std::to_string(d.StarTwo),
+                            std::to_string(d.StarThree), std::to_string(Reaching(level, 0, 1)) + "%",
+                            std::to_string(Reaching(level, 1, 3)) + "%", std::to_string(Reaching(level, 2, 3)) + "%"});
     }
     out << "\n## Levels\n\n";
     for (std::size_t level = 0; level < levels_.size(); ++level) out << LevelTable(level);

@@ -7,21 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Markdown.h"
+#include "StarThresholds.h"
+
 namespace wordwyrm::calibrate {
 
 namespace {
-std::string Cells(const std::vector<std::string>& cells) {
-    std::string row = "|";
-    for (const std::string& cell : cells) row += " " + cell + " |";
-    return row + "\n";
-}
-
-// Nearest-rank percentile of a sorted list; 0 for none.
-int Percentile(const std::vector<int>& sorted, double percent) {
-    if (sorted.empty()) return 0;
-    auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(sorted.size())));
-    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
-}
 
 std::vector<int> GemCounts(const std::vector<RoundOutcome>& rounds) {
     std::vector<int> gems;
@@ -60,7 +51,9 @@ std::vector<std::vector<std::string>> ChallengeWatchLists(const Challenges& chal
 
 ChallengeReport::ChallengeReport(Challenges challenges, std::vector<SkillProfile> profiles, OutcomeTable outcomes,
                                  int rounds)
-    : challenges_(std::move(challenges)), profiles_(std::move(profiles)), outcomes_(std::move(outcomes)),
+    : challenges_(std::move(challenges)),
+      profiles_(std::move(profiles)),
+      outcomes_(std::move(outcomes)),
       rounds_(rounds) {
     const std::size_t levels = challenges_.challengelevels.size();
     const std::size_t last = levels > 1 ? levels - 1 : 1;
@@ -73,7 +66,7 @@ ChallengeReport::ChallengeReport(Challenges challenges, std::vector<SkillProfile
 std::int32_t ChallengeReport::ChooseTarget(std::vector<int> goodGems, double progress) {
     std::sort(goodGems.begin(), goodGems.end());
     const double reach = 85.0 - 35.0 * std::clamp(progress, 0.0, 1.0);
-    return std::max(3, Percentile(goodGems, 100.0 - reach));
+    return std::max(3, NearestRank(goodGems, 100.0 - reach));
 }
 
 std::string ChallengeReport::ChallengesJson() const {
@@ -120,8 +113,8 @@ int ChallengeReport::Offered(std::size_t level, std::size_t profile, const std::
     const std::string upper = Upper(word);
     int offered = 0;
     for (const RoundOutcome& round : rounds)
-        offered += std::find(round.watchedOnBoard.begin(), round.watchedOnBoard.end(), upper) !=
-                   round.watchedOnBoard.end();
+        offered +=
+            std::find(round.watchedOnBoard.begin(), round.watchedOnBoard.end(), upper) != round.watchedOnBoard.end();
     return static_cast<int>(100 * offered / static_cast<int>(rounds.size()));
 }
 
@@ -137,19 +130,19 @@ std::string ChallengeReport::LevelTable(std::size_t level) const {
         header.push_back("\"" + word + "\" offered");
         rule.emplace_back("---:");
     }
-    text += Cells(header) + Cells(rule);
+    text += MarkdownRow(header) + MarkdownRow(rule);
     for (std::size_t p = 0; p < profiles_.size(); ++p) {
         const std::vector<int> gems = GemCounts(outcomes_[level][p]);
         std::vector<std::string> row{profiles_[p].name,
-                                     std::to_string(Percentile(gems, 10)),
-                                     std::to_string(Percentile(gems, 25)),
-                                     std::to_string(Percentile(gems, 50)),
-                                     std::to_string(Percentile(gems, 75)),
-                                     std::to_string(Percentile(gems, 90)),
+                                     std::to_string(NearestRank(gems, 10)),
+                                     std::to_string(NearestRank(gems, 25)),
+                                     std::to_string(NearestRank(gems, 50)),
+                                     std::to_string(NearestRank(gems, 75)),
+                                     std::to_string(NearestRank(gems, 90)),
                                      std::to_string(Reaching(level, p)) + "%",
                                      MedianSecondsToTarget(level, p)};
         for (const std::string& word : words) row.push_back(std::to_string(Offered(level, p, word)) + "%");
-        text += Cells(row);
+        text += MarkdownRow(row);
     }
     text += "\nGemsTarget " + std::to_string(details.GemsTarget) + ".\n\n";
     return text;
@@ -170,12 +163,12 @@ std::string ChallengeReport::Markdown() const {
         << "  for fewer of them.\n"
         << "- \"offered\": the share of rounds in which a resting board held the word, so it could be played.\n\n"
         << "## Summary\n\n"
-        << Cells({"level", "GemsTarget", "casual reach", "good reach", "expert reach", "good median time"})
-        << Cells({"---:", "---:", "---:", "---:", "---:", "---:"});
+        << MarkdownRow({"level", "GemsTarget", "casual reach", "good reach", "expert reach", "good median time"})
+        << MarkdownRow({"---:", "---:", "---:", "---:", "---:", "---:"});
     for (std::size_t level = 0; level < challenges_.challengelevels.size(); ++level) {
-        out << Cells({std::to_string(level + 1), std::to_string(challenges_.challengelevels[level].GemsTarget),
-                      std::to_string(Reaching(level, 0)) + "%", std::to_string(Reaching(level, kGood)) + "%",
-                      std::to_string(Reaching(level, 2)) + "%", MedianSecondsToTarget(level, kGood)});
+        out << MarkdownRow({std::to_string(level + 1), std::to_string(challenges_.challengelevels[level].GemsTarget),
+                            std::to_string(Reaching(level, 0)) + "%", std::to_string(Reaching(level, kGood)) + "%",
+                            std::to_string(Reaching(level, 2)) + "%", MedianSecondsToTarget(level, kGood)});
     }
     out << "\n## Levels\n\n";
     for (std::size_t level = 0; level < challenges_.challengelevels.size(); ++level) out << LevelTable(level);

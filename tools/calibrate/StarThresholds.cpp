@@ -12,12 +12,8 @@ std::int32_t NearFive(double value) { return std::max(5, static_cast<std::int32_
 }  // namespace
 
 ScoreSpread ScoreSpread::Of(std::vector<std::int32_t> scores) {
-    if (scores.empty()) return {};
     std::sort(scores.begin(), scores.end());
-    auto at = [&](int percent) {
-        auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(scores.size())));
-        return scores[std::clamp<std::size_t>(rank, 1, scores.size()) - 1];
-    };
+    auto at = [&](double percent) { return NearestRank(scores, percent); };
     return {at(10), at(25), at(50), at(75), at(90)};
 }
 

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace wordwyrm::calibrate {
+
+// The nearest-rank percentile of a sorted list; the default value for an empty one.
+template <typename T>
+T NearestRank(const std::vector<T>& sorted, double percent) {
+    if (sorted.empty()) return T{};
+    auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(sorted.size())));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
 
 // Where one profile's simulated scores on a level lie.
 struct ScoreSpread {

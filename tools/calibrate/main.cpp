@@ -29,8 +29,9 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 
 int main(int argc, char** argv) {
     using namespace wordwyrm;
-    CLI::App app{"Plays every numbered level and every challenge level with the simulated player and sets the star "
-                 "thresholds and the gem targets."};
+    CLI::App app{
+        "Plays every numbered level and every challenge level with the simulated player and sets the star "
+        "thresholds and the gem targets."};
     std::string folder = WORDWYRM_CONTENT_DIR;
     int rounds = 100;
     int jobs = 4;
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--rounds", rounds, "rounds per level and profile")->check(CLI::Range(1, 100000));
     app.add_option("--jobs", jobs, "worker processes")->check(CLI::Range(1, 64));
-    app.add_option("--part", part, "what to calibrate: all, levels (the star thresholds) or challenge (the gem targets)")
+    app.add_option("--part", part,
+                   "what to calibrate: all, levels (the star thresholds) or challenge (the gem targets)")
         ->check(CLI::IsMember({"all", "levels", "challenge"}));
     app.add_flag("--write", write,
                  "write Levels.json and calibration.md, Challenges.json and challenge-calibration.md into the content "
@@ -75,11 +77,10 @@ int main(int argc, char** argv) {
             }
         }
         if (part != "levels") {
-            calibrate::ChallengeReport report(
-                content->challenges, profiles,
-                sample(calibrate::ChallengeAsLevels(*content), "challenge",
-                       calibrate::ChallengeWatchLists(content->challenges)),
-                rounds);
+            calibrate::ChallengeReport report(content->challenges, profiles,
+                                              sample(calibrate::ChallengeAsLevels(*content), "challenge",
+                                                     calibrate::ChallengeWatchLists(content->challenges)),
+                                              rounds);
             if (write) {
                 ok = WriteFile(dir / "Challenges.json", report.ChallengesJson()) && ok;
                 ok = WriteFile(dir / "challenge-calibration.md", report.Markdown()) && ok;
