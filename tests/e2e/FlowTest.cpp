@@ -59,7 +59,7 @@ TEST_F(FlowTest, EachMenuButtonClicksAndReachesItsScene) {
         json state = State();
         EXPECT_EQ(state["scene"], c.scene) << c.handler;
         EXPECT_EQ(state["sounds"], json(c.sounds)) << c.handler;
-        if (std::string(c.scene) != "Game") {
+        if (std::string(c.scene) != "Game" && std::string(c.scene) != "EndlessMode") {
             EXPECT_TRUE(HasObject(state, "BackButton")) << c.scene;
         }
         EXPECT_EQ(Click("ReturnToMenu")["ok"], true);

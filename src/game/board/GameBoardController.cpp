@@ -44,9 +44,7 @@ void GameBoardController::Start() {
         instance = this;
     else
         Object().Destroy();
-    potLetters = std::make_shared<std::deque<std::string>>();
-    potVowels = std::make_shared<std::deque<std::string>>();
-    potConsonants = std::make_shared<std::deque<std::string>>();
+    ResetPots();
     GameController& game = *GameController::instance;
     Level = PlayerProgress::CurrentLevel;
     if (Level < 0 || Level >= static_cast<std::int32_t>(game.Levels.levelDetails.size())) {
@@ -56,6 +54,16 @@ void GameBoardController::Start() {
     }
     LevelDetails = game.Levels.levelDetails[static_cast<std::size_t>(Level)];
     for (int length = 3; length <= 8; ++length) LetterCounter[length] = 0;
+    PassGate();
+}
+
+void GameBoardController::ResetPots() {
+    potLetters = std::make_shared<std::deque<std::string>>();
+    potVowels = std::make_shared<std::deque<std::string>>();
+    potConsonants = std::make_shared<std::deque<std::string>>();
+}
+
+void GameBoardController::PassGate() {
     const engine::Services& services = GetWorld().GetServices();
     std::string asked = services.store->GetString(keys::kAskedForReview, "");
     bool ratingLevel = LevelDetails.LevelNumber == 6 || LevelDetails.LevelNumber == 66 || LevelDetails.LevelNumber == 156;
@@ -91,7 +99,7 @@ void GameBoardController::StartGame() {
     Show(GameScoresPanel, true);
     Show(Zibboline, true);
     GetWorld().GetServices().analytics->Report(engine::events::kLevelStart, {{"level", Level}});
-    if (LevelText) LevelText->FormatInPlace({Decimal(Level + 1)});
+    if (LevelText) LevelText->FormatInPlace({Decimal(std::int64_t{Level} + 1)});
     std::int32_t high = PlayerProgress::GetLevelHighScore(LevelDetails.LevelNumber);
     if (StarTargetText) {
         if (high > LevelDetails.StarOne)

@@ -16,7 +16,8 @@ class StarScript;
 
 // The board of the numbered levels (scene "Game"): picks the level, passes the
 // tutorial and rating-prompt gate, plays the round on the shared board engine
-// and, when the time is up, queues the results and rates the level.
+// and, when the time is up, queues the results and rates the level. The endless
+// board is this board with another level source (RandomModeController).
 class GameBoardController : public BoardController, public ResultsHost {
 public:
     static GameBoardController* instance;
@@ -63,6 +64,11 @@ protected:
     bool AcceptsWordLength(std::size_t length) const override { return length >= 3 && length <= 8; }
     void ScoreWord(const std::string& word) override;
     void ScoreGemChain(const std::vector<LetterTile*>& chain) override;
+
+    // Scene start, shared by the modes that play a level record: fresh empty pots, then the
+    // tutorial or rating-prompt gate, which starts play unless a panel takes the player first.
+    void ResetPots();
+    void PassGate();
 
 private:
     void ShowPlay(bool playing);

@@ -1,5 +1,7 @@
 #include "GameUIController.h"
 
+#include <limits>
+
 #include "GameBoardController.h"
 #include "core/GameController.h"
 #include "core/PlayerProgress.h"
@@ -20,6 +22,12 @@ void GameUIController::ReturnToMenu() {
 void GameUIController::ReturnToMenuFromGameCompleteScreen() {
     std::int32_t level = GameBoardController::instance ? GameBoardController::instance->Level : PlayerProgress::CurrentLevel;
     Analytics(*this).Report(engine::events::kGameOver, {{"level", level}});
+    GameController::instance->PlaySFX_ButtonClick();
+    GameController::instance->ReturnToMainMenu();
+}
+
+void GameUIController::ReturnToMenuFromEndlessScreen() {
+    Analytics(*this).Report(engine::events::kGameOver, {{"level", PlayerProgress::CurrentLevel}});
     GameController::instance->PlaySFX_ButtonClick();
     GameController::instance->ReturnToMainMenu();
 }
@@ -46,7 +54,8 @@ void GameUIController::StartGame() {
 }
 
 void GameUIController::NextEndlessLevel() {
-    ++PlayerProgress::CurrentLevel;
+    // Endless numbers grow without end; the last one the counter can hold is played again.
+    if (PlayerProgress::CurrentLevel < std::numeric_limits<std::int32_t>::max()) ++PlayerProgress::CurrentLevel;
     GameController::instance->PlayEndlessMode();
 }
 

@@ -9,6 +9,9 @@ class GameUIController : public engine::Component {
 public:
     void ReturnToMenu();
     void ReturnToMenuFromGameCompleteScreen();
+    // The endless result screen's way back: the level played is the current level, as no
+    // numbered-level board exists there.
+    void ReturnToMenuFromEndlessScreen();
     void PlayAgain();
     void CompleteTutorial();
     void PlayNextLevel();

@@ -9,6 +9,7 @@
 #include "board/TimerScript.h"
 #include "board/ZibboLetterScript.h"
 #include "board/ZibbolineScript.h"
+#include "endless/RandomModeController.h"
 #include "engine/World.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/ParticleEffect.h"
@@ -126,9 +127,55 @@ StarScript& BuildStars(engine::GameObject& parent, Vec2 position, float size, fl
     return stars;
 }
 
-}  // namespace
+// A result-screen button: the handler name it is bound to and what it calls.
+struct ResultButton {
+    const char* handler;
+    void (GameUIController::*action)();
+};
 
-void BuildGameScene(engine::World& world) {
+// What tells the two scenes that play a level record apart: the board, its texts, its accent
+// and the handlers of its buttons.
+struct BoardSceneStyle {
+    bool endless;
+    const char* levelFormat;
+    engine::Color accent;  // the level label
+    const char* badLuckMessage;
+    ResultButton playAgain;
+    ResultButton next;
+    ResultButton menu;
+};
+
+constexpr BoardSceneStyle kLevelStyle{
+    false,
+    "Level {0}",
+    palette::kLightText,
+    "So close! Have another go.",
+    {"PlayAgain", &GameUIController::PlayAgain},
+    {"PlayNextLevel", &GameUIController::PlayNextLevel},
+    {"ReturnToMenuFromGameCompleteScreen", &GameUIController::ReturnToMenuFromGameCompleteScreen}};
+constexpr BoardSceneStyle kEndlessStyle{
+    true,
+    "Endless {0}",
+    palette::kPinkTop,
+    "300 points earn a star\nand the next level!",
+    {"ReplayEndlessLevel", &GameUIController::ReplayEndlessLevel},
+    {"NextEndlessLevel", &GameUIController::NextEndlessLevel},
+    {"ReturnToMenuFromEndlessScreen", &GameUIController::ReturnToMenuFromEndlessScreen}};
+
+GameBoardController& AddBoard(engine::GameObject& object, const BoardSceneStyle& style) {
+    if (style.endless) return object.AddComponent<RandomModeController>();
+    return object.AddComponent<GameBoardController>();
+}
+
+engine::Button& AddResultButton(engine::GameObject& parent, const std::string& name, const ResultButton& button,
+                                GameUIController& buttons, const std::string& caption, Vec2 position, Vec2 size,
+                                pictures::ButtonStyle look) {
+    return kit::AddButton(
+        parent, name, button.handler, caption, [&buttons, action = button.action] { (buttons.*action)(); }, position,
+        size, look);
+}
+
+void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     using pictures::ButtonStyle;
     kit::AddBackground(world);
     // The board: a frame, then board space with the tiles clipped to the 4 by 4 square.
@@ -140,7 +187,7 @@ void BuildGameScene(engine::World& world) {
     view.AddComponent<engine::WorldView>(kCell);
     engine::GameObject& boardObject = view.CreateChild("Board");
     boardObject.AddComponent<engine::ClipRect>(Vec2{4.0f, 4.0f}, Vec2{1.5f, 1.5f});
-    auto& board = boardObject.AddComponent<GameBoardController>();
+    GameBoardController& board = AddBoard(boardObject, style);
     engine::GameObject& chain = view.CreateChild("ChainLine");
     chain.AddComponent<ChainLine>(board, pictures::ChainLink(), palette::kOrangeBottom.WithAlpha(0.9f));
     board.Tile = MakeTile;
@@ -157,7 +204,7 @@ void BuildGameScene(engine::World& world) {
     board.GameScoresPanel = &scores;
     kit::AddButton(scores, "MenuButton", "ReturnToMenu", "Menu", [&buttons] { buttons.ReturnToMenu(); }, {-400, 95},
                    {220, 100}, ButtonStyle::Pink);
-    board.LevelText = &kit::AddLabel(scores, "LevelText", "Level {0}", 58, {0, 95}, {420, 90}, palette::kLightText);
+    board.LevelText = &kit::AddLabel(scores, "LevelText", style.levelFormat, 58, {0, 95}, {420, 90}, style.accent);
     board.StarTargetText =
         &kit::AddLabel(scores, "StarTargetText", "Target: {0}", 46, {330, 95}, {400, 90}, palette::kGold);
     board.ScoreText = &kit::AddLabel(scores, "ScoreText", "Score: 0", 84, {0, 205}, {900, 110}, palette::kLightText);
@@ -201,17 +248,18 @@ void BuildGameScene(engine::World& world) {
     kit::AddLabel(newHigh, "Text", "New high score!", 56, {0, -4}, {600, 90}, palette::kLightText);
     board.NewHighScorePanel = &newHigh;
     board.UIButtons_BadLuckMessage =
-        &kit::AddLabel(uiButtons, "UIButtons_BadLuckMessage", "So close! Have another go.", 56, {0, 375}, {900, 100},
+        &kit::AddLabel(uiButtons, "UIButtons_BadLuckMessage", style.badLuckMessage, 56, {0, 375}, {900, 130},
                        palette::kInk);
     board.UIButtons_BadLuckMessage->Object().SetActive(false);  // the result decides which message shows
-    kit::AddButton(uiButtons, "PlayAgainButton", "PlayAgain", "Play again", [&buttons] { buttons.PlayAgain(); },
-                   {0, 520}, {620, 130}, ButtonStyle::Teal);
-    board.PlayNextButton = &kit::AddButton(uiButtons, "PlayNextButton", "PlayNextLevel", "Next level",
-                                           [&buttons] { buttons.PlayNextLevel(); }, {0, 665}, {620, 130})
-                                .Object();
-    kit::AddButton(uiButtons, "ResultsMenuButton", "ReturnToMenuFromGameCompleteScreen", "Menu",
-                   [&buttons] { buttons.ReturnToMenuFromGameCompleteScreen(); }, {0, 810}, {620, 120},
-                   ButtonStyle::Pink);
+    // The way on comes first; when it is hidden, the gap it leaves sits under the message.
+    board.PlayNextButton =
+        &AddResultButton(uiButtons, "PlayNextButton", style.next, buttons, "Next level", {0, 520}, {620, 130},
+                         ButtonStyle::Orange)
+             .Object();
+    AddResultButton(uiButtons, "PlayAgainButton", style.playAgain, buttons, "Play again", {0, 665}, {620, 130},
+                    ButtonStyle::Teal);
+    AddResultButton(uiButtons, "ResultsMenuButton", style.menu, buttons, "Menu", {0, 810}, {620, 120},
+                    ButtonStyle::Pink);
     uiButtons.SetActive(false);
     bonus.SetActive(false);
     sequence.Title->SetOpacity(0.0f);
@@ -246,10 +294,20 @@ void BuildGameScene(engine::World& world) {
     rating.AddComponent<engine::Panel>(&pictures::Panel(), Vec2{900, 700});
     kit::AddLabel(rating, "Question", "Enjoying Wordwyrm?\nThanks for playing!", 64, {0, -120}, {800, 260},
                   palette::kInk);
-    kit::AddButton(rating, "RatingCloseButton", "StartGame", "Play on", [&buttons] { buttons.StartGame(); }, {0, 180},
-                   {560, 150});
+    // The level board starts through its handler; the endless board has none of its own.
+    std::function<void()> playOn = [&buttons] { buttons.StartGame(); };
+    if (style.endless)
+        playOn = [] {
+            if (RandomModeController::instance) RandomModeController::instance->StartGame();
+        };
+    kit::AddButton(rating, "RatingCloseButton", "StartGame", "Play on", std::move(playOn), {0, 180}, {560, 150});
     rating.SetActive(false);
     board.AndroidRatingPanel = &rating;
 }
+
+}  // namespace
+
+void BuildGameScene(engine::World& world) { BuildBoardScene(world, kLevelStyle); }
+void BuildEndlessScene(engine::World& world) { BuildBoardScene(world, kEndlessStyle); }
 
 }  // namespace wordwyrm

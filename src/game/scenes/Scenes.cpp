@@ -9,7 +9,8 @@ void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> con
     world.RegisterScene("MainMenu", BuildMainMenuScene);
     world.RegisterScene("Advert", BuildAdvertScene);
     world.RegisterScene("Game", BuildGameScene);
-    for (const char* name : {"LevelSelect", "EndlessMode", "ChallengeMenu", "Challenge", "Settings", "Statistics"})
+    world.RegisterScene("EndlessMode", BuildEndlessScene);
+    for (const char* name : {"LevelSelect", "ChallengeMenu", "Challenge", "Settings", "Statistics"})
         world.RegisterScene(name, [name](engine::World& w) { BuildPlaceholderScene(w, name); });
 }
 

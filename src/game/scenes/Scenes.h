@@ -21,6 +21,7 @@ void BuildSplashScene(engine::World& world, std::shared_ptr<const GameContent> c
 void BuildMainMenuScene(engine::World& world);
 void BuildAdvertScene(engine::World& world);
 void BuildGameScene(engine::World& world);
+void BuildEndlessScene(engine::World& world);
 void BuildPlaceholderScene(engine::World& world, const char* sceneName);
 
 }  // namespace wordwyrm
