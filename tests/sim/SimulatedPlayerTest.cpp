@@ -103,6 +103,26 @@ TEST_F(SimulatedPlayerTest, GemTimesAndWatchedWordsFollowTheRound) {
     EXPECT_GT(gems, 0);
 }
 
+TEST_F(SimulatedPlayerTest, EndlessLevelsArePlayedOnTheEndlessBoard) {
+    // Level 0 draws on B, P, S, A, E and level 5 on H, V, R, A, E, whatever the numbered levels hold: the
+    // dictionary has words of both (level 5 lies past the two content levels).
+    content =
+        SmallContent(kSmallLevels, "sap,spa,pea,ape,apes,pass,base,babe,bee,her,hear,have,rave,are,ear,hare,heave");
+    const WordSolver endlessSolver(*content->dictionary);
+    SimulatedPlayer player(content, endlessSolver, *SkillProfile::Named("expert"));
+    for (int level : {0, 5}) {
+        RoundResult round = player.PlayEndless(level, 11);
+        ASSERT_FALSE(round.words.empty()) << level;
+        EXPECT_EQ(round.score, ExpectedScore(round.words)) << level;
+        EXPECT_EQ(round.gems, 0) << level;
+        const int stars = round.score >= 750 ? 3 : round.score >= 500 ? 2 : round.score >= 300 ? 1 : 0;
+        EXPECT_EQ(round.stars, stars) << level;
+        EXPECT_EQ(round.storedHighScore, round.score >= 300 ? round.score : 0) << level;
+    }
+    EXPECT_EQ(player.PlayEndless(5, 11).words, player.PlayEndless(5, 11).words);
+    EXPECT_THROW(player.PlayEndless(-1, 1), std::out_of_range);
+}
+
 TEST_F(SimulatedPlayerTest, ALevelOutsideTheContentIsRefusedWithAMessage) {
     SimulatedPlayer player = Player("casual");
     for (int level : {-1, 2}) {

@@ -32,9 +32,13 @@ ScoreTable Scores(const OutcomeTable& outcomes) {
     return scores;
 }
 
+int ScoreSampler::LevelCount() const {
+    return endlessLevels_ > 0 ? endlessLevels_ : static_cast<int>(content_->levels.levelDetails.size());
+}
+
 OutcomeTable ScoreSampler::RunShare(int job, int jobs) const {
     const WordSolver solver(*content_->dictionary);
-    const auto levels = static_cast<int>(content_->levels.levelDetails.size());
+    const int levels = LevelCount();
     OutcomeTable table(static_cast<std::size_t>(levels));
     for (int level = job; level < levels; level += jobs) {
         auto& row = table[static_cast<std::size_t>(level)];
@@ -43,10 +47,12 @@ OutcomeTable ScoreSampler::RunShare(int job, int jobs) const {
             if (static_cast<std::size_t>(level) < watch_.size()) player.Watch(watch_[static_cast<std::size_t>(level)]);
             std::vector<RoundOutcome>& outcomes = row.emplace_back();
             for (int round = 0; round < rounds_; ++round) {
-                RoundResult result = player.Play(level, Seed(level, static_cast<int>(p), round));
+                const std::uint64_t seed = Seed(level, static_cast<int>(p), round);
+                RoundResult result = endlessLevels_ > 0 ? player.PlayEndless(level, seed) : player.Play(level, seed);
                 // Whole microseconds, as the workers' files carry them, so --jobs never changes a result.
                 for (double& at : result.gemSeconds) at = static_cast<double>(std::llround(at * 1e6)) / 1e6;
-                outcomes.push_back({result.score, std::move(result.gemSeconds), std::move(result.watchedOnBoard)});
+                outcomes.push_back({result.score, result.stars, std::move(result.baseLetters),
+                                    std::move(result.gemSeconds), std::move(result.watchedOnBoard)});
             }
         }
     }
@@ -55,13 +61,15 @@ OutcomeTable ScoreSampler::RunShare(int job, int jobs) const {
 
 namespace {
 // A child's share goes through a file of lines, one a round:
-// "level profile score gems seconds... watched words...", gem times in microseconds.
+// "level profile score stars letters gems seconds... watched words...", gem times in microseconds
+// and "-" for no letters.
 void WriteShare(const OutcomeTable& table, const std::string& path) {
     std::ofstream out(path);
     for (std::size_t level = 0; level < table.size(); ++level)
         for (std::size_t p = 0; p < table[level].size(); ++p)
             for (const RoundOutcome& round : table[level][p]) {
-                out << level << ' ' << p << ' ' << round.score << ' ' << round.gemSeconds.size();
+                out << level << ' ' << p << ' ' << round.score << ' ' << round.stars << ' '
+                    << (round.baseLetters.empty() ? "-" : round.baseLetters) << ' ' << round.gemSeconds.size();
                 for (double at : round.gemSeconds) out << ' ' << std::llround(at * 1e6);
                 out << ' ' << round.watchedOnBoard.size();
                 for (const std::string& word : round.watchedOnBoard) out << ' ' << word;
@@ -76,7 +84,8 @@ void ReadShare(OutcomeTable& table, const std::string& path, std::size_t profile
         if (level >= table.size() || p >= profiles) throw std::runtime_error("a worker wrote a bad line to " + path);
         table[level].resize(profiles);
         RoundOutcome& round = table[level][p].emplace_back();
-        in >> round.score >> count;
+        in >> round.score >> round.stars >> round.baseLetters >> count;
+        if (round.baseLetters == "-") round.baseLetters.clear();
         for (std::size_t i = 0; i < count; ++i) {
             long long micros = 0;
             in >> micros;
@@ -118,7 +127,7 @@ OutcomeTable ScoreSampler::Run(int jobs) const {
             std::fprintf(stderr, "calibrate worker %zu: ended by signal %d\n", job, WTERMSIG(status));
         failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
-    OutcomeTable table(content_->levels.levelDetails.size());
+    OutcomeTable table(static_cast<std::size_t>(LevelCount()));
     for (int job = 0; job < jobs; ++job) {
         const std::string path = stem + std::to_string(job);
         if (!failed) ReadShare(table, path, profiles_.size());

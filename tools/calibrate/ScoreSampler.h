@@ -13,6 +13,8 @@ namespace wordwyrm::calibrate {
 // What the calibration keeps of one simulated round.
 struct RoundOutcome {
     std::int32_t score = 0;
+    int stars = 0;                            // as the game rated the round
+    std::string baseLetters;                  // the letters of the level record played
     std::vector<double> gemSeconds;           // the play time of each gem collected, in order
     std::vector<std::string> watchedOnBoard;  // the watched words a resting board offered
 };
@@ -23,26 +25,30 @@ using OutcomeTable = std::vector<std::vector<std::vector<RoundOutcome>>>;
 using ScoreTable = std::vector<std::vector<std::vector<std::int32_t>>>;
 ScoreTable Scores(const OutcomeTable& outcomes);
 
-// Plays every level of a content set with each profile a fixed number of times. The seed of a
-// round depends only on its level, profile and number, so a table repeats exactly; the game keeps
-// its state in process-wide singletons, so parallel work runs in child processes.
+// Plays every level of a content set (or the first endless levels) with each profile a fixed number of times. The seed
+// of a round depends only on its level, profile and number, so a table repeats exactly; the game keeps its state in
+// process-wide singletons, so parallel work runs in child processes.
 class ScoreSampler {
 public:
     ScoreSampler(std::shared_ptr<const GameContent> content, std::vector<SkillProfile> profiles, int rounds);
 
     // Words each level's rounds look out for (index: level).
     void Watch(std::vector<std::vector<std::string>> words) { watch_ = std::move(words); }
+    // Plays endless levels 0 to levels - 1 in place of the content's numbered levels.
+    void Endless(int levels) { endlessLevels_ = levels; }
     OutcomeTable Run(int jobs) const;
     static std::uint64_t Seed(int level, int profile, int round);
 
 private:
     // The scores of the levels whose index leaves `job` as the remainder by `jobs`.
     OutcomeTable RunShare(int job, int jobs) const;
+    int LevelCount() const;
 
     std::shared_ptr<const GameContent> content_;
     std::vector<std::vector<std::string>> watch_;
     std::vector<SkillProfile> profiles_;
     int rounds_;
+    int endlessLevels_ = 0;  // 0: the numbered levels
 };
 
 }  // namespace wordwyrm::calibrate

@@ -1,6 +1,7 @@
 // calibrate: plays every numbered level with the simulated player's skill profiles and sets the
-// star thresholds from the scores, and plays the challenge's levels and sets their gem targets.
-// See content/calibration.md and content/challenge-calibration.md for how to run it.
+// star thresholds from the scores, plays the challenge's levels and sets their gem targets, and
+// reports how the endless levels' fixed stars sit with the same players. See content/calibration.md,
+// content/challenge-calibration.md and content/endless-calibration.md for how to run it.
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "CalibrationReport.h"
 #include "ChallengeReport.h"
+#include "EndlessReport.h"
 #include "ScoreSampler.h"
 #include "core/GameContent.h"
 #include "sim/SkillProfile.h"
@@ -31,10 +33,11 @@ int main(int argc, char** argv) {
     using namespace wordwyrm;
     CLI::App app{
         "Plays every numbered level and every challenge level with the simulated player and sets the star "
-        "thresholds and the gem targets."};
+        "thresholds and the gem targets; plays the first endless levels and reports their stars."};
     std::string folder = WORDWYRM_CONTENT_DIR;
     int rounds = 100;
     int jobs = 4;
+    int endlessLevels = 100;
     bool write = false;
     std::string part = "all";
     app.add_option("--content", folder, "content folder to read (and write with --write)")
@@ -42,11 +45,14 @@ int main(int argc, char** argv) {
     app.add_option("--rounds", rounds, "rounds per level and profile")->check(CLI::Range(1, 100000));
     app.add_option("--jobs", jobs, "worker processes")->check(CLI::Range(1, 64));
     app.add_option("--part", part,
-                   "what to calibrate: all, levels (the star thresholds) or challenge (the gem targets)")
-        ->check(CLI::IsMember({"all", "levels", "challenge"}));
+                   "what to calibrate: all, levels (the star thresholds), challenge (the gem targets) or endless "
+                   "(a report on the endless levels' stars)")
+        ->check(CLI::IsMember({"all", "levels", "challenge", "endless"}));
+    app.add_option("--endless-levels", endlessLevels, "endless levels to play, from level 0")
+        ->check(CLI::Range(1, 100000));
     app.add_flag("--write", write,
-                 "write Levels.json and calibration.md, Challenges.json and challenge-calibration.md into the content "
-                 "folder");
+                 "write Levels.json and calibration.md, Challenges.json and challenge-calibration.md, and "
+                 "endless-calibration.md into the content folder");
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -55,18 +61,19 @@ int main(int argc, char** argv) {
         const std::filesystem::path dir(folder);
         bool ok = true;
         auto sample = [&](const std::shared_ptr<const GameContent>& levels, const char* what,
-                          std::vector<std::vector<std::string>> watch) {
+                          std::vector<std::vector<std::string>> watch, int endless = 0) {
             const auto started = std::chrono::steady_clock::now();
             calibrate::ScoreSampler sampler(levels, profiles, rounds);
             sampler.Watch(std::move(watch));
+            sampler.Endless(endless);
             calibrate::OutcomeTable outcomes = sampler.Run(jobs);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            const double played = static_cast<double>(levels->levels.levelDetails.size() * profiles.size()) * rounds;
+            const double played = static_cast<double>(outcomes.size() * profiles.size()) * rounds;
             std::fprintf(stderr, "calibrate: %s: %.0f rounds in %.1f s with %d jobs: %.0f rounds per second\n", what,
                          played, seconds, jobs, played / seconds);
             return outcomes;
         };
-        if (part != "challenge") {
+        if (part == "all" || part == "levels") {
             calibrate::CalibrationReport report(content->levels.levelDetails, profiles,
                                                 calibrate::Scores(sample(content, "levels", {})), rounds);
             if (write) {
@@ -76,7 +83,7 @@ int main(int argc, char** argv) {
                 std::fputs(report.Markdown().c_str(), stdout);
             }
         }
-        if (part != "levels") {
+        if (part == "all" || part == "challenge") {
             calibrate::ChallengeReport report(content->challenges, profiles,
                                               sample(calibrate::ChallengeAsLevels(*content), "challenge",
                                                      calibrate::ChallengeWatchLists(content->challenges)),
@@ -87,6 +94,13 @@ int main(int argc, char** argv) {
             } else {
                 std::fputs(report.Markdown().c_str(), stdout);
             }
+        }
+        if (part == "all" || part == "endless") {
+            calibrate::EndlessReport report(profiles, sample(content, "endless", {}, endlessLevels), rounds);
+            if (write)
+                ok = WriteFile(dir / "endless-calibration.md", report.Markdown()) && ok;
+            else
+                std::fputs(report.Markdown().c_str(), stdout);
         }
         return ok ? 0 : 1;
     } catch (const std::exception& e) {

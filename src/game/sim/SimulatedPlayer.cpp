@@ -10,6 +10,7 @@
 #include "board/GameBoardController.h"
 #include "board/LetterTile.h"
 #include "core/PlayerProgress.h"
+#include "endless/RandomModeController.h"
 #include "engine/World.h"
 #include "engine/services/MemoryServices.h"
 #include "engine/ui/Button.h"
@@ -26,7 +27,7 @@ constexpr double kMaxPlaySeconds = 1800.0;
 }  // namespace
 
 struct SimulatedPlayer::Round {
-    explicit Round(std::uint64_t seed) : random(seed ^ 0x51a7e5eedull) {
+    Round(std::uint64_t seed, bool endless) : random(seed ^ 0x51a7e5eedull), endless(endless) {
         services.random = engine::SeededRandomSource(seed);
     }
 
@@ -36,14 +37,20 @@ struct SimulatedPlayer::Round {
         while (board && static_cast<std::size_t>(board->gemCounter) > result.gemSeconds.size())
             result.gemSeconds.push_back(world->Time());
     }
-    GameBoardController& Board() const { return *GameBoardController::instance; }
+    GameBoardController& Board() const { return *board; }
+    // The board of the round's scene, once it is up.
+    GameBoardController* SceneBoard() const {
+        if (endless) return RandomModeController::instance;
+        return GameBoardController::instance;
+    }
 
     engine::MemoryServices services;
     std::unique_ptr<engine::World> world;
     engine::RandomGenerator random;
     std::set<std::string> played;
+    bool endless;
     RoundResult result;
-    const GameBoardController* board = nullptr;  // once the round's board is up: gem times are taken
+    GameBoardController* board = nullptr;  // once the round's board is up: gem times are taken
 };
 
 SimulatedPlayer::SimulatedPlayer(std::shared_ptr<const GameContent> content, const WordSolver& solver,
@@ -65,7 +72,17 @@ RoundResult SimulatedPlayer::Play(int level, std::uint64_t seed) const {
     if (level < 0 || level >= count)
         throw std::out_of_range("level " + std::to_string(level) + " is not one of the " + std::to_string(count) +
                                 " numbered levels (0 to " + std::to_string(count - 1) + ")");
-    Round round(seed);
+    Round round(seed, false);
+    return PlayRound(round, level);
+}
+
+RoundResult SimulatedPlayer::PlayEndless(int level, std::uint64_t seed) const {
+    if (level < 0) throw std::out_of_range("endless level " + std::to_string(level) + " is below 0");
+    Round round(seed, true);
+    return PlayRound(round, level);
+}
+
+RoundResult SimulatedPlayer::PlayRound(Round& round, int level) const {
     round.world = std::make_unique<engine::World>(round.services.Get());
     LaunchGame(*round.world, content_);
     EnterLevel(round, level);
@@ -76,6 +93,7 @@ RoundResult SimulatedPlayer::Play(int level, std::uint64_t seed) const {
     round.result.stars = board.stars;
     round.result.gems = board.gemCounter;
     round.result.finalScoreText = board.FinalScore ? board.FinalScore->text : "";
+    round.result.baseLetters = board.LevelDetails.BaseLetters;
     round.result.storedHighScore = PlayerProgress::GetLevelHighScore(level);
     RoundResult result = std::move(round.result);
     round.world.reset();
@@ -87,13 +105,14 @@ void SimulatedPlayer::EnterLevel(Round& round, int level) const {
     AdvanceUntil(
         round, [&] { return world.CurrentSceneName() == "MainMenu"; }, 10.0, "the main menu");
     PlayerProgress::CurrentLevel = level;
-    Click(round, "StartGame");
+    Click(round, round.endless ? "PlayEndlessMode" : "StartGame");
+    const std::string scene = round.endless ? "EndlessMode" : "Game";
     AdvanceUntil(
-        round, [&] { return world.CurrentSceneName() == "Game" && GameBoardController::instance; }, 10.0,
-        "the \"Game\" scene");
+        round, [&] { return world.CurrentSceneName() == scene && round.SceneBoard(); }, 10.0,
+        "the \"" + scene + "\" scene");
     round.Step();  // the board starts: tutorial, rating prompt or play
+    round.board = round.SceneBoard();
     GameBoardController& board = round.Board();
-    round.board = &board;
     if (board.TutorialPanel && board.TutorialPanel->ActiveInHierarchy()) Click(round, "CompleteTutorial");
     if (board.AndroidRatingPanel && board.AndroidRatingPanel->ActiveInHierarchy()) Click(round, "StartGame");
     AdvanceUntil(
@@ -119,7 +138,7 @@ void SimulatedPlayer::PlayUntilTimeIsUp(Round& round) const {
 
 void SimulatedPlayer::WatchResults(Round& round) const {
     engine::GameObject* buttons = round.Board().ResultsText ? round.Board().ResultsText->UIButtons : nullptr;
-    if (!buttons) throw std::runtime_error("the \"Game\" scene has no results buttons to wait for");
+    if (!buttons) throw std::runtime_error("the board has no results buttons to wait for");
     AdvanceUntil(
         round, [&] { return buttons->ActiveInHierarchy(); }, 300.0, "the end of the results");
 }

@@ -17,22 +17,23 @@ class GameBoardController;
 
 // What one simulated round ended with, as the game itself reports it.
 struct RoundResult {
-    std::int32_t score = 0;            // the board's score after the results counted in
-    int stars = 0;                     // the stars the board rated the round with
-    std::int32_t storedHighScore = 0;  // the level's stored high score after the round
-    std::string finalScoreText;        // the results screen's score label
-    std::vector<std::string> words;    // the words dragged, in order
-    int gems = 0;                      // gems collected
-    double playSeconds = 0.0;          // game time from the first board to the time-up
-    std::vector<double> gemSeconds;    // for each gem collected, in order: the play time it came at
+    std::int32_t score = 0;                   // the board's score after the results counted in
+    int stars = 0;                            // the stars the board rated the round with
+    std::int32_t storedHighScore = 0;         // the level's stored high score after the round
+    std::string finalScoreText;               // the results screen's score label
+    std::string baseLetters;                  // the letters of the level record the board played
+    std::vector<std::string> words;           // the words dragged, in order
+    int gems = 0;                             // gems collected
+    double playSeconds = 0.0;                 // game time from the first board to the time-up
+    std::vector<double> gemSeconds;           // for each gem collected, in order: the play time it came at
     std::vector<std::string> watchedOnBoard;  // the watched words a resting board offered, first offer first
 };
 
-// Plays numbered levels through the real game in a world of its own: the "Game" scene with its
-// tiles, timer, gems and results. It waits for the board to rest, looks for a while, picks one of
-// the words that the solver finds on the resting tiles as its skill allows, drags it with pointer
-// events and repeats until the time is up; then it lets the results run. Frames are stepped at
-// 1/60 s without drawing, and a round repeats exactly for the same seed.
+// Plays numbered and endless levels through the real game in a world of its own: the "Game" or
+// "EndlessMode" scene with its tiles, timer, gems and results. It waits for the board to rest, looks for a while, picks
+// one of the words that the solver finds on the resting tiles as its skill allows, drags it with pointer events and
+// repeats until the time is up; then it lets the results run. Frames are stepped at 1/60 s without drawing, and a round
+// repeats exactly for the same seed.
 class SimulatedPlayer {
 public:
     SimulatedPlayer(std::shared_ptr<const GameContent> content, const WordSolver& solver, SkillProfile skill);
@@ -42,6 +43,9 @@ public:
     // Throws std::out_of_range for a level the content does not have, std::runtime_error when
     // the game does not reach a step of the round.
     RoundResult Play(int level, std::uint64_t seed) const;
+    // Plays endless level `level` (0 or more) once, on a fresh store, entered from the main menu's
+    // endless button. Throws std::out_of_range for a negative level.
+    RoundResult PlayEndless(int level, std::uint64_t seed) const;
 
     const SkillProfile& Skill() const { return skill_; }
     // Words to look out for, in any case: each round reports which of them a resting board held.
@@ -50,6 +54,7 @@ public:
 private:
     struct Round;
 
+    RoundResult PlayRound(Round& round, int level) const;
     void EnterLevel(Round& round, int level) const;
     void PlayUntilTimeIsUp(Round& round) const;
     void WatchResults(Round& round) const;
