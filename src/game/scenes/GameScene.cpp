@@ -244,8 +244,8 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     board.HighScore = &kit::AddLabel(uiButtons, "HighScore", "HIGH SCORE: 0", 62, {0, 270}, {900, 90}, palette::kInk);
     engine::GameObject& newHigh = uiButtons.CreateChild("NewHighScorePanel");
     newHigh.position = {0, 375, 0};
-    newHigh.AddComponent<engine::Image>(&pictures::Button(ButtonStyle::Orange), Vec2{640, 110});
-    kit::AddLabel(newHigh, "Text", "New high score!", 56, {0, -4}, {600, 90}, palette::kLightText);
+    // A bright caption, not a button shape: nothing here is to be pressed.
+    kit::AddLabel(newHigh, "Text", "New high score!", 68, {0, 0}, {800, 100}, palette::kOrangeBottom);
     board.NewHighScorePanel = &newHigh;
     board.UIButtons_BadLuckMessage =
         &kit::AddLabel(uiButtons, "UIButtons_BadLuckMessage", style.badLuckMessage, 56, {0, 375}, {900, 130},
