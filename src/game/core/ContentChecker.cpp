@@ -404,10 +404,6 @@ void ContentChecker::CheckChallenges(const std::string& text) {
             if (!word.empty()) distinct.insert(word);
     }
     challengeWordCount_ = distinct.size();
-    if (challenges->totalchallengewords != static_cast<std::int32_t>(distinct.size()))
-        Note("Challenges, field \"totalchallengewords\"", "expected " + std::to_string(distinct.size()) +
-                                                              ", the number of different challenge words, found " +
-                                                              std::to_string(challenges->totalchallengewords));
 }
 
 void ContentChecker::CheckChallengeLevel(const Challengelevel& level, const std::string& context) {

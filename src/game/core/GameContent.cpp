@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "resources/BuiltIn.h"
@@ -269,6 +270,15 @@ Challenges ReadChallenges(const std::string& text, ProblemList problems) {
                                  std::to_string(i + 1) + ", found " +
                                  std::to_string(challenges.challengelevels[i].LevelNumber));
     }
+    // The reward needs exactly this many words found, so any other total would make it unreachable.
+    std::set<std::string> distinct;
+    for (const Challengelevel& level : challenges.challengelevels)
+        for (const std::string& word : level.ChallengeWordList())
+            if (!word.empty()) distinct.insert(word);
+    if (challenges.totalchallengewords != static_cast<std::int32_t>(distinct.size()))
+        r.Problem("totalchallengewords", "expected " + std::to_string(distinct.size()) +
+                                             ", the number of different challenge words, found " +
+                                             std::to_string(challenges.totalchallengewords));
     return challenges;
 }
 

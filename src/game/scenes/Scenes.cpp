@@ -10,7 +10,9 @@ void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> con
     world.RegisterScene("Advert", BuildAdvertScene);
     world.RegisterScene("Game", BuildGameScene);
     world.RegisterScene("EndlessMode", BuildEndlessScene);
-    for (const char* name : {"LevelSelect", "ChallengeMenu", "Challenge", "Settings", "Statistics"})
+    world.RegisterScene("ChallengeMenu", BuildChallengeMenuScene);
+    world.RegisterScene("Challenge", BuildChallengeScene);
+    for (const char* name : {"LevelSelect", "Settings", "Statistics"})
         world.RegisterScene(name, [name](engine::World& w) { BuildPlaceholderScene(w, name); });
 }
 

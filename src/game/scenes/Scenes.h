@@ -22,6 +22,8 @@ void BuildMainMenuScene(engine::World& world);
 void BuildAdvertScene(engine::World& world);
 void BuildGameScene(engine::World& world);
 void BuildEndlessScene(engine::World& world);
+void BuildChallengeMenuScene(engine::World& world);
+void BuildChallengeScene(engine::World& world);
 void BuildPlaceholderScene(engine::World& world, const char* sceneName);
 
 }  // namespace wordwyrm

@@ -1,0 +1,7 @@
+#include "Scenes.h"
+
+namespace wordwyrm {
+
+void BuildChallengeScene(engine::World& world) { BuildPlaceholderScene(world, "Challenge"); }
+
+}  // namespace wordwyrm
