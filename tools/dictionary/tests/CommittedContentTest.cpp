@@ -36,10 +36,12 @@ TEST(CommittedContentTest, DictionaryIsRebuiltByteForByte) {
 
 TEST(CommittedContentTest, MascotWordsAreAcceptedAndSlursAreNot) {
     const auto words = ChallengeWordCheck::ReadDictionary(kContent / "Dictionary.txt");
-    for (const char* word : {"pants", "bottom", "bum", "boobs", "willy", "shlong", "poo", "wee", "poop", "boob", "wang",
-                             "fart", "cat", "colour", "color", "quiz", "jinx"})
+    for (const char* word :
+         {"pants", "bottom", "bum", "boobs",  "willy", "shlong", "poo",  "wee",   "poop",  "boob",
+          "wang",  "fart",   "cat", "colour", "color", "quiz",   "jinx", "grape", "drape", "rapeseed"})
         EXPECT_TRUE(words.contains(word)) << word;
-    for (const char* word : {"fuck", "fucking", "shits", "cunt", "nigger", "faggots", "wank", "spic"})
+    for (const char* word :
+         {"fuck", "fucking", "shits", "cunt", "nigger", "faggots", "wank", "spic", "rapist", "raping", "molester"})
         EXPECT_FALSE(words.contains(word)) << word;
 }
 
