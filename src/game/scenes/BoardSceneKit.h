@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "SceneKit.h"
+#include "engine/ui/ParticleEffect.h"
+
+namespace wordwyrm {
+class BoardController;
+class LetterTile;
+class ZibbolineScript;
+}  // namespace wordwyrm
+
+// The parts that every scene with a board shares: the board with its tiles and chain line, and
+// the playing panel above it with the level, target and score labels, the timer, the chain label
+// and the mascot.
+namespace wordwyrm::kit {
+
+// The tile template: face, letter, gem sparkle, removal particles and a collider; a gem shows
+// the picture of its gem level.
+LetterTile& MakeTile(engine::GameObject& board, engine::Vec3 position);
+
+// A burst of star particles in the given colours.
+engine::ParticleEffect::Settings Burst(int count, std::vector<engine::Color> colours, float speed, float size);
+
+// The backdrop, the board's frame and the board object (clipped to the 4 by 4 square) with the
+// board component that `addBoard` puts on it, the tile template and colours, and the chain line.
+BoardController& BuildBoardArea(engine::World& world,
+                                const std::function<BoardController&(engine::GameObject& board)>& addBoard);
+
+// What the playing panel shows.
+struct PlayPanelStyle {
+    const char* levelFormat;   // the level label, a format with "{0}"
+    engine::Color accent;      // the level label's colour
+    const char* targetName;    // the target label's object name
+    const char* targetFormat;  // the target label, a format with "{0}"
+    const char* scoreText;     // the score label's scene text
+    const char* menuHandler;   // the menu button's handler
+    std::function<void()> menu;
+};
+
+// The playing panel under `ui`, filled into the board's scene fields; gives the target label.
+engine::Label& BuildPlayPanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style);
+
+}  // namespace wordwyrm::kit
