@@ -24,15 +24,18 @@ inline const char* kSmallLevels = R"({"levelDetails":[
 inline const char* kSmallDictionary = "cat,cats,dog,dogs,rat,rats,bend,tea,eat,bends,tease,beds";
 
 // A small content set written in the test, so the rules show in the fixture.
+// `challenges`, when given, is the "Challenges" text; otherwise nine levels of "CAT#" with the word "cat".
 inline std::shared_ptr<const GameContent> SmallContent(std::string levels = kSmallLevels,
-                                                       std::string dictionary = kSmallDictionary) {
+                                                       std::string dictionary = kSmallDictionary,
+                                                       std::string challenges = "") {
     struct Texts : ContentSource {
-        std::string levels, dictionary;
+        std::string levels, dictionary, challenges;
         std::optional<std::string> Read(const std::string& resource) const override {
             if (resource == "Levels") return levels;
             if (resource == "Dictionary") return dictionary;
             if (resource == "translations")
                 return R"({"packs":[{"language":"en","translations":{"game_title":"Wordwyrm"}}]})";
+            if (resource == "Challenges" && !challenges.empty()) return challenges;
             if (resource == "Challenges") {
                 std::string records;
                 for (int i = 1; i <= 9; ++i) {
@@ -50,6 +53,7 @@ inline std::shared_ptr<const GameContent> SmallContent(std::string levels = kSma
     Texts texts;
     texts.levels = std::move(levels);
     texts.dictionary = std::move(dictionary);
+    texts.challenges = std::move(challenges);
     return LoadContent(texts);
 }
 

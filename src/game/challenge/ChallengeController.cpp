@@ -1,0 +1,148 @@
+#include "ChallengeController.h"
+
+#include <algorithm>
+
+#include "ChallengeMenuController.h"
+#include "ChallengeWidgets.h"
+#include "board/TimerScript.h"
+#include "board/ZibbolineScript.h"
+#include "core/GameController.h"
+#include "core/StoredLists.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+
+namespace wordwyrm {
+
+ChallengeController* ChallengeController::instance = nullptr;
+
+namespace {
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+void Show(engine::Component* component, bool shown) {
+    if (component) component->Object().SetActive(shown);
+}
+bool Holds(const std::vector<std::string>& list, const std::string& word) {
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+}  // namespace
+
+ChallengeController::~ChallengeController() {
+    if (instance == this) instance = nullptr;
+}
+
+ChallengeMenuController* ChallengeController::Menu() const { return ChallengeMenuController::instance.get(); }
+
+void ChallengeController::Start() {
+    if (!instance)
+        instance = this;
+    else
+        Object().Destroy();
+    potLetters = std::make_shared<std::deque<std::string>>();
+    potVowels = std::make_shared<std::deque<std::string>>();
+    potConsonants = std::make_shared<std::deque<std::string>>();
+    if (!Menu()) {
+        // A round is only ever started from the challenge menu, which selects its level.
+        GetWorld().GetServices().log->Write("Challenge: no challenge level selected; back to the challenge menu");
+        GamePlaying = false;
+        GameController::instance->GoToChallengeMenu();
+        return;
+    }
+    LevelDetails = Menu()->GetChallengeLevel();
+    if (ScoreText) {
+        ScoreTextPattern = ScoreText->text;
+        ScoreText->text = engine::FormatText(ScoreTextPattern, {"0"});
+    }
+    if (LevelTargetText) LevelTargetText->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
+    StartGame();
+}
+
+void ChallengeController::StartGame() {
+    Show(gameOverPanel, false);
+    GamePlaying = true;
+    Show(GameScoresPanel, true);
+    Show(Zibboline, true);
+    GetWorld().GetServices().analytics->Report(
+        engine::events::kLevelStart,
+        {{"level", Menu()->Challenges.shortname + "-" + std::to_string(LevelDetails.LevelNumber)}});
+    if (LevelText) LevelText->FormatInPlace({std::to_string(LevelDetails.LevelNumber)});
+    if (LevelTargetText) LevelTargetText->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
+    TargetScore = LevelDetails.GemsTarget;
+    Show(GameScoresPanel, true);
+    Show(Zibboline, true);
+    Show(gameOverPanel, false);
+    Show(TutorialPanel, false);
+    CreatePotLetters();
+    BoardSetup();
+}
+
+void ChallengeController::ScoreWord(const std::string& word) {
+    const std::string lower = ToLower(word);
+    if (Holds(LevelDetails.ChallengeWordList(), lower)) ChallengeWords.push_back(lower);
+}
+
+void ChallengeController::ScoreGemChain(const std::vector<LetterTile*>& chain) {
+    score += static_cast<std::int32_t>(chain.size());
+    if (ScoreText) ScoreText->text = engine::FormatText(ScoreTextPattern, {std::to_string(score)});
+}
+
+void ChallengeController::Update(float) {
+    if (!GamePlaying) return;
+    timerScript->CallTimer();
+    if (timerScript->xScale > 0.0f && score < TargetScore) return;
+    EndRound();
+}
+
+void ChallengeController::EndRound() {
+    timerScript->SetSize(0.0f);
+    GamePlaying = false;
+    Show(WellDone, false);
+    Show(TimesUp, true);
+    Show(boardHolder ? boardHolder : &Object(), false);
+    Show(Zibboline, false);
+    Show(GameScoresPanel, false);
+    Show(gameOverPanel, true);
+    if (GoTarget) GoTarget->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
+    if (GoCollected) GoCollected->FormatInPlace({std::to_string(score)});
+    Show(LevelCompleteMessage, false);
+    Show(LevelFailedMessage, true);
+    ChallengeMenuController& menu = *Menu();
+    if (score >= LevelDetails.GemsTarget) {
+        Show(WellDone, true);
+        Show(TimesUp, false);
+        Show(LevelCompleteMessage, true);
+        Show(LevelFailedMessage, false);
+        menu.StoreLevelComplete(LevelDetails.LevelNumber);
+    }
+    std::vector<std::string> words;
+    for (const std::string& word : ChallengeWords)
+        if (!Holds(words, word)) words.push_back(word);
+    if (!words.empty()) menu.StoreChallengeWordsFound(words);
+    const std::vector<std::string> levelWords = LevelDetails.ChallengeWordList();
+    int found = 0;
+    for (const std::string& word : levelWords) {
+        if (!Holds(menu.ChallengeWordsFound, word)) continue;
+        if (ChallengeWordPrefab && ChallengeWordListControl) {
+            ChallengeWordScript& entry = ChallengeWordPrefab(*ChallengeWordListControl);
+            entry.Object().scale = {1.5f, 1.5f, 1.0f};
+            entry.SetChallengeWord(word);
+            entry.SetHasBeenFound(true);
+        }
+        ++found;
+    }
+    if (GoWordsFound) GoWordsFound->FormatInPlace({std::to_string(found), std::to_string(levelWords.size())});
+}
+
+void ChallengeController::ReplayLevel() {
+    GameController::instance->PlaySFX_ButtonClick();
+    GetWorld().GetServices().log->Write("LevelDetails.LevelNumber->" + std::to_string(LevelDetails.LevelNumber));
+    if (Menu()) Menu()->StartLevel(LevelDetails.LevelNumber - 1);
+}
+
+void ChallengeController::QuitToMenu() {
+    GameController::instance->PlaySFX_ButtonClick();
+    GameController::instance->GoToChallengeMenu();
+}
+
+}  // namespace wordwyrm

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/BoardController.h"
+#include "core/Challengelevel.h"
+
+namespace wordwyrm {
+
+class ChallengeWordScript;
+class ChallengeMenuController;
+
+// The board of a challenge level (scene "Challenge"): the shared board engine played against a
+// gem target. Words do not score, but still top up the timer and refill the board, and the
+// level's challenge words are recorded; every collected gem counts one. The round ends on the
+// first frame after the target is met, or when the time runs out, with its own end panel.
+class ChallengeController : public BoardController {
+public:
+    using WordEntryFactory = std::function<ChallengeWordScript&(engine::GameObject& parent)>;
+
+    static ChallengeController* instance;
+    ~ChallengeController() override;
+
+    // --- Scene data ---
+    engine::Label* LevelTargetText = nullptr;
+    engine::GameObject* TimesUp = nullptr;
+    engine::GameObject* WellDone = nullptr;
+    engine::Label* GoTarget = nullptr;
+    engine::Label* GoCollected = nullptr;
+    engine::Label* GoWordsFound = nullptr;
+    engine::GameObject* LevelCompleteMessage = nullptr;
+    engine::GameObject* LevelFailedMessage = nullptr;
+    WordEntryFactory ChallengeWordPrefab;
+    engine::GameObject* ChallengeWordListControl = nullptr;
+
+    // --- State ---
+    std::vector<std::string> ChallengeWords;  // the level's challenge words made, lower case, repeats included
+    std::int32_t TargetScore = 0;
+    Challengelevel LevelDetails;
+    std::string ScoreTextPattern;
+
+    void Start() override;
+    void Update(float dt) override;
+    void StartGame();
+
+    // The end panel's buttons.
+    void ReplayLevel();
+    void QuitToMenu();
+
+    int GemRangeMin() const override { return 0; }
+    int GemRangeMax() const override { return 0; }
+
+protected:
+    std::string SupplyLetters() const override { return LevelDetails.BaseLetters; }
+    std::string SupplyVowels() const override { return LevelDetails.BaseVowels; }
+    std::string SupplyConsonants() const override { return LevelDetails.BaseConsonants; }
+    void ScoreWord(const std::string& word) override;
+    void ScoreGemChain(const std::vector<LetterTile*>& chain) override;
+
+private:
+    void EndRound();
+    // The challenge controller that selected the level, when it is of this world.
+    ChallengeMenuController* Menu() const;
+};
+
+}  // namespace wordwyrm

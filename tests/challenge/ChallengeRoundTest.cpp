@@ -1,0 +1,138 @@
+// A challenge level played on the shared board against its gem target.
+
+#include <gtest/gtest.h>
+
+#include "ChallengeFixture.h"
+#include "board/LetterTile.h"
+#include "board/TimerScript.h"
+#include "challenge/ChallengeWidgets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace wordwyrm::testing {
+namespace {
+
+class ChallengeRoundTest : public ChallengeFixture {
+protected:
+    // Turns the resting board into letters "Z" but for gems at the given cells.
+    void GemsAt(const std::vector<std::pair<int, int>>& cells) {
+        for (auto& line : Board().BoardTiles)
+            for (LetterTile* tile : line) tile->Letter = "Z";
+        for (auto [x, y] : cells)
+            Board().BoardTiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]->Letter = "#";
+    }
+    std::vector<std::string> EndPanelWords() {
+        std::vector<std::string> words;
+        for (const auto& child : Board().ChallengeWordListControl->Children())
+            if (auto* entry = child->GetComponent<ChallengeWordScript>()) {
+                EXPECT_TRUE(entry->ChallengeWordFoundImage->ActiveSelf()) << entry->ChallengeWord();
+                EXPECT_EQ(child->scale.x, 1.5f);
+                words.push_back(entry->ChallengeWord());
+            }
+        return words;
+    }
+};
+
+TEST_F(ChallengeRoundTest, TheRoundStartsWithTheSelectedLevelAndItsTarget) {
+    OpenMenu(SmallContent(kSmallLevels, kSmallDictionary, ChallengeText({}, "CAT#", 4)));
+    State();
+    Play(4);
+    json state = State();
+    EXPECT_EQ(Text("LevelText"), "Challenge 5");
+    EXPECT_EQ(Text("LevelTargetText"), "Target: 4 gems");
+    EXPECT_EQ(Text("ScoreText"), "Gems: 0");
+    EXPECT_EQ(Board().TargetScore, 4);
+    bool started = false;
+    for (const auto& e : state["events"]) started |= e == json{{"name", "LevelStart"}, {"values", {{"level", "TC-5"}}}};
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(Shown("gameOverPanel"));
+    EXPECT_FALSE(Shown("TutorialPanel"));
+    // Every gem has the one challenge gem picture.
+    for (const auto& line : Board().BoardTiles)
+        for (const LetterTile* tile : line)
+            if (tile->Letter == "#") {
+                EXPECT_EQ(tile->face->image, tile->GemSprites.front());
+            }
+}
+
+TEST_F(ChallengeRoundTest, GemsCountOneEachAndTheTargetEndsTheRoundOnTheNextFrame) {
+    OpenMenu(SmallContent(kSmallLevels, kSmallDictionary, ChallengeText({}, "CAT", 4)));
+    Play(0);
+    Board().score = 2;
+    // The left column and the cell to the right of its foot: one chain of five.
+    GemsAt({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}});
+    Board().ProcessAllMovementFinished();
+    EXPECT_EQ(Board().score, 7);
+    EXPECT_EQ(Text("ScoreText"), "Gems: 7");
+    EXPECT_TRUE(Board().GamePlaying);  // the chain's own frame goes on
+    Advance(1.0 / 60);
+    EXPECT_FALSE(Board().GamePlaying);
+    EXPECT_EQ(Board().timerScript->bar->scale.x, 0.0f);
+    EXPECT_TRUE(Shown("WellDone"));
+    EXPECT_FALSE(Shown("TimesUp"));
+    EXPECT_TRUE(Shown("LevelCompleteMessage"));
+    EXPECT_FALSE(Shown("LevelFailedMessage"));
+    EXPECT_FALSE(Shown("Board"));
+    EXPECT_FALSE(Shown("GameScoresPanel"));
+    EXPECT_EQ(Text("GoTarget"), "Target: 4 gems");
+    EXPECT_EQ(Text("GoCollected"), "Collected: 7 gems");
+    EXPECT_EQ(services.store.GetString("TC", ""), "1");
+    // Nothing reaches the lifetime statistics.
+    EXPECT_EQ(services.store.GetString("GemsCollected", "none"), "none");
+}
+
+TEST_F(ChallengeRoundTest, TimeUpStoresTheWordsMadeButNotTheLevel) {
+    // Level 1 asks for cat, dog and tac (no dictionary word); act belongs to level 2 only.
+    OpenMenu(SmallContent(kSmallLevels, "cat,act,dog", ChallengeText({"cat,dog,tac", "act"}, "CAT", 99)));
+    services.store.SetString("TCCWF", "dog");
+    Play(0);
+    State();
+    Board().timerScript->SetSize(0.5f);  // room below a full bar
+    const float before = Board().timerScript->bar->scale.x;
+    ASSERT_TRUE(Spell("cat"));
+    EXPECT_NEAR(Board().timerScript->bar->scale.x - before, 0.06f, 0.02f);  // 3 x 2 / 100, less a tick meanwhile
+    ASSERT_TRUE(Spell("cat"));
+    ASSERT_TRUE(Spell("act"));
+    ASSERT_TRUE(Spell("tac"));  // not a dictionary word: refused like any other
+    EXPECT_EQ(Board().ChallengeWords, (std::vector<std::string>{"cat", "cat"}));
+    EXPECT_EQ(Text("ScoreText"), "Gems: 0");  // words do not score
+    RunOut();
+    EXPECT_TRUE(Shown("TimesUp"));
+    EXPECT_TRUE(Shown("LevelFailedMessage"));
+    EXPECT_FALSE(Shown("WellDone"));
+    EXPECT_EQ(services.store.GetString("TC", "none"), "none");
+    EXPECT_EQ(services.store.GetString("TCCWF", ""), "dog,cat");
+    int steps = 0;
+    const json state = State();
+    for (const auto& e : state["events"]) steps += e["name"] == "AchievementStep";
+    EXPECT_EQ(steps, 1);
+    // The level's words found so far, in the level's order.
+    EXPECT_EQ(EndPanelWords(), (std::vector<std::string>{"cat", "dog"}));
+    EXPECT_EQ(Text("GoWordsFound"), "Challenge words found: 2 of 3");
+    for (const char* key : {"LettersFound", "NaughtyWordsFound"})
+        EXPECT_EQ(services.store.GetString(key, "none"), "none") << key;
+}
+
+TEST_F(ChallengeRoundTest, TheEndPanelReplaysTheLevelOrGoesBackToTheMenu) {
+    OpenMenu(SmallContent(kSmallLevels, kSmallDictionary, ChallengeText({}, "CAT", 99)));
+    Play(3);
+    RunOut();
+    State();
+    Click("ReplayLevel");
+    json state = State();
+    EXPECT_EQ(state["sounds"], json::array({"SFX_ButtonClick"}));
+    EXPECT_EQ(state["log"].front(), "LevelDetails.LevelNumber->4");
+    for (int i = 0; i < 300 && Scene() != "Advert"; ++i) Advance(1.0 / 60);
+    for (int i = 0; i < 300 && !(Scene() == "Challenge" && ChallengeController::instance); ++i) Advance(1.0 / 60);
+    ASSERT_EQ(Scene(), "Challenge");
+    Settle();
+    EXPECT_EQ(Board().LevelDetails.LevelNumber, 4);
+    EXPECT_TRUE(Board().GamePlaying);
+    EXPECT_EQ(Board().score, 0);
+    Click("QuitToMenu");  // the playing panel's way out
+    Advance(0.1);
+    EXPECT_EQ(Scene(), "ChallengeMenu");
+}
+
+}  // namespace
+}  // namespace wordwyrm::testing
