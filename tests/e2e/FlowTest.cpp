@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "challenge/ChallengeMenuController.h"
 #include "core/PlayerProgress.h"
 #include "engine/services/SqliteStore.h"
 #include "support/GameFixture.h"
@@ -79,14 +80,19 @@ TEST_F(FlowTest, TheSceneLoadCompletesOnALaterFrame) {
 
 TEST_F(FlowTest, AdvertLeadsToTheChallengeOrTheGameByTheFlag) {
     ToMainMenu();
-    Controller().StartChallenge();
+    Click("OpenChallenge");
+    Advance(0.1);
+    ChallengeMenuController::instance->StartLevel(0);  // as the first level's button does
     Advance(0.05);
     EXPECT_EQ(Scene(), "Advert");
     Advance(0.1);
     EXPECT_EQ(Scene(), "Challenge");
     EXPECT_TRUE(Controller().PlayingChallengeLevel);
+    Click("QuitToMenu");
+    Advance(0.1);
     Click("ReturnToMenu");
     Advance(0.1);
+    EXPECT_EQ(Scene(), "MainMenu");
     EXPECT_FALSE(Controller().PlayingChallengeLevel);
     Click("StartGame");
     Advance(0.2);
@@ -107,10 +113,15 @@ TEST_F(FlowTest, WithSoundsOffTheButtonsAreSilent) {
 
 TEST_F(FlowTest, BadCommandsAnswerWithAnErrorAndTheSessionGoesOn) {
     bool quit = false;
-    const char* lines[] = {"not json", "[1,2]", R"({"cmd":"fly"})", R"({"cmd":"advance"})",
-                           R"({"cmd":"advance","seconds":-1})", R"({"cmd":"click","handler":"Nope"})",
+    const char* lines[] = {"not json",
+                           "[1,2]",
+                           R"({"cmd":"fly"})",
+                           R"({"cmd":"advance"})",
+                           R"({"cmd":"advance","seconds":-1})",
+                           R"({"cmd":"click","handler":"Nope"})",
                            R"({"cmd":"pointer","action":"down","cell":[0,0]})",
-                           R"({"cmd":"pointer","action":"hop","point":[1,2]})", R"({"cmd":"pointer","action":"down","point":[1]})"};
+                           R"({"cmd":"pointer","action":"hop","point":[1,2]})",
+                           R"({"cmd":"pointer","action":"down","point":[1]})"};
     for (const char* line : lines) {
         json answer = session->HandleLine(line, quit);
         EXPECT_EQ(answer["ok"], false) << line;
