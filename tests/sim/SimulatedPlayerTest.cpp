@@ -123,6 +123,32 @@ TEST_F(SimulatedPlayerTest, EndlessLevelsArePlayedOnTheEndlessBoard) {
     EXPECT_THROW(player.PlayEndless(-1, 1), std::out_of_range);
 }
 
+TEST_F(SimulatedPlayerTest, AChallengeRoundEndsAtItsGemTargetOrAtTheTimeUp) {
+    // Two consonants in three are gems, so chains of three come together soon.
+    std::string records;
+    for (int i = 1; i <= 9; ++i)
+        records +=
+            std::string(i > 1 ? "," : "") + R"({"LevelNumber":)" + std::to_string(i) +
+            R"(,"BaseLetters":"CA#T##","BaseVowels":"A","BaseConsonants":"#T#","GemsTarget":3,"ChallengeWords":"cat"})";
+    content = SmallContent(
+        kSmallLevels, kSmallDictionary,
+        R"({"challengename":"Test","shortname":"TC","totalchallengewords":1,"challengelevels":[)" + records + "]}");
+    SimulatedPlayer player = Player("expert");
+    RoundResult won = player.PlayChallenge(4, 5);
+    EXPECT_GE(won.gems, 3);
+    EXPECT_EQ(won.score, won.gems);
+    ASSERT_EQ(won.gemSeconds.size(), static_cast<std::size_t>(won.gems));
+    EXPECT_EQ(won.finalScoreText, "Collected: " + std::to_string(won.gems) + " gems");
+    EXPECT_EQ(won.baseLetters, "CA#T##");
+    auto unbounded = std::make_shared<GameContent>(*content);
+    for (Challengelevel& level : unbounded->challenges.challengelevels) level.GemsTarget = 1000;
+    RoundResult timedOut = SimulatedPlayer(unbounded, solver, *SkillProfile::Named("expert")).PlayChallenge(4, 5);
+    EXPECT_GT(timedOut.playSeconds, won.playSeconds);
+    EXPECT_GT(timedOut.playSeconds, 30.0);  // the whole bar, from the first board at rest
+    EXPECT_GE(timedOut.gems, won.gems);
+    EXPECT_THROW(player.PlayChallenge(9, 1), std::out_of_range);
+}
+
 TEST_F(SimulatedPlayerTest, ALevelOutsideTheContentIsRefusedWithAMessage) {
     SimulatedPlayer player = Player("casual");
     for (int level : {-1, 2}) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -29,18 +30,11 @@ std::string Upper(std::string word) {
 constexpr std::size_t kGood = 1;  // the profile the targets are set by
 }  // namespace
 
-std::shared_ptr<const GameContent> ChallengeAsLevels(const GameContent& content) {
-    auto levels = std::make_shared<GameContent>(content);
-    levels->levels.levelDetails.clear();
-    for (const Challengelevel& challenge : content.challenges.challengelevels) {
-        LevelDetails& level = levels->levels.levelDetails.emplace_back();
-        level.LevelNumber = challenge.LevelNumber;
-        level.BaseLetters = challenge.BaseLetters;
-        level.BaseVowels = challenge.BaseVowels;
-        level.BaseConsonants = challenge.BaseConsonants;
-        level.GemRange = "0,0";
-    }
-    return levels;
+std::shared_ptr<const GameContent> ChallengeWithoutTargets(const GameContent& content) {
+    auto unbounded = std::make_shared<GameContent>(content);
+    for (Challengelevel& level : unbounded->challenges.challengelevels)
+        level.GemsTarget = std::numeric_limits<std::int32_t>::max();
+    return unbounded;
 }
 
 std::vector<std::vector<std::string>> ChallengeWatchLists(const Challenges& challenges) {
@@ -154,8 +148,8 @@ std::string ChallengeReport::Markdown() const {
         << "Written by `tools/calibrate` together with the gem targets in `Challenges.json`; do not edit by hand.\n"
         << "Each level of \"" << challenges_.challengename << "\" was played " << rounds_
         << " times by each skill profile of the simulated player\n"
-        << "(the profiles of `calibration.md`), each round with its own fixed seed, on the game's board with the\n"
-        << "level's three supplies, until the time was up.\n"
+        << "(the profiles of `calibration.md`), each round with its own fixed seed, through the real \"Challenge\"\n"
+        << "round with its gem target out of reach, so that every round ran until the time was up.\n"
         << "The player looks for words, not for gems: gems come together as the board refills.\n\n"
         << "## How to rerun\n\n"
         << "```\ntools/calibrate/design_challenge.py   # only to lay out new supplies and words\n"

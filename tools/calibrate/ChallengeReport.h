@@ -11,11 +11,10 @@
 
 namespace wordwyrm::calibrate {
 
-// The challenge's levels as the simulated player plays them: each one a numbered level of the
-// board with the challenge level's three supplies and gems without a gem level. The board,
-// the refills, the gem search and the timer top-up are the game's own; only the round's end
-// (at the gem target) is left to the report, which reads when each gem came.
-std::shared_ptr<const GameContent> ChallengeAsLevels(const GameContent& content);
+// The content with every challenge level's gem target out of reach, so that a simulated round of
+// the real challenge runs until the time is up; the report reads when each gem came and sets the
+// targets from that.
+std::shared_ptr<const GameContent> ChallengeWithoutTargets(const GameContent& content);
 // Each challenge level's words, to watch for on the boards of its rounds.
 std::vector<std::vector<std::string>> ChallengeWatchLists(const Challenges& challenges);
 

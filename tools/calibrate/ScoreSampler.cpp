@@ -33,6 +33,7 @@ ScoreTable Scores(const OutcomeTable& outcomes) {
 }
 
 int ScoreSampler::LevelCount() const {
+    if (challenge_) return static_cast<int>(content_->challenges.challengelevels.size());
     return endlessLevels_ > 0 ? endlessLevels_ : static_cast<int>(content_->levels.levelDetails.size());
 }
 
@@ -48,7 +49,9 @@ OutcomeTable ScoreSampler::RunShare(int job, int jobs) const {
             std::vector<RoundOutcome>& outcomes = row.emplace_back();
             for (int round = 0; round < rounds_; ++round) {
                 const std::uint64_t seed = Seed(level, static_cast<int>(p), round);
-                RoundResult result = endlessLevels_ > 0 ? player.PlayEndless(level, seed) : player.Play(level, seed);
+                RoundResult result = challenge_           ? player.PlayChallenge(level, seed)
+                                     : endlessLevels_ > 0 ? player.PlayEndless(level, seed)
+                                                          : player.Play(level, seed);
                 // Whole microseconds, as the workers' files carry them, so --jobs never changes a result.
                 for (double& at : result.gemSeconds) at = static_cast<double>(std::llround(at * 1e6)) / 1e6;
                 outcomes.push_back({result.score, result.stars, std::move(result.baseLetters),

@@ -25,7 +25,8 @@ using OutcomeTable = std::vector<std::vector<std::vector<RoundOutcome>>>;
 using ScoreTable = std::vector<std::vector<std::vector<std::int32_t>>>;
 ScoreTable Scores(const OutcomeTable& outcomes);
 
-// Plays every level of a content set (or the first endless levels) with each profile a fixed number of times. The seed
+// Plays every numbered level of a content set, its challenge levels or the first endless levels
+// with each profile a fixed number of times. The seed
 // of a round depends only on its level, profile and number, so a table repeats exactly; the game keeps its state in
 // process-wide singletons, so parallel work runs in child processes.
 class ScoreSampler {
@@ -36,6 +37,8 @@ public:
     void Watch(std::vector<std::vector<std::string>> words) { watch_ = std::move(words); }
     // Plays endless levels 0 to levels - 1 in place of the content's numbered levels.
     void Endless(int levels) { endlessLevels_ = levels; }
+    // Plays the challenge's levels in place of the numbered levels.
+    void Challenge() { challenge_ = true; }
     OutcomeTable Run(int jobs) const;
     static std::uint64_t Seed(int level, int profile, int round);
 
@@ -49,6 +52,7 @@ private:
     std::vector<SkillProfile> profiles_;
     int rounds_;
     int endlessLevels_ = 0;  // 0: the numbered levels
+    bool challenge_ = false;
 };
 
 }  // namespace wordwyrm::calibrate

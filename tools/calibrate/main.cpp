@@ -61,11 +61,12 @@ int main(int argc, char** argv) {
         const std::filesystem::path dir(folder);
         bool ok = true;
         auto sample = [&](const std::shared_ptr<const GameContent>& levels, const char* what,
-                          std::vector<std::vector<std::string>> watch, int endless = 0) {
+                          std::vector<std::vector<std::string>> watch, int endless = 0, bool challenge = false) {
             const auto started = std::chrono::steady_clock::now();
             calibrate::ScoreSampler sampler(levels, profiles, rounds);
             sampler.Watch(std::move(watch));
             sampler.Endless(endless);
+            if (challenge) sampler.Challenge();
             calibrate::OutcomeTable outcomes = sampler.Run(jobs);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             const double played = static_cast<double>(outcomes.size() * profiles.size()) * rounds;
@@ -85,8 +86,8 @@ int main(int argc, char** argv) {
         }
         if (part == "all" || part == "challenge") {
             calibrate::ChallengeReport report(content->challenges, profiles,
-                                              sample(calibrate::ChallengeAsLevels(*content), "challenge",
-                                                     calibrate::ChallengeWatchLists(content->challenges)),
+                                              sample(calibrate::ChallengeWithoutTargets(*content), "challenge",
+                                                     calibrate::ChallengeWatchLists(content->challenges), 0, true),
                                               rounds);
             if (write) {
                 ok = WriteFile(dir / "Challenges.json", report.ChallengesJson()) && ok;

@@ -9,6 +9,8 @@
 #include "Launch.h"
 #include "board/GameBoardController.h"
 #include "board/LetterTile.h"
+#include "challenge/ChallengeController.h"
+#include "challenge/ChallengeMenuController.h"
 #include "core/PlayerProgress.h"
 #include "endless/RandomModeController.h"
 #include "engine/World.h"
@@ -27,20 +29,29 @@ constexpr double kMaxPlaySeconds = 1800.0;
 }  // namespace
 
 struct SimulatedPlayer::Round {
-    Round(std::uint64_t seed, bool endless) : random(seed ^ 0x51a7e5eedull), endless(endless) {
+    Round(std::uint64_t seed, Kind kind) : random(seed ^ 0x51a7e5eedull), kind(kind) {
         services.random = engine::SeededRandomSource(seed);
     }
 
     float Uniform() { return static_cast<float>(random.Next() >> 8) / 16777216.0f; }
     void Step() {
         world->Frame(kFrame);
-        while (board && static_cast<std::size_t>(board->gemCounter) > result.gemSeconds.size())
+        while (board && static_cast<std::size_t>(Gems()) > result.gemSeconds.size())
             result.gemSeconds.push_back(world->Time());
     }
-    GameBoardController& Board() const { return *board; }
+    BoardController& Board() const { return *board; }
+    // The gems collected so far: a challenge board's score counts them, the others count them apart.
+    int Gems() const { return levelBoard ? levelBoard->gemCounter : board->score; }
     // The board of the round's scene, once it is up.
-    GameBoardController* SceneBoard() const {
-        if (endless) return RandomModeController::instance;
+    BoardController* SceneBoard() const {
+        switch (kind) {
+            case Kind::Endless:
+                return RandomModeController::instance;
+            case Kind::Challenge:
+                return ChallengeController::instance;
+            case Kind::Numbered:
+                break;
+        }
         return GameBoardController::instance;
     }
 
@@ -48,9 +59,10 @@ struct SimulatedPlayer::Round {
     std::unique_ptr<engine::World> world;
     engine::RandomGenerator random;
     std::set<std::string> played;
-    bool endless;
+    Kind kind;
     RoundResult result;
-    GameBoardController* board = nullptr;  // once the round's board is up: gem times are taken
+    BoardController* board = nullptr;           // once the round's board is up: gem times are taken
+    GameBoardController* levelBoard = nullptr;  // the same board, when it plays a level record
 };
 
 SimulatedPlayer::SimulatedPlayer(std::shared_ptr<const GameContent> content, const WordSolver& solver,
@@ -72,13 +84,22 @@ RoundResult SimulatedPlayer::Play(int level, std::uint64_t seed) const {
     if (level < 0 || level >= count)
         throw std::out_of_range("level " + std::to_string(level) + " is not one of the " + std::to_string(count) +
                                 " numbered levels (0 to " + std::to_string(count - 1) + ")");
-    Round round(seed, false);
+    Round round(seed, Kind::Numbered);
     return PlayRound(round, level);
 }
 
 RoundResult SimulatedPlayer::PlayEndless(int level, std::uint64_t seed) const {
     if (level < 0) throw std::out_of_range("endless level " + std::to_string(level) + " is below 0");
-    Round round(seed, true);
+    Round round(seed, Kind::Endless);
+    return PlayRound(round, level);
+}
+
+RoundResult SimulatedPlayer::PlayChallenge(int level, std::uint64_t seed) const {
+    const auto count = static_cast<int>(content_->challenges.challengelevels.size());
+    if (level < 0 || level >= count)
+        throw std::out_of_range("level " + std::to_string(level) + " is not one of the " + std::to_string(count) +
+                                " challenge levels (0 to " + std::to_string(count - 1) + ")");
+    Round round(seed, Kind::Challenge);
     return PlayRound(round, level);
 }
 
@@ -87,14 +108,19 @@ RoundResult SimulatedPlayer::PlayRound(Round& round, int level) const {
     LaunchGame(*round.world, content_);
     EnterLevel(round, level);
     PlayUntilTimeIsUp(round);
-    WatchResults(round);
-    GameBoardController& board = round.Board();
-    round.result.score = board.score;
-    round.result.stars = board.stars;
-    round.result.gems = board.gemCounter;
-    round.result.finalScoreText = board.FinalScore ? board.FinalScore->text : "";
-    round.result.baseLetters = board.LevelDetails.BaseLetters;
-    round.result.storedHighScore = PlayerProgress::GetLevelHighScore(level);
+    round.result.score = round.Board().score;
+    round.result.gems = round.Gems();
+    if (GameBoardController* board = round.levelBoard) {
+        WatchResults(round);
+        round.result.score = board->score;
+        round.result.stars = board->stars;
+        round.result.finalScoreText = board->FinalScore ? board->FinalScore->text : "";
+        round.result.baseLetters = board->LevelDetails.BaseLetters;
+        round.result.storedHighScore = PlayerProgress::GetLevelHighScore(level);
+    } else if (const ChallengeController* challenge = ChallengeController::instance) {
+        round.result.finalScoreText = challenge->GoCollected ? challenge->GoCollected->text : "";
+        round.result.baseLetters = challenge->LevelDetails.BaseLetters;
+    }
     RoundResult result = std::move(round.result);
     round.world.reset();
     return result;
@@ -104,23 +130,45 @@ void SimulatedPlayer::EnterLevel(Round& round, int level) const {
     engine::World& world = *round.world;
     AdvanceUntil(
         round, [&] { return world.CurrentSceneName() == "MainMenu"; }, 10.0, "the main menu");
-    PlayerProgress::CurrentLevel = level;
-    Click(round, round.endless ? "PlayEndlessMode" : "StartGame");
-    const std::string scene = round.endless ? "EndlessMode" : "Game";
+    std::string scene;
+    switch (round.kind) {
+        case Kind::Numbered:
+            PlayerProgress::CurrentLevel = level;
+            Click(round, "StartGame");
+            scene = "Game";
+            break;
+        case Kind::Endless:
+            PlayerProgress::CurrentLevel = level;
+            Click(round, "PlayEndlessMode");
+            scene = "EndlessMode";
+            break;
+        case Kind::Challenge:
+            Click(round, "OpenChallenge");
+            AdvanceUntil(
+                round, [&] { return world.CurrentSceneName() == "ChallengeMenu" && ChallengeMenuController::instance; },
+                10.0, "the challenge menu");
+            // As the level's button does once the level is open.
+            ChallengeMenuController::instance->StartLevel(level);
+            scene = "Challenge";
+            break;
+    }
     AdvanceUntil(
         round, [&] { return world.CurrentSceneName() == scene && round.SceneBoard(); }, 10.0,
         "the \"" + scene + "\" scene");
     round.Step();  // the board starts: tutorial, rating prompt or play
     round.board = round.SceneBoard();
-    GameBoardController& board = round.Board();
+    round.levelBoard = dynamic_cast<GameBoardController*>(round.board);
+    BoardController& board = round.Board();
     if (board.TutorialPanel && board.TutorialPanel->ActiveInHierarchy()) Click(round, "CompleteTutorial");
-    if (board.AndroidRatingPanel && board.AndroidRatingPanel->ActiveInHierarchy()) Click(round, "StartGame");
+    if (GameBoardController* levelBoard = round.levelBoard;
+        levelBoard && levelBoard->AndroidRatingPanel && levelBoard->AndroidRatingPanel->ActiveInHierarchy())
+        Click(round, "StartGame");
     AdvanceUntil(
-        round, [&] { return Resting(board); }, 10.0, "a first board at rest");
+        round, [&] { return Resting(board) || !board.GamePlaying; }, 10.0, "a first board at rest");
 }
 
 void SimulatedPlayer::PlayUntilTimeIsUp(Round& round) const {
-    GameBoardController& board = round.Board();
+    BoardController& board = round.Board();
     const double start = round.world->Time();
     while (board.GamePlaying) {
         if (round.world->Time() - start > kMaxPlaySeconds) throw std::runtime_error("the round never ran out of time");
@@ -137,7 +185,7 @@ void SimulatedPlayer::PlayUntilTimeIsUp(Round& round) const {
 }
 
 void SimulatedPlayer::WatchResults(Round& round) const {
-    engine::GameObject* buttons = round.Board().ResultsText ? round.Board().ResultsText->UIButtons : nullptr;
+    engine::GameObject* buttons = round.levelBoard->ResultsText ? round.levelBoard->ResultsText->UIButtons : nullptr;
     if (!buttons) throw std::runtime_error("the board has no results buttons to wait for");
     AdvanceUntil(
         round, [&] { return buttons->ActiveInHierarchy(); }, 300.0, "the end of the results");
@@ -219,14 +267,14 @@ void SimulatedPlayer::AdvanceUntil(Round& round, const std::function<bool()>& do
     }
 }
 
-bool SimulatedPlayer::Resting(const GameBoardController& board) {
+bool SimulatedPlayer::Resting(const BoardController& board) {
     if (!board.MovingTiles.empty() || board.BoardTiles.size() != 4) return false;
     for (const auto& line : board.BoardTiles)
         if (line.size() != 4) return false;
     return true;
 }
 
-BoardLetters SimulatedPlayer::ReadBoard(const GameBoardController& board) {
+BoardLetters SimulatedPlayer::ReadBoard(const BoardController& board) {
     BoardLetters letters{};
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y) {

@@ -13,7 +13,7 @@
 
 namespace wordwyrm {
 
-class GameBoardController;
+class BoardController;
 
 // What one simulated round ended with, as the game itself reports it.
 struct RoundResult {
@@ -29,11 +29,11 @@ struct RoundResult {
     std::vector<std::string> watchedOnBoard;  // the watched words a resting board offered, first offer first
 };
 
-// Plays numbered and endless levels through the real game in a world of its own: the "Game" or
-// "EndlessMode" scene with its tiles, timer, gems and results. It waits for the board to rest, looks for a while, picks
-// one of the words that the solver finds on the resting tiles as its skill allows, drags it with pointer events and
-// repeats until the time is up; then it lets the results run. Frames are stepped at 1/60 s without drawing, and a round
-// repeats exactly for the same seed.
+// Plays numbered, endless and challenge levels through the real game in a world of its own: the
+// "Game", "EndlessMode" or "Challenge" scene with its tiles, timer, gems and results. It waits for the board to rest,
+// looks for a while, picks one of the words that the solver finds on the resting tiles as its skill allows, drags it
+// with pointer events and repeats until the time is up; then it lets the results run. Frames are stepped at 1/60 s
+// without drawing, and a round repeats exactly for the same seed.
 class SimulatedPlayer {
 public:
     SimulatedPlayer(std::shared_ptr<const GameContent> content, const WordSolver& solver, SkillProfile skill);
@@ -46,12 +46,17 @@ public:
     // Plays endless level `level` (0 or more) once, on a fresh store, entered from the main menu's
     // endless button. Throws std::out_of_range for a negative level.
     RoundResult PlayEndless(int level, std::uint64_t seed) const;
+    // Plays challenge level `level` (its index, from 0) once, on a fresh store, selected in the
+    // challenge menu; the round ends at its gem target or when the time is up. `score` and `gems`
+    // are the gems collected. Throws std::out_of_range for a level the challenge does not have.
+    RoundResult PlayChallenge(int level, std::uint64_t seed) const;
 
     const SkillProfile& Skill() const { return skill_; }
     // Words to look out for, in any case: each round reports which of them a resting board held.
     void Watch(std::vector<std::string> words);
 
 private:
+    enum class Kind { Numbered, Endless, Challenge };
     struct Round;
 
     RoundResult PlayRound(Round& round, int level) const;
@@ -63,8 +68,8 @@ private:
     void Drag(Round& round, const FoundWord& word) const;
     static void Click(Round& round, const std::string& handler);
     static void AdvanceUntil(Round& round, const std::function<bool()>& done, double seconds, const std::string& what);
-    static bool Resting(const GameBoardController& board);
-    static BoardLetters ReadBoard(const GameBoardController& board);
+    static bool Resting(const BoardController& board);
+    static BoardLetters ReadBoard(const BoardController& board);
 
     std::shared_ptr<const GameContent> content_;
     const WordSolver& solver_;
