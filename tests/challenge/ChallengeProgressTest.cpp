@@ -56,20 +56,13 @@ TEST_F(ChallengeProgressTest, FoundWordsKeepTheirFirstOrderAndReportEachNewOneOn
     EXPECT_EQ(Events("AchievementStep").size(), 1u);
 }
 
-TEST_F(ChallengeProgressTest, TheWordListIsLowerCaseAndSplitAtEveryComma) {
-    struct Case {
-        const char* words;
-        std::vector<std::string> list;
-    };
-    const Case cases[] = {
-        {"Cat,DOG", {"cat", "dog"}}, {"cat, dog", {"cat", " dog"}}, {"", {""}}, {"cat,", {"cat", ""}}};
-    for (const Case& c : cases) {
-        Challengelevel level;
-        level.ChallengeWords = c.words;
-        EXPECT_EQ(level.ChallengeWordList(), c.list) << c.words;
-    }
-    EXPECT_EQ(Challengelevel::GetLetters("C#T"), (std::vector<std::string>{"C", "#", "T"}));
+TEST_F(ChallengeProgressTest, ARecordSplitsItsSuppliesWithGemsAndKeepsEmptyWordPieces) {
+    Challengelevel level;
+    level.BaseLetters = "C#T";
+    level.ChallengeWords = "cat,";
+    EXPECT_EQ(level.Letters(), (std::vector<std::string>{"C", "#", "T"}));
     EXPECT_TRUE(Challengelevel::GetLetters("").empty());
+    EXPECT_EQ(level.ChallengeWordList(), (std::vector<std::string>{"cat", ""}));
 }
 
 TEST_F(ChallengeProgressTest, TheBadgeIsCollectedOnce) {

@@ -100,8 +100,8 @@ TEST(DictionaryResource, SplitsAtEveryCommaAndMatchesExactly) {
         const char* text;
         bool catIsValid;
     };
-    const Case cases[] = {{"cat", true},       {"dog,cat", true},  {"cat,dog", true},    {"a,cat,b", true},
-                          {"Cat", false},      {"dog, cat", false}, {"cat\n,dog", false}, {"cats,scat", false}};
+    const Case cases[] = {{"cat", true},  {"dog,cat", true},   {"cat,dog", true},    {"a,cat,b", true},
+                          {"Cat", false}, {"dog, cat", false}, {"cat\n,dog", false}, {"cats,scat", false}};
     for (const Case& c : cases) EXPECT_EQ(ParseDictionary(c.text).Contains("cat"), c.catIsValid) << c.text;
 }
 
@@ -130,6 +130,25 @@ TEST(ChallengesResource, ReadsLevelsAndRejectsWhatWouldBreakTheRound) {
         ADD_FAILURE();
     } catch (const ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("challenge level 0, field \"BaseVowels\""), std::string::npos);
+    }
+    // The reward needs exactly the word total found, so a total other than the distinct words is refused.
+    std::string records;
+    for (int i = 1; i <= 9; ++i)
+        records += std::string(i > 1 ? "," : "") + R"({"LevelNumber":)" + std::to_string(i) +
+                   R"(,"BaseLetters":"CAT","BaseVowels":"A","BaseConsonants":"T","ChallengeWords":")" +
+                   (i == 1 ? "cat,dog," : "Cat") + R"("})";
+    auto challenge = [&](int total) {
+        return R"({"shortname":"X","totalchallengewords":)" + std::to_string(total) + R"(,"challengelevels":[)" +
+               records + "]}";
+    };
+    EXPECT_EQ(ParseChallenges(challenge(2)).challengelevels.size(), 9u);
+    try {
+        ParseChallenges(challenge(3));
+        ADD_FAILURE();
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Challenges, field \"totalchallengewords\": expected 2, the number of different challenge words, "
+                  "found 3");
     }
 }
 
