@@ -88,6 +88,19 @@ void PointerRouter::Up(Vec2 canvasPoint) {
     pressedObject_ = nullptr;
 }
 
+void PointerRouter::Wheel(Vec2 canvasDelta) {
+    if (pressed_) return;
+    for (GameObject* o = HitTest(position_); o; o = o->Parent()) {
+        for (const auto& c : o->Components()) {
+            if (auto* s = dynamic_cast<Scrollable*>(c.get())) {
+                s->ScrollBy(canvasDelta);
+                s->EndScroll();
+                return;
+            }
+        }
+    }
+}
+
 void PointerRouter::Forget(const GameObject& object) {
     if (hovered_ == &object) hovered_ = nullptr;
     if (pressedObject_ == &object) pressedObject_ = nullptr;

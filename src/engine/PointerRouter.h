@@ -32,6 +32,9 @@ public:
     void Down(Vec2 canvasPoint);
     void Move(Vec2 canvasPoint);
     void Up(Vec2 canvasPoint);
+    // Scrolls the scroll area under the pointer as a drag by `canvasDelta` would (a mouse wheel);
+    // nothing while a press is held.
+    void Wheel(Vec2 canvasDelta);
     // Forgets pressed and hovered objects (after a scene change, or when the
     // object is destroyed).
     void Forget(const GameObject& object);

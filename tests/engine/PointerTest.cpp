@@ -335,6 +335,60 @@ TEST_F(ScrollTest, ADragScrollsByTheDragInContainerUnitsAndDoesNotClick) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "Item released"), 2);
 }
 
+TEST_F(ScrollTest, WithAKnownContentHeightADragStopsAtEitherEnd) {
+    struct Case {
+        const char* name;
+        float contentHeight;
+        float startOffset;
+        float dragY;  // canvas pixels, negative is up
+        float offsetAfter;
+    };
+    // The area is 500 units tall: content 800 tall scrolls at most 300.
+    const Case cases[] = {
+        {"up, within the content", 800, 0, -200, 100},
+        {"up, past the bottom", 800, 250, -400, 300},
+        {"down, past the top", 800, 100, 600, 0},
+        {"content shorter than the area", 300, 0, -200, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->contentHeight = c.contentHeight;
+        scroll->offsetMin = {0, c.startOffset};
+        scroll->offsetMax = {0, c.startOffset};
+        world.Pointer().Down(kItem);
+        world.Pointer().Move({kItem.x, kItem.y + c.dragY});
+        world.Pointer().Up({kItem.x, kItem.y + c.dragY});
+        EXPECT_FLOAT_EQ(scroll->offsetMax.y, c.offsetAfter);
+        EXPECT_FLOAT_EQ(scroll->offsetMin.y, c.offsetAfter);
+        EXPECT_FLOAT_EQ(scroll->Content().position.y, -250 - c.offsetAfter);
+    }
+}
+
+TEST_F(ScrollTest, TheWheelScrollsTheAreaUnderThePointerOnly) {
+    struct Case {
+        const char* name;
+        Vec2 pointer;
+        bool held;
+        float offsetAfter;
+    };
+    const Case cases[] = {
+        {"over the item", kItem, false, 60},
+        {"over the area's empty part", {540, 1300}, false, 60},
+        {"outside the area", {540, 200}, false, 0},
+        {"while a press is held", kItem, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->offsetMin = {};
+        scroll->offsetMax = {};
+        world.Pointer().Move(c.pointer);
+        if (c.held) world.Pointer().Down(c.pointer);
+        world.Pointer().Wheel({0, -120});
+        if (c.held) world.Pointer().Up(c.pointer);
+        EXPECT_FLOAT_EQ(scroll->offsetMax.y, c.offsetAfter);
+    }
+}
+
 TEST_F(ScrollTest, ASmallWobbleIsStillAClick) {
     world.Pointer().Down(kItem);
     world.Pointer().Move({kItem.x + 6, kItem.y - 8});

@@ -3,6 +3,7 @@
 
 #include "WorldTest.h"
 #include "engine/DrawList.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
@@ -165,6 +166,28 @@ TEST_F(DrawTest, WhatAScrollAreaHoldsIsClippedToIt) {
             EXPECT_EQ(item.clip, std::nullopt) << "an area does not clip its own picture";
         }
     }
+}
+
+TEST_F(WidgetTest, AGridPlacesItsShownChildrenInRowsAndTellsItsScrollAreaItsHeight) {
+    GameObject& list = world.CreateObject("List");
+    auto& scroll = list.AddComponent<engine::ScrollContainer>(Vec2{800, 300});
+    auto& grid = scroll.Content().AddComponent<engine::GridLayout>(2, Vec2{300, 80}, Vec2{40, 20}, 10.0f);
+    std::vector<GameObject*> entries;
+    for (int i = 0; i < 4; ++i) entries.push_back(&scroll.Content().CreateChild("Entry" + std::to_string(i)));
+    entries[1]->SetActive(false);
+    RunFrames(1);
+    // Shown in order: 0, 2, 3. Columns 340 apart around x = 0, rows 100 apart below the margin.
+    EXPECT_EQ(entries[0]->position, (engine::Vec3{-170, 50, 0}));
+    EXPECT_EQ(entries[2]->position, (engine::Vec3{170, 50, 0}));
+    EXPECT_EQ(entries[3]->position, (engine::Vec3{-170, 150, 0}));
+    EXPECT_FLOAT_EQ(grid.Height(), 200.0f);
+    EXPECT_EQ(scroll.contentHeight, 200.0f);
+
+    scroll.Content().CreateChild("Late");
+    entries[1]->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(entries[1]->position, (engine::Vec3{170, 50, 0})) << "entries fall into place on the next frame";
+    EXPECT_FLOAT_EQ(grid.Height(), 300.0f);
 }
 
 TEST_F(WidgetTest, ParticlesFlyForTheirLifetimeAndThenStop) {

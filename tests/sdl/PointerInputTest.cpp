@@ -4,6 +4,7 @@
 #include "engine/sdl/PointerInput.h"
 #include "engine/services/MemoryServices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollContainer.h"
 
 namespace engine::sdl {
 namespace {
@@ -99,6 +100,27 @@ TEST_F(PointerInputTest, CancelEndsAPressOnceAndTheLateReleaseIsDropped) {
     EXPECT_FALSE(world.Pointer().IsPressed());
     Feed(Mouse(SDL_MOUSEBUTTONUP, 270, 480));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerInputTest, TheWheelScrollsByAStepANotchAwayFromYouShowingWhatIsAbove) {
+    GameObject& list = world.CreateObject("List");
+    list.position = {540, 400, 0};
+    auto& scroll = list.AddComponent<ScrollContainer>(Vec2{800, 400});
+    auto wheel = [](int y, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = y;
+        e.wheel.direction = direction;
+        e.wheel.which = which;
+        return e;
+    };
+    Feed(Mouse(SDL_MOUSEMOTION, 270, 200));
+    Feed(wheel(-2, SDL_MOUSEWHEEL_NORMAL));
+    EXPECT_FLOAT_EQ(scroll.offsetMax.y, 2 * PointerInput::kWheelStep) << "towards you shows what is below";
+    Feed(wheel(-1, SDL_MOUSEWHEEL_FLIPPED));
+    EXPECT_FLOAT_EQ(scroll.offsetMax.y, PointerInput::kWheelStep);
+    Feed(wheel(1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID));
+    EXPECT_FLOAT_EQ(scroll.offsetMax.y, PointerInput::kWheelStep) << "a wheel made from touches is ignored";
 }
 
 }  // namespace

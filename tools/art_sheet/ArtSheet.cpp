@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/BoardPictures.h"
+#include "art/ChallengePictures.h"
 #include "art/Palette.h"
 #include "art/Pictures.h"
 #include "engine/GameObject.h"
@@ -165,6 +166,46 @@ void BuildPartsPage(engine::World& world) {
     Place(world, pictures::GemSparkle(), {900, 1700}, {80, 80});
     Place(world, pictures::StarEmpty(), {990, 1700}, {120, 120});
     TimerBar(world, {540, 1860}, 0.08f);
+}
+
+void BuildChallengePage(engine::World& world) {
+    Place(world, pictures::Background(), {540, 960}, {1080, 1920});
+    for (int i = 0; i < 4; ++i) GemTile(world, i, {140.0f + 200 * i, 140}, 180);
+    Place(world, pictures::ChallengeGem(), {940, 140}, {180, 180});
+    Caption(world, "the board's gems, and the challenge gem", {540, 260});
+
+    Place(world, pictures::Panel(), {540, 560}, {1000, 460});
+    // The level button as the menu paints it: locked, next to play, completed.
+    const Color faces[] = {engine::Hex(0xffe4a8), engine::Hex(0xffe4a8), Color{0.4980392f, 0.4980392f, 0.4980392f, 1}};
+    const Color badges[] = {engine::Hex(0xa394c4), Color{0.4980392f, 0, 0, 1}, Color{0.4980392f, 0, 0, 1}};
+    for (int i = 0; i < 3; ++i) {
+        Vec2 at{240.0f + 300 * i, 540};
+        Place(world, pictures::LevelButtonFace(), at, {250, 250}, faces[i]);
+        Place(world, pictures::LevelBadge(), at + Vec2{0, -15}, {150, 150}, badges[i]);
+        Caption(world, std::to_string(i + 1), at + Vec2{0, -21}, 87);
+        if (i == 0) {
+            Place(world, pictures::LockedVeil(), at, {250, 250});
+            Place(world, pictures::Padlock(), at + Vec2{75, 60}, {104, 104});
+        }
+        if (i == 2) Place(world, pictures::Tick(), at + Vec2{90, -95}, {92, 92});
+    }
+    Caption(world, "locked, next to play, completed", {540, 740}, 30, palette::kInk);
+
+    Place(world, pictures::Panel(), {540, 1000}, {1000, 300});
+    Place(world, pictures::WordPlate(), {300, 940}, {420, 92});
+    Caption(world, "coin", {300, 935}, 48, palette::kInk);
+    Place(world, pictures::WordPlateFound(), {760, 940}, {420, 92});
+    Place(world, pictures::Tick(), {922, 936}, {64, 64});
+    Caption(world, "gold", {760, 935}, 48, palette::kInk);
+    Place(world, pictures::PanelFadeBottom(), {540, 1060}, {900, 60});
+
+    Place(world, pictures::BadgeRays(), {300, 1400}, {520, 520});
+    Place(world, pictures::ChallengeBadge(), {300, 1400}, {360, 360});
+    Place(world, pictures::Padlock(), {720, 1300}, {200, 200});
+    Place(world, pictures::Tick(), {900, 1300}, {140, 140});
+    Place(world, pictures::Ribbon(), {540, 1760}, {900, 200});
+    Place(world, pictures::ChallengeBadge(), {165, 1738}, {190, 190});
+    Caption(world, "Challenge complete!", {585, 1738}, 54, engine::Hex(0x6a3a08));
 }
 
 }  // namespace art_sheet

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     options.windowWidth = 1080;
     options.windowHeight = 1920;
     std::string page = "board";
-    app.add_option("--page", page, "Which page to show")->check(CLI::IsMember({"board", "parts"}));
+    app.add_option("--page", page, "Which page to show")->check(CLI::IsMember({"board", "parts", "challenge"}));
     app.add_option("--max-frames", options.maxFrames, "Quit after this many frames");
     app.add_option("--width", options.windowWidth, "Window width")->check(CLI::PositiveNumber);
     app.add_option("--height", options.windowHeight, "Window height")->check(CLI::PositiveNumber);
@@ -28,7 +28,10 @@ int main(int argc, char** argv) {
         engine::sdl::SdlBackend backend(options);
         engine::MemoryServices services;
         engine::World world(services.Get());
-        world.RegisterScene("Sheet", page == "parts" ? art_sheet::BuildPartsPage : art_sheet::BuildBoardPage);
+        auto build = page == "parts"       ? art_sheet::BuildPartsPage
+                     : page == "challenge" ? art_sheet::BuildChallengePage
+                                           : art_sheet::BuildBoardPage;
+        world.RegisterScene("Sheet", build);
         world.LoadScene("Sheet");
         return backend.Run(world);
     } catch (const std::exception& error) {

@@ -20,6 +20,14 @@ bool PointerInput::Handle(const SDL_Event& event, PointerRouter& pointer, const 
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
             return HandleMouse(event, pointer, mapping);
+        case SDL_MOUSEWHEEL:
+            // Turning the wheel away from you shows what lies above, like dragging down.
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                const float notches = static_cast<float>(event.wheel.y) *
+                                      (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+                pointer.Wheel({0.0f, notches * kWheelStep});
+            }
+            return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:

@@ -11,9 +11,12 @@ namespace engine::sdl {
 
 // Turns mouse and touch events into pointer presses, moves and releases in
 // canvas pixels. The first finger down drives the pointer until it lifts;
-// mouse events that SDL makes up from touches are ignored.
+// mouse events that SDL makes up from touches are ignored. The mouse wheel
+// scrolls what lies under the pointer by kWheelStep canvas pixels a notch.
 class PointerInput {
 public:
+    static constexpr float kWheelStep = 120.0f;
+
     // Returns whether the event was a pointer event.
     bool Handle(const SDL_Event& event, PointerRouter& pointer, const CanvasMapping& mapping);
     // Ends a press in progress where the pointer last was (when the game stops

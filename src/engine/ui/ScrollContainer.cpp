@@ -1,5 +1,6 @@
 #include "ScrollContainer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "../GameObject.h"
@@ -20,6 +21,10 @@ void ScrollContainer::ScrollBy(Vec2 canvasDelta) {
     if (scaleY == 0.0f) return;
     // Dragging up (negative canvas y) raises the offsets.
     float d = -canvasDelta.y / scaleY;
+    if (contentHeight) {
+        const float furthest = std::max(0.0f, *contentHeight - size.y);
+        d = std::clamp(offsetMax.y + d, 0.0f, furthest) - offsetMax.y;
+    }
     offsetMin.y += d;
     offsetMax.y += d;
     PlaceContent();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "../Layout.h"
 #include "../PointerRouter.h"
 
@@ -18,6 +20,9 @@ public:
 
     Vec2 offsetMin{};  // lower-left offset
     Vec2 offsetMax{};  // upper-right offset
+    // How tall the content is, in local units. When known, a drag scrolls no further than from the
+    // content's top at the area's top to its bottom at the area's bottom; unknown, it has no ends.
+    std::optional<float> contentHeight;
 
     GameObject& Content();
     void Awake() override;

@@ -10,6 +10,7 @@
 
 #include "Palette.h"
 #include "ShapeKit.h"
+#include "TileKit.h"
 
 namespace wordwyrm::pictures {
 
@@ -22,148 +23,7 @@ using engine::VectorImage;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-constexpr float kTileRadius = 0.22f;
-constexpr float kFaceBottom = 0.88f;  // the tile's face ends here; below is its thickness
-constexpr Vec2 kFaceCentre{0.5f, kFaceBottom * 0.5f};
-constexpr Color kClear{0, 0, 0, 0};
-constexpr Color kWhite{1, 1, 1, 1};
-
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-
-float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-
-Vec2 Normalised(Vec2 v) {
-    float length = Length(v);
-    return length > 0.0f ? v * (1.0f / length) : Vec2{0, 0};
-}
-
-std::vector<Vec2> Scaled(const std::vector<Vec2>& points, Vec2 centre, float scale) {
-    std::vector<Vec2> out;
-    for (Vec2 p : points) out.push_back(Lerp(centre, p, scale));
-    return out;
-}
-
-std::vector<Vec2> Moved(std::vector<Vec2> points, Vec2 by) {
-    for (Vec2& p : points) p = p + by;
-    return points;
-}
-
-// Squeezes points drawn in square units into a box `aspect` times wider than tall.
-std::vector<Vec2> Squeezed(std::vector<Vec2> points, float aspect) {
-    for (Vec2& p : points) p.x /= aspect;
-    return points;
-}
-
-// A convex polygon (corners clockwise on screen) with every edge moved inwards by `by`.
-std::vector<Vec2> Inset(const std::vector<Vec2>& corners, float by) {
-    const std::size_t n = corners.size();
-    auto edgeLine = [&](std::size_t i) {
-        Vec2 a = corners[i], b = corners[(i + 1) % n];
-        Vec2 d = Normalised(b - a), inward{-d.y, d.x};
-        return std::pair{a + inward * by, d};
-    };
-    std::vector<Vec2> out;
-    for (std::size_t i = 0; i < n; ++i) {
-        auto [p, d] = edgeLine((i + n - 1) % n);
-        auto [q, e] = edgeLine(i);
-        float cross = d.x * e.y - d.y * e.x;
-        float t = cross != 0.0f ? ((q.x - p.x) * e.y - (q.y - p.y) * e.x) / cross : 0.0f;
-        out.push_back(p + d * t);
-    }
-    return out;
-}
-
-// Replaces each corner by a curve starting `radius` before it, so hard
-// polygons (stars, horns, leaves) get the game's soft, rounded feel.
-std::vector<Vec2> RoundCorners(const std::vector<Vec2>& corners, float radius, int steps = 5) {
-    std::vector<Vec2> out;
-    const std::size_t n = corners.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Vec2 before = corners[(i + n - 1) % n], here = corners[i], after = corners[(i + 1) % n];
-        float r = std::min({radius, Length(before - here) * 0.45f, Length(after - here) * 0.45f});
-        Vec2 from = here + Normalised(before - here) * r, to = here + Normalised(after - here) * r;
-        for (int k = 0; k <= steps; ++k) {
-            float t = static_cast<float>(k) / static_cast<float>(steps);
-            out.push_back(Lerp(Lerp(from, here, t), Lerp(here, to, t), t));
-        }
-    }
-    return out;
-}
-
-std::vector<Vec2> StarCorners(Vec2 centre, float outer, float inner, int points) {
-    std::vector<Vec2> corners;
-    for (int i = 0; i < points * 2; ++i) {
-        float angle = -kPi * 0.5f + static_cast<float>(i) * kPi / static_cast<float>(points);
-        float r = i % 2 == 0 ? outer : inner;
-        corners.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)});
-    }
-    return corners;
-}
-
-// A four-point twinkle whose arms curve inwards.
-std::vector<Vec2> Twinkle(Vec2 centre, float radius) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < 48; ++i) {
-        float t = static_cast<float>(i) * 2.0f * kPi / 48.0f;
-        float c = std::cos(t), s = std::sin(t);
-        float x = std::copysign(std::pow(std::fabs(c), 2.6f), c), y = std::copysign(std::pow(std::fabs(s), 2.6f), s);
-        points.push_back({centre.x + x * radius, centre.y + y * radius});
-    }
-    return points;
-}
-
-// A line of some width through `path`, with round ends; `aspect` as for Squeezed.
-void AddStroke(VectorImage& img, const std::vector<Vec2>& path, float width, Color colour, float aspect = 1.0f) {
-    std::vector<Vec2> left, right;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        Vec2 ahead = path[std::min(i + 1, path.size() - 1)] - path[i == 0 ? 0 : i - 1];
-        Vec2 side = Normalised({-ahead.y, ahead.x}) * (width * 0.5f);
-        left.push_back(path[i] + side);
-        right.push_back(path[i] - side);
-    }
-    left.insert(left.end(), right.rbegin(), right.rend());
-    img.shapes.push_back(Poly(Squeezed(left, aspect), colour));
-    for (Vec2 end : {path.front(), path.back()})
-        img.shapes.push_back(Oval(Circle({end.x / aspect, end.y}, width * 0.5f, aspect), colour));
-}
-
-std::vector<Vec2> Arc(Vec2 centre, float rx, float ry, float from, float to, int steps) {
-    std::vector<Vec2> points;
-    for (int i = 0; i <= steps; ++i) {
-        float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
-        points.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
-    }
-    return points;
-}
-
 // --- Tiles -------------------------------------------------------------------
-
-// The tile's body under its face: a soft shadow and the thickness, lit from above.
-void AddTileBody(VectorImage& img, Color side, Color sideBottom, bool tinted) {
-    img.shapes.push_back(Rounded({0.03f, 0.07f, 0.94f, 0.93f}, kTileRadius, palette::kShadow));
-    Shape thickness = Rounded({0.0f, 0.02f, 1.0f, 0.95f}, kTileRadius, side, sideBottom);
-    img.shapes.push_back(tinted ? Tinted(thickness) : thickness);
-}
-
-void AddTileFace(VectorImage& img, Color top, Color bottom, bool tinted) {
-    Shape face = Rounded({0.0f, 0.0f, 1.0f, kFaceBottom}, kTileRadius, top, bottom);
-    img.shapes.push_back(tinted ? Tinted(face) : face);
-}
-
-// The darker rim around the whole tile and the glossy light across the face's top.
-void AddTileFinish(VectorImage& img, Color rim, float gloss) {
-    img.shapes.push_back(Outlined(Rounded({0.0f, 0.0f, 1.0f, 0.97f}, kTileRadius, kClear), rim, 0.014f));
-    img.shapes.push_back(Outlined(Rounded({0.012f, 0.012f, 0.976f, kFaceBottom - 0.02f}, kTileRadius, kClear),
-                                  kWhite.WithAlpha(gloss * 0.6f), 0.012f));
-    img.shapes.push_back(
-        Rounded({0.07f, 0.045f, 0.86f, 0.32f}, 0.5f, kWhite.WithAlpha(gloss), kWhite.WithAlpha(gloss * 0.05f)));
-    img.shapes.push_back(Oval(Around({0.19f, 0.14f}, 0.045f, 0.026f), kWhite.WithAlpha(std::min(1.0f, gloss * 1.5f))));
-}
 
 VectorImage MakeTileFace() {
     VectorImage img;
@@ -196,57 +56,6 @@ const VectorImage& ForLetter(const Pictures& pictures, char c) {
 }
 
 // --- Gems --------------------------------------------------------------------
-
-struct GemColours {
-    Color tileTop, tileBottom, tileSide;  // the tile the gem sits on
-    Color dark, light;                    // facets turned from and towards the light
-    Color tableTop, tableBottom;          // the flat top facet
-    Color edge;
-};
-
-// How much a facet facing `direction` (from the gem's centre) catches the light from the top left.
-float Lit(Vec2 direction) {
-    Vec2 towardsLight = Normalised({-0.55f, -0.85f});
-    Vec2 d = Normalised(direction);
-    return 0.5f + 0.5f * (d.x * towardsLight.x + d.y * towardsLight.y);
-}
-
-void AddGemTile(VectorImage& img, const GemColours& colours) {
-    AddTileBody(img, colours.tileSide, Mix(colours.tileSide, Hex(0x000000), 0.35f), false);
-    AddTileFace(img, colours.tileTop, colours.tileBottom, false);
-    AddTileFinish(img, Hex(0x000000, 0.35f), 0.22f);
-}
-
-// A soft round glow behind the gem; brighter for rarer gems.
-void AddHalo(VectorImage& img, Color colour, float strength) {
-    constexpr int kRings = 7;
-    for (int i = 0; i < kRings; ++i) {
-        float r = 0.41f - 0.22f * static_cast<float>(i) / kRings;
-        img.shapes.push_back(Oval(Circle(kFaceCentre, r), colour.WithAlpha(strength * 0.14f)));
-    }
-}
-
-// Step-cut facets between an outline and the same outline shrunk towards its centre.
-void AddStepFacets(VectorImage& img, const std::vector<Vec2>& outer, Vec2 centre, float tableScale,
-                   const GemColours& colours) {
-    std::vector<Vec2> inner = Scaled(outer, centre, tableScale);
-    const std::size_t n = outer.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        std::size_t j = (i + 1) % n;
-        Vec2 facing = Lerp(outer[i], outer[j], 0.5f) - centre;
-        Color shade = Mix(colours.dark, colours.light, Lit(facing));
-        img.shapes.push_back(
-            Outlined(Poly({outer[i], outer[j], inner[j], inner[i]}, shade), colours.light.WithAlpha(0.35f), 0.004f));
-    }
-    img.shapes.push_back(
-        Outlined(Poly(inner, colours.tableTop, colours.tableBottom), colours.light.WithAlpha(0.5f), 0.005f));
-}
-
-// The white glint that makes a gem shine: a twinkle and a small bright dot.
-void AddGlint(VectorImage& img, Vec2 at, float size) {
-    img.shapes.push_back(Poly(Twinkle(at, size), kWhite.WithAlpha(0.95f)));
-    img.shapes.push_back(Oval(Circle(at, size * 0.22f), kWhite));
-}
 
 std::vector<Vec2> OctagonCut() {
     const float l = 0.22f, r = 0.78f, t = 0.14f, b = 0.74f, cut = 0.11f;
