@@ -6,6 +6,7 @@
 #include "board/LetterTile.h"
 #include "board/TimerScript.h"
 #include "challenge/ChallengeWidgets.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -16,10 +17,11 @@ class ChallengeRoundTest : public ChallengeFixture {
 protected:
     // Turns the resting board into letters "Z" but for gems at the given cells.
     void GemsAt(const std::vector<std::pair<int, int>>& cells) {
+        const std::string letter(1, 'Z'), gem(1, '#');
         for (auto& line : Board().BoardTiles)
-            for (LetterTile* tile : line) tile->Letter = "Z";
+            for (LetterTile* tile : line) tile->Letter = letter;
         for (auto [x, y] : cells)
-            Board().BoardTiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]->Letter = "#";
+            Board().BoardTiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]->Letter = gem;
     }
     std::vector<std::string> EndPanelWords() {
         std::vector<std::string> words;
@@ -39,7 +41,7 @@ TEST_F(ChallengeRoundTest, TheRoundStartsWithTheSelectedLevelAndItsTarget) {
     Play(4);
     json state = State();
     EXPECT_EQ(Text("LevelText"), "Challenge 5");
-    EXPECT_EQ(Text("LevelTargetText"), "Target: 4 gems");
+    EXPECT_EQ(Text("LevelTargetText"), "Goal: 4 gems");
     EXPECT_EQ(Text("ScoreText"), "Gems: 0");
     EXPECT_EQ(Board().TargetScore, 4);
     bool started = false;
@@ -132,6 +134,37 @@ TEST_F(ChallengeRoundTest, TheEndPanelReplaysTheLevelOrGoesBackToTheMenu) {
     Click("QuitToMenu");  // the playing panel's way out
     Advance(0.1);
     EXPECT_EQ(Scene(), "ChallengeMenu");
+}
+
+TEST_F(ChallengeRoundTest, FromTheMenuThroughAWonRoundAndBackWithTheNextLevelOpen) {
+    // Eight levels done and the only word still to find: winning level 9 with it completes the challenge.
+    services.store.SetString("TC", "1,1,1,1,1,1,1");
+    OpenMenu();
+    for (int level : {8, 9}) {
+        ChallengeButton* button = ChallengeMenuController::instance->LevelButtons[static_cast<std::size_t>(level - 1)]
+                                      ->GetComponent<ChallengeButton>();
+        ASSERT_TRUE(button->IsActive) << level;
+        button->Object().GetComponent<engine::Button>()->Click();
+        for (int i = 0; i < 300 && !(Scene() == "Challenge" && ChallengeController::instance); ++i) Advance(1.0 / 60);
+        ASSERT_EQ(Scene(), "Challenge") << level;
+        Advance(0.1);
+        Settle();
+        if (level == 9) {
+            ASSERT_TRUE(Spell("cat"));
+        }
+        GemsAt({{0, 0}, {0, 1}, {0, 2}});
+        Board().ProcessAllMovementFinished();
+        Advance(1.0 / 60);
+        EXPECT_TRUE(Shown("WellDone")) << level;
+        Click("QuitToMenu");
+        Advance(0.1);
+        ASSERT_EQ(Scene(), "ChallengeMenu") << level;
+        EXPECT_EQ(Split(services.store.GetString("TC", ""), ',').size(), static_cast<std::size_t>(level)) << level;
+        EXPECT_EQ(Shown("RewardPanel"), level == 9) << level;
+        EXPECT_EQ(Shown("ChallengeComplete"), level == 9) << level;
+    }
+    EXPECT_EQ(services.store.GetString("badgesCollected", ""), "TC");
+    EXPECT_EQ(services.store.GetString("TCCWF", ""), "cat");
 }
 
 }  // namespace

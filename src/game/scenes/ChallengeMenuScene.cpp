@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BoardSceneKit.h"
+#include "ChallengeSceneKit.h"
 #include "SceneKit.h"
 #include "Scenes.h"
 #include "art/ChallengePictures.h"
@@ -32,7 +33,7 @@ constexpr engine::Color kOpenFace = engine::Hex(0xffe4a8);
 constexpr engine::Color kLockedBadge = engine::Hex(0xa394c4);
 constexpr engine::Color kRibbonInk = engine::Hex(0x6a3a08);
 constexpr Vec2 kScreen{engine::kCanvasWidth, engine::kCanvasHeight};
-constexpr Vec2 kWordSize{420, 92};  // one entry of the word list
+constexpr Vec2 kWordSize = kit::kChallengeWordSize;
 
 // A full-screen layer over the menu: the dimmed sky, catching the pointer, and a card on it.
 engine::GameObject& AddOverlay(engine::GameObject& root, const std::string& name, Vec2 cardSize) {
@@ -86,24 +87,6 @@ void AddLevelGrid(engine::GameObject& root, ChallengeMenuController& menu, float
     }
 }
 
-// The word list's template: a plate with the word, and the found mark (a green plate with a
-// tick) hidden.
-ChallengeWordScript& AddWordEntry(engine::GameObject& list) {
-    engine::GameObject& entry = list.CreateChild("ChallengeWord");
-    entry.AddComponent<engine::Image>(&pictures::WordPlate(), kWordSize);
-    engine::GameObject& found = entry.CreateChild("ChallengeWordFoundImage");
-    found.AddComponent<engine::Image>(&pictures::WordPlateFound(), kWordSize);
-    engine::GameObject& tick = found.CreateChild("Tick");
-    tick.position = {kWordSize.x * 0.5f - 48, -4, 0};
-    tick.AddComponent<engine::Image>(&pictures::Tick(), Vec2{64, 64});
-    found.SetActive(false);
-    auto& word = entry.AddComponent<ChallengeWordScript>();
-    word.ChallengeWordText = &kit::AddLabel(entry, "ChallengeWordText", "", 48, {-18, -5}, {kWordSize.x - 120, 74},
-                                            palette::kInk, engine::TextAlign::Left);
-    word.ChallengeWordFoundImage = &found;
-    return word;
-}
-
 void AddWordsPanel(engine::GameObject& root, ChallengeMenuController& menu) {
     constexpr Vec2 kListArea{900, 1120};
     constexpr float kListCentre = -20.0f, kFade = 34.0f;
@@ -131,7 +114,7 @@ void AddWordsPanel(engine::GameObject& root, ChallengeMenuController& menu) {
 
     menu.ChallengeWordsPanel = &words;
     menu.ChallengeWordListControl = &entries;
-    menu.ChallengeWordPrefab = AddWordEntry;
+    menu.ChallengeWordPrefab = kit::AddChallengeWordEntry;
 }
 
 engine::ParticleEffect& AddFireworks(engine::GameObject& parent, const std::string& name,
@@ -205,6 +188,22 @@ void BuildChallengeMenuScene(engine::World& world) {
     AddCompletionMark(root, menu, 1815);
     AddWordsPanel(root, menu);
     AddRewardPanel(root, menu, name);
+}
+
+ChallengeWordScript& kit::AddChallengeWordEntry(engine::GameObject& list) {
+    engine::GameObject& entry = list.CreateChild("ChallengeWord");
+    entry.AddComponent<engine::Image>(&pictures::WordPlate(), kWordSize);
+    engine::GameObject& found = entry.CreateChild("ChallengeWordFoundImage");
+    found.AddComponent<engine::Image>(&pictures::WordPlateFound(), kWordSize);
+    engine::GameObject& tick = found.CreateChild("Tick");
+    tick.position = {kWordSize.x * 0.5f - 48, -4, 0};
+    tick.AddComponent<engine::Image>(&pictures::Tick(), Vec2{64, 64});
+    found.SetActive(false);
+    auto& word = entry.AddComponent<ChallengeWordScript>();
+    word.ChallengeWordText = &kit::AddLabel(entry, "ChallengeWordText", "", 48, {-18, -5}, {kWordSize.x - 120, 74},
+                                            palette::kInk, engine::TextAlign::Left);
+    word.ChallengeWordFoundImage = &found;
+    return word;
 }
 
 }  // namespace wordwyrm

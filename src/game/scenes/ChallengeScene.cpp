@@ -1,12 +1,14 @@
 #include "BoardSceneKit.h"
+#include "ChallengeSceneKit.h"
 #include "SceneKit.h"
 #include "Scenes.h"
-#include "art/BoardPictures.h"
+#include "art/ChallengePictures.h"
 #include "art/Palette.h"
 #include "board/LetterTile.h"
 #include "challenge/ChallengeController.h"
 #include "challenge/ChallengeWidgets.h"
 #include "engine/World.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/ParticleEffect.h"
 
 namespace wordwyrm {
@@ -15,28 +17,11 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kWordSpacing = 96.0f;  // between the end panel's word entries, in panel pixels
-
 // A challenge tile: the board's tile with the one challenge gem.
 LetterTile& MakeChallengeTile(engine::GameObject& board, engine::Vec3 position) {
     LetterTile& tile = kit::MakeTile(board, position);
-    tile.GemSprites = {&pictures::Gem(0)};
+    tile.GemSprites = {&pictures::ChallengeGem()};
     return tile;
-}
-
-// One word entry of the end panel: the word and its found mark, placed below the entries before it.
-ChallengeWordScript& MakeWordEntry(engine::GameObject& list) {
-    const auto index = static_cast<float>(list.Children().size());
-    engine::GameObject& object = list.CreateChild("ChallengeWord");
-    object.position = {0, index * kWordSpacing, 0};
-    auto& entry = object.AddComponent<ChallengeWordScript>();
-    entry.ChallengeWordText = &kit::AddLabel(object, "ChallengeWordText", "", 40, {20, 0}, {360, 60}, palette::kInk);
-    engine::GameObject& found = object.CreateChild("ChallengeWordFoundImage");
-    found.position = {-170, 0, 0};
-    found.AddComponent<engine::Image>(&pictures::StarFull(), Vec2{46, 46});
-    found.SetActive(false);
-    entry.ChallengeWordFoundImage = &found;
-    return entry;
 }
 
 }  // namespace
@@ -51,7 +36,7 @@ void BuildChallengeScene(engine::World& world) {
     ui.position = {engine::kCanvasWidth * 0.5f, 0, 0};
     board.LevelTargetText =
         &kit::BuildPlayPanel(ui, board,
-                             {"Challenge {0}", palette::kBlueTop, "LevelTargetText", "Target: {0} gems", "Gems: {0}",
+                             {"Challenge {0}", palette::kBlueTop, "LevelTargetText", "Goal: {0} gems", "Gems: {0}",
                               "QuitToMenu", [&board] { board.QuitToMenu(); }});
 
     // The end panel.
@@ -69,7 +54,7 @@ void BuildChallengeScene(engine::World& world) {
     board.TimesUp = &timesUp;
     engine::GameObject& gem = over.CreateChild("Gem");
     gem.position = {0, -480, 0};
-    gem.AddComponent<engine::Image>(&pictures::Gem(0), Vec2{170, 170});
+    gem.AddComponent<engine::Image>(&pictures::ChallengeGem(), Vec2{170, 170});
     board.GoTarget = &kit::AddLabel(over, "GoTarget", "Target: {0} gems", 62, {0, -330}, {900, 90}, palette::kInk);
     board.GoCollected =
         &kit::AddLabel(over, "GoCollected", "Collected: {0} gems", 62, {0, -240}, {900, 90}, palette::kInk);
@@ -77,20 +62,23 @@ void BuildChallengeScene(engine::World& world) {
         &kit::AddLabel(over, "LevelCompleteMessage", "Level complete!\nThe next level is open.", 52, {0, -110},
                        {900, 140}, palette::kTealBottom)
              .Object();
-    board.LevelFailedMessage = &kit::AddLabel(over, "LevelFailedMessage", "So close!\nCollect the gems to pass.", 52,
-                                              {0, -110}, {900, 140}, palette::kPinkBottom)
-                                    .Object();
+    board.LevelFailedMessage =
+        &kit::AddLabel(over, "LevelFailedMessage", "Try again!\nCollect the gems before the time runs out.", 52,
+                       {0, -110}, {900, 140}, palette::kPinkBottom)
+             .Object();
     board.GoWordsFound = &kit::AddLabel(over, "GoWordsFound", "Challenge words found: {0} of {1}", 50, {0, 20},
                                         {900, 80}, palette::kInk);
     engine::GameObject& words = over.CreateChild("ChallengeWordListControl");
-    words.position = {0, 120, 0};
+    words.position = {0, 90, 0};
+    // The round shows its entries at one and a half times their size, in one column.
+    words.AddComponent<engine::GridLayout>(1, kit::kChallengeWordSize * 1.5f, Vec2{0, 12});
     board.ChallengeWordListControl = &words;
-    board.ChallengeWordPrefab = MakeWordEntry;
+    board.ChallengeWordPrefab = kit::AddChallengeWordEntry;
     kit::AddButton(
-        over, "ReplayButton", "ReplayLevel", "Play again", [&board] { board.ReplayLevel(); }, {0, 560}, {620, 130},
+        over, "ReplayButton", "ReplayLevel", "Play again", [&board] { board.ReplayLevel(); }, {0, 620}, {620, 130},
         ButtonStyle::Teal);
     kit::AddButton(
-        over, "ChallengeMenuButton", "QuitToMenu", "Challenge menu", [&board] { board.QuitToMenu(); }, {0, 710},
+        over, "ChallengeMenuButton", "QuitToMenu", "Challenge menu", [&board] { board.QuitToMenu(); }, {0, 760},
         {620, 120}, ButtonStyle::Blue);
     over.SetActive(false);
 }
