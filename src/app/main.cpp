@@ -5,10 +5,8 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <set>
 
 #include "BoardReport.h"
-#include "BuildConfig.h"
 #include "CommandLine.h"
 #include "Launch.h"
 #include "core/ContentChecker.h"
@@ -21,6 +19,7 @@
 #include "engine/services/SqliteStore.h"
 #include "engine/services/TeeServices.h"
 #include "resources/BuiltIn.h"
+#include "screens/ExternalPages.h"
 
 namespace {
 
@@ -61,12 +60,6 @@ int CheckContent(const std::filesystem::path& folder) {
     std::cerr << "wordwyrm: " << count << (count == 1 ? " problem" : " problems") << " in the content folder "
               << folder.string() << '\n';
     return 1;
-}
-
-std::set<std::string> AllowedPages() {
-    std::set<std::string> pages = {build::kStoreUrl, build::kFeedbackPositiveUrl, build::kFeedbackNegativeUrl};
-    for (const char* url : build::kSocialUrls) pages.insert(url);
-    return pages;
 }
 
 std::vector<std::pair<std::string, std::string_view>> BuiltInSounds() {
@@ -128,7 +121,7 @@ int main(int argc, char** argv) {
         engine::RecordingLog logRecord;
         engine::TeeAnalytics analytics(analyticsFile, analyticsRecord);
         engine::TeeLog log(stderrLog, logRecord);
-        engine::XdgLinkOpener links(AllowedPages(), log);
+        engine::XdgLinkOpener links(pages::All(), log);
         engine::World world({store.get(), &audio, &analytics, &links, &log, random.get(), &clock});
         LaunchGame(world, content);
         engine::headless::HeadlessSession session(world, {&audio, &analyticsRecord, &logRecord}, ReportBoard);
@@ -144,7 +137,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    engine::XdgLinkOpener links(AllowedPages(), stderrLog);
+    engine::XdgLinkOpener links(pages::All(), stderrLog);
     engine::World world({store.get(), &backend->GetAudio(), &analyticsFile, &links, &stderrLog, random.get(), &clock});
     LaunchGame(world, content);
     return backend->Run(world);

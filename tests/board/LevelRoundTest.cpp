@@ -252,7 +252,9 @@ TEST_F(LevelRoundTest, TheRatingPromptGateShowsOnceOnItsLevels) {
     bool requested = false;
     for (const auto& e : state["events"]) requested |= e["name"] == "AndroidRatingRequest";
     EXPECT_TRUE(requested);
-    Click("StartGame");
+    // Through the prompt: its thank-you button starts play.
+    for (const char* answer : {"ShowPositivePanel", "PositivePanelNegative", "StartGame"})
+        ASSERT_EQ(Click(answer)["ok"], true) << answer;
     Advance(0.1);
     EXPECT_FALSE(Board().BoardTiles.empty());
     Click("ReturnToMenu");

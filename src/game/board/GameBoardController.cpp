@@ -1,7 +1,5 @@
 #include "GameBoardController.h"
 
-#include <cstdio>
-
 #include "LetterTile.h"
 #include "TimerScript.h"
 #include "ZibbolineScript.h"
@@ -26,13 +24,6 @@ void Show(engine::Component* component, bool shown) {
     if (component) component->Object().SetActive(shown);
 }
 std::string Decimal(std::int64_t n) { return std::to_string(n); }
-
-std::string TodayText(engine::Clock& clock) {
-    engine::Date d = clock.TodayUtc();
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.day, d.month, d.year);
-    return text;
-}
 }  // namespace
 
 GameBoardController::~GameBoardController() {
@@ -79,7 +70,7 @@ void GameBoardController::PassGate() {
         Show(AndroidRatingPanel, true);
         ShowPlay(false);
         services.analytics->Report("AndroidRatingRequest", {});
-        services.store->SetString(keys::kAskedForReview, TodayText(*services.clock));
+        services.store->SetString(keys::kAskedForReview, DateText(services.clock->TodayUtc()));
     } else {
         StartGame();
     }

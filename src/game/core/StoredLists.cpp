@@ -1,8 +1,10 @@
 #include "StoredLists.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "LevelDetails.h"
+#include "engine/Services.h"
 
 namespace wordwyrm {
 
@@ -44,6 +46,12 @@ std::string ToUpper(std::string text) {
 std::int32_t EntryToInt(const std::string& entry) {
     std::int32_t value = 0;
     return ParseInt32(entry, value) ? value : 0;
+}
+
+std::string DateText(const engine::Date& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.day, date.month, date.year);
+    return text;
 }
 
 }  // namespace wordwyrm

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+struct Date;
+}
+
 namespace wordwyrm {
 
 // Splits at every separator; empty pieces stay, so "" gives one empty piece.
@@ -15,5 +19,8 @@ std::string ToUpper(std::string text);
 // A stored decimal entry. Stored strings may have been damaged outside the
 // game; an entry that is not a 32-bit decimal integer reads as 0.
 std::int32_t EntryToInt(const std::string& entry);
+
+// A date as the store keeps it: "dd/MM/yyyy".
+std::string DateText(const engine::Date& date);
 
 }  // namespace wordwyrm

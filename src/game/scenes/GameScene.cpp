@@ -1,4 +1,5 @@
 #include "BoardSceneKit.h"
+#include "RatingPromptKit.h"
 #include "SceneKit.h"
 #include "Scenes.h"
 #include "art/BoardPictures.h"
@@ -161,19 +162,14 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     tutorial.SetActive(false);
     board.TutorialPanel = &tutorial;
 
-    // The rating prompt's place: a simple panel whose close starts play.
+    // The rating prompt; its thank-you button starts play. The endless board has no handler of its own.
     engine::GameObject& rating = ui.CreateChild("AndroidRatingPanel");
-    rating.position = {0, 960, 0};
-    rating.AddComponent<engine::Panel>(&pictures::Panel(), Vec2{900, 700});
-    kit::AddLabel(rating, "Question", "Enjoying Wordwyrm?\nThanks for playing!", 64, {0, -120}, {800, 260},
-                  palette::kInk);
-    // The level board starts through its handler; the endless board has none of its own.
     std::function<void()> playOn = [&buttons] { buttons.StartGame(); };
     if (style.endless)
         playOn = [] {
             if (RandomModeController::instance) RandomModeController::instance->StartGame();
         };
-    kit::AddButton(rating, "RatingCloseButton", "StartGame", "Play on", std::move(playOn), {0, 180}, {560, 150});
+    kit::AddRatingPrompt(rating, {0, 1000}, {"StartGame", std::move(playOn)});
     rating.SetActive(false);
     board.AndroidRatingPanel = &rating;
 }

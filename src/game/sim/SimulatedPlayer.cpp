@@ -161,8 +161,10 @@ void SimulatedPlayer::EnterLevel(Round& round, int level) const {
     BoardController& board = round.Board();
     if (board.TutorialPanel && board.TutorialPanel->ActiveInHierarchy()) Click(round, "CompleteTutorial");
     if (GameBoardController* levelBoard = round.levelBoard;
-        levelBoard && levelBoard->AndroidRatingPanel && levelBoard->AndroidRatingPanel->ActiveInHierarchy())
-        Click(round, "StartGame");
+        levelBoard && levelBoard->AndroidRatingPanel && levelBoard->AndroidRatingPanel->ActiveInHierarchy()) {
+        // Happy to play on, but not to rate it now.
+        for (const char* answer : {"ShowPositivePanel", "PositivePanelNegative", "StartGame"}) Click(round, answer);
+    }
     AdvanceUntil(
         round, [&] { return Resting(board) || !board.GamePlaying; }, 10.0, "a first board at rest");
 }
