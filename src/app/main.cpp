@@ -16,6 +16,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/services/MemoryServices.h"
 #include "engine/services/RealServices.h"
+#include "engine/services/SafeStore.h"
 #include "engine/services/SqliteStore.h"
 #include "engine/services/TeeServices.h"
 #include "resources/BuiltIn.h"
@@ -121,8 +122,9 @@ int main(int argc, char** argv) {
         engine::RecordingLog logRecord;
         engine::TeeAnalytics analytics(analyticsFile, analyticsRecord);
         engine::TeeLog log(stderrLog, logRecord);
+        engine::SafeStore safeStore(*store, log);
         engine::XdgLinkOpener links(pages::All(), log);
-        engine::World world({store.get(), &audio, &analytics, &links, &log, random.get(), &clock});
+        engine::World world({&safeStore, &audio, &analytics, &links, &log, random.get(), &clock});
         LaunchGame(world, content);
         engine::headless::HeadlessSession session(world, {&audio, &analyticsRecord, &logRecord}, ReportBoard);
         return session.Run(std::cin, std::cout);
@@ -138,7 +140,8 @@ int main(int argc, char** argv) {
         return Fail(e.what());
     }
     engine::XdgLinkOpener links(pages::All(), stderrLog);
-    engine::World world({store.get(), &backend->GetAudio(), &analyticsFile, &links, &stderrLog, random.get(), &clock});
+    engine::SafeStore safeStore(*store, stderrLog);
+    engine::World world({&safeStore, &backend->GetAudio(), &analyticsFile, &links, &stderrLog, random.get(), &clock});
     LaunchGame(world, content);
     return backend->Run(world);
 }

@@ -26,6 +26,8 @@ public:
     };
     // Every stored key, sorted by name.
     virtual std::vector<Entry> AllEntries() = 0;
+    // A message for the player, once, when values could not be saved; empty otherwise.
+    virtual std::string TakeSaveProblem() { return {}; }
 };
 
 // Sound playback. Clips are named; the backend knows what each name sounds like.

@@ -4,6 +4,7 @@
 
 #include "challenge/ChallengeMenuController.h"
 #include "core/PlayerProgress.h"
+#include "engine/services/SafeStore.h"
 #include "engine/services/SqliteStore.h"
 #include "support/GameFixture.h"
 
@@ -160,6 +161,48 @@ TEST(StoreRestart, AStoredValueSurvivesARestart) {
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(FlowTest, WhenProgressCannotBeSavedThePlayerIsToldOnceAndPlayGoesOn) {
+    // A store that refuses writes, behind the game's safe store, as on a full disk.
+    struct Full : engine::MemoryStore {
+        bool full = false;
+        void SetInt(const std::string& key, std::int32_t value) override {
+            if (full) throw engine::StoreError("database or disk is full");
+            MemoryStore::SetInt(key, value);
+        }
+        void SetString(const std::string& key, const std::string& value) override {
+            if (full) throw engine::StoreError("database or disk is full");
+            MemoryStore::SetString(key, value);
+        }
+    } disk;
+    engine::SafeStore safe(disk, services.log);
+    TearDown();
+    store = &safe;
+    Launch();
+    ToMainMenu();
+    disk.full = true;
+    for (int round = 0; round < 2; ++round) {
+        Click("StartGame");
+        Advance(0.3);
+        ASSERT_EQ(Scene(), "Game");
+        // The time runs out and the results store the round's totals.
+        bool shown = false;
+        for (int step = 0; step < 180; ++step) {
+            Advance(0.5);
+            world->VisitActive([&](const engine::GameObject& o) { shown |= o.Name() == "SaveNoticePanel"; });
+        }
+        ASSERT_TRUE(State()["objects"].dump().find("PlayAgainButton") != std::string::npos);
+        EXPECT_EQ(shown, round == 0) << round;  // once, not on every write
+        Click("ReturnToMenuFromGameCompleteScreen");
+        Advance(8.0);
+    }
+    EXPECT_TRUE(safe.HasUnsaved());
+    const std::size_t kept = disk.AllEntries().size();
+    disk.full = false;
+    safe.SetInt("PlaySounds", 1);  // the next write takes what waited with it
+    EXPECT_FALSE(safe.HasUnsaved());
+    EXPECT_GT(disk.AllEntries().size(), kept);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The game's executable as a user meets it: options, bad content, data folders.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,9 +24,8 @@ using Result = ProcessResult;
 class ProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("wordwyrm-process-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("wordwyrm-process-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -59,8 +59,8 @@ TEST_F(ProcessTest, HelpVersionAndUnknownOptions) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("wordwyrm ", 0), 0u) << version.out;
 
-    for (std::vector<std::string> args : {std::vector<std::string>{"--bogus"}, {"--seed", "abc"}, {"stray"},
-                                          {"--max-frames", "-3"}}) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--bogus"}, {"--seed", "abc"}, {"stray"}, {"--max-frames", "-3"}}) {
         Result bad = Run(args);
         EXPECT_EQ(bad.exitCode, 2) << args[0];
         EXPECT_NE(bad.err.find("Usage"), std::string::npos) << bad.err;
@@ -76,7 +76,8 @@ TEST_F(ProcessTest, BadContentStopsStartUpWithOneMessage) {
     const Case cases[] = {
         {"Levels.json", "", "Levels: resource not found"},
         {"Levels.json", "{\"levelDetails\": [", "Levels: malformed JSON"},
-        {"Levels.json", R"({"levelDetails":[{"BaseLetters":"AB","BaseVowels":"A","BaseConsonants":"B","StarOne":"x"}]})",
+        {"Levels.json",
+         R"({"levelDetails":[{"BaseLetters":"AB","BaseVowels":"A","BaseConsonants":"B","StarOne":"x"}]})",
          "Levels: level 0, field \"StarOne\": expected an integer"},
         {"Levels.json", R"({"levelDetails":[{"BaseLetters":"AB","BaseVowels":"","BaseConsonants":"B"}]})",
          "Levels: level 0, field \"BaseVowels\": the letter supply is empty"},
@@ -88,6 +89,10 @@ TEST_F(ProcessTest, BadContentStopsStartUpWithOneMessage) {
         {"Dictionary.txt", "", "Dictionary: resource not found"},
         {"translations.json", R"({"packs":[]})", "translations: field \"packs\": expected exactly one pack"},
         {"Challenges.json", "[]", "Challenges: expected an object"},
+        // Numbers too large for the reader are content errors like any other malformed text.
+        {"Levels.json", R"({"levelDetails":[{"StarOne":1e400}]})", "Levels: malformed JSON: number overflow"},
+        {"Challenges.json", R"({"totalchallengewords":-1e400})", "Challenges: malformed JSON: number overflow"},
+        {"translations.json", R"({"packs":[1e999]})", "translations: malformed JSON: number overflow"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir / "content");
@@ -129,13 +134,14 @@ TEST_F(ProcessTest, AnUnusableDataFolderIsReported) {
 TEST_F(ProcessTest, AHeadlessSessionAnswersEachLineAndKeepsItsStorePrivate) {
     fs::path data = dir / "data";
     Result r = Run({"--headless", "--content", CopyContent().string(), "--data-dir", data.string(), "--seed", "7"},
-                   "{\"cmd\":\"advance\",\"seconds\":1.5}\n{\"cmd\":\"state\"}\nbroken\n{\"cmd\":\"quit\"}\n"
-                   "{\"cmd\":\"state\"}\n");
+                   "{\"cmd\":\"advance\",\"seconds\":1.5}\n{\"cmd\":\"state\"}\nbroken\n"
+                   "{\"cmd\":\"advance\",\"seconds\":1e400}\n{\"cmd\":\"quit\"}\n{\"cmd\":\"state\"}\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     std::vector<std::string> lines;
     std::istringstream out(r.out);
     for (std::string line; std::getline(out, line);) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 4u) << r.out;
+    ASSERT_EQ(lines.size(), 5u) << r.out;
+    EXPECT_EQ(lines[3], R"({"error":"the line is not valid JSON","ok":false})");
     auto first = nlohmann::json::parse(lines[0]);
     EXPECT_EQ(first["ok"], true);
     EXPECT_NEAR(first["time"].get<double>(), 1.5, 1e-4);
@@ -150,6 +156,37 @@ TEST_F(ProcessTest, TheDataFolderFollowsXdgDataHome) {
     Result r = Run({"--headless"}, R"({"cmd":"quit"})");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(fs::exists(dir / "home" / ".local" / "share" / "wordwyrm" / "progress.sqlite3"));
+}
+
+TEST_F(ProcessTest, ADamagedStoreIsReportedSafelyOrRefused) {
+    fs::path data = dir / "data";
+    ASSERT_EQ(Run({"--headless", "--data-dir", data.string()}, R"({"cmd":"quit"})").exitCode, 0);
+    auto sql = [&](const std::string& statement) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((data / "progress.sqlite3").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+        sqlite3_close(db);
+    };
+    // Bytes that are not UTF-8, a row with no key, a number past 32 bits.
+    sql("INSERT INTO store VALUES ('HighScores', NULL, CAST(x'3132ff' AS TEXT)), (NULL, 1, NULL), "
+        "('gemsFound', 99999999999, NULL)");
+    Result r = Run({"--headless", "--data-dir", data.string()},
+                   "{\"cmd\":\"advance\",\"seconds\":1.5}\n{\"cmd\":\"state\"}\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream out(r.out);
+    std::string line;
+    std::getline(out, line);
+    std::getline(out, line);
+    nlohmann::json state = nlohmann::json::parse(line);
+    EXPECT_EQ(state["scene"], "MainMenu");
+    EXPECT_EQ(state["store"]["HighScores"], "12\xEF\xBF\xBD");
+    EXPECT_EQ(state["store"]["gemsFound"], "99999999999");
+    // A table of another shape is refused before play, with the file left as it is.
+    sql("DROP TABLE store");
+    sql("CREATE TABLE store (key TEXT, value BLOB)");
+    Result refused = Run({"--headless", "--data-dir", data.string()}, R"({"cmd":"quit"})");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("is not this game's"), std::string::npos) << refused.err;
 }
 
 }  // namespace

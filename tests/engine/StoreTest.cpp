@@ -15,6 +15,7 @@
 
 #include "TempFolder.h"
 #include "engine/services/MemoryServices.h"
+#include "engine/services/SafeStore.h"
 #include "engine/services/SqliteStore.h"
 
 namespace enginetest {
@@ -187,6 +188,96 @@ TEST_F(SqliteStoreTest, AnUnusableLocationThrowsAReadableStoreError) {
             EXPECT_THAT(e.what(), ::testing::StartsWith("cannot "));
         }
     }
+}
+
+// Runs SQL on the store file through a second connection, as another program would.
+void Sql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+TEST_F(SqliteStoreTest, DamagedRowsReadAsAbsentAndAreListedSafely) {
+    { SqliteStore create(file); }
+    Sql(file,
+        "INSERT INTO store VALUES ('bytes', NULL, CAST(x'41ff42' AS TEXT)), (NULL, 3, NULL), ('huge', 1099511627776, "
+        "NULL), ('low', -2147483649, NULL), ('fine', 7, NULL)");
+    SqliteStore store(file);
+    EXPECT_EQ(store.GetString("bytes", "default"), "default");
+    EXPECT_EQ(store.GetInt("huge", -1), -1);
+    EXPECT_EQ(store.GetInt("low", -1), -1);
+    EXPECT_EQ(store.GetInt("fine", -1), 7);
+    std::vector<std::string> keys;
+    for (const auto& entry : store.AllEntries()) keys.push_back(entry.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"bytes", "fine", "huge", "low"}));  // the keyless row is left out
+    EXPECT_EQ(std::get<std::string>(store.AllEntries()[2].value), "1099511627776");
+}
+
+TEST_F(SqliteStoreTest, AStoreOfAnotherShapeIsRefusedAtOpening) {
+    Sql(file, "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT)");
+    try {
+        SqliteStore store(file);
+        ADD_FAILURE() << "accepted";
+    } catch (const StoreError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("its table has the columns (key,value)"));
+    }
+}
+
+// A store whose writes fail while `broken` is set.
+class FlakyStore : public engine::MemoryStore {
+public:
+    bool broken = false;
+    void SetInt(const std::string& key, std::int32_t value) override {
+        if (broken) throw StoreError("database or disk is full");
+        MemoryStore::SetInt(key, value);
+    }
+    void SetString(const std::string& key, const std::string& value) override {
+        if (broken) throw StoreError("database or disk is full");
+        MemoryStore::SetString(key, value);
+    }
+};
+
+TEST(SafeStore, UnsavedValuesStayInMemoryUntilAWriteSucceedsAndThePlayerIsToldOnce) {
+    FlakyStore inner;
+    engine::RecordingLog log;
+    engine::SafeStore store(inner, log);
+    store.SetInt("Level", 1);
+    inner.broken = true;
+    store.SetString("HighScores", "120");
+    store.SetInt("Level", 2);
+    EXPECT_EQ(store.GetString("HighScores", ""), "120");
+    EXPECT_EQ(store.GetInt("Level", 0), 2);
+    EXPECT_TRUE(store.HasKey("HighScores"));
+    EXPECT_EQ(inner.GetInt("Level", 0), 1);
+    EXPECT_THAT(log.lines, ::testing::ElementsAre(::testing::HasSubstr("database or disk is full")));
+    EXPECT_THAT(store.TakeSaveProblem(), ::testing::HasSubstr("can't be saved"));
+    EXPECT_EQ(store.TakeSaveProblem(), "");
+    // The next write that goes through takes everything waiting with it, oldest first.
+    inner.broken = false;
+    store.SetInt("Gems", 5);
+    EXPECT_FALSE(store.HasUnsaved());
+    EXPECT_EQ(inner.GetString("HighScores", ""), "120");
+    EXPECT_EQ(inner.GetInt("Level", 0), 2);
+    EXPECT_EQ(inner.GetInt("Gems", 0), 5);
+    EXPECT_EQ(log.lines.back(), "store: progress is saved again");
+    // Failing again later is logged again, but the player was told already.
+    inner.broken = true;
+    store.SetInt("Gems", 6);
+    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(store.TakeSaveProblem(), "");
+}
+
+TEST_F(SqliteStoreTest, ATableDroppedDuringPlayIsMadeAnewByTheNextWrite) {
+    SqliteStore store(file);
+    store.SetInt("Level", 3);
+    Sql(file, "DROP TABLE store");
+    store.SetString("HighScores", "1,2,3");
+    EXPECT_EQ(store.GetInt("Level", 0), 0);  // what the store held went with its table
+    SqliteStore reopened(file);
+    EXPECT_EQ(reopened.GetString("HighScores", ""), "1,2,3");
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ inline std::shared_ptr<const GameContent> SmallContent(std::string levels = kSma
                 std::string records;
                 for (int i = 1; i <= 9; ++i) {
                     if (i > 1) records += ",";
-                    records += R"({"LevelNumber":)" + std::to_string(i) +
-                              R"(,"BaseLetters":"CAT#","BaseVowels":"A","BaseConsonants":"T#","GemsTarget":3,"ChallengeWords":"cat"})";
+                    records +=
+                        R"({"LevelNumber":)" + std::to_string(i) +
+                        R"(,"BaseLetters":"CAT#","BaseVowels":"A","BaseConsonants":"T#","GemsTarget":3,"ChallengeWords":"cat"})";
                 }
                 return R"({"challengename":"Test","shortname":"TC","totalchallengewords":1,"challengelevels":[)" +
                        records + "]}";
@@ -61,7 +62,9 @@ inline std::shared_ptr<const GameContent> SmallContent(std::string levels = kSma
 class GameFixture : public ::testing::Test {
 protected:
     void Launch(std::shared_ptr<const GameContent> content = SmallContent()) {
-        world = std::make_unique<engine::World>(services.Get());
+        engine::Services used = services.Get();
+        if (store) used.store = store;
+        world = std::make_unique<engine::World>(used);
         LaunchGame(*world, std::move(content));
         session = std::make_unique<engine::headless::HeadlessSession>(
             *world, engine::headless::Recorders{&services.audio, &services.analytics, &services.log}, ReportBoard);
@@ -83,6 +86,7 @@ protected:
     }
 
     engine::MemoryServices services;
+    engine::KeyValueStore* store = nullptr;  // in place of the memory store, when set before Launch
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::headless::HeadlessSession> session;
 };

@@ -46,7 +46,8 @@ int HeadlessSession::Run(std::istream& in, std::ostream& out) {
     bool quit = false;
     while (!quit && std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        out << HandleLine(line, quit).dump() << '\n' << std::flush;
+        // Stored text may hold bytes that are not UTF-8: they are shown as U+FFFD, never refused.
+        out << HandleLine(line, quit).dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
     }
     return 0;
 }
@@ -55,7 +56,8 @@ json HeadlessSession::HandleLine(const std::string& line, bool& quit) {
     json command;
     try {
         command = json::parse(line);
-    } catch (const json::parse_error&) {
+    } catch (const json::exception&) {
+        // Malformed text, and numbers the reader cannot hold (1e400).
         return Error("the line is not valid JSON");
     }
     try {

@@ -22,8 +22,7 @@ void JsonLinesAnalytics::Report(const std::string& event, const AnalyticsValues&
     line["date"] = date;
     line["event"] = event;
     nlohmann::json fields = nlohmann::json::object();
-    for (const auto& [name, value] : values)
-        std::visit([&, &key = name](const auto& v) { fields[key] = v; }, value);
+    for (const auto& [name, value] : values) std::visit([&, &key = name](const auto& v) { fields[key] = v; }, value);
     line["values"] = fields;
     std::ofstream out(file_, std::ios::app);
     // Text that is not UTF-8 is written with replacement characters rather than stopping the game.

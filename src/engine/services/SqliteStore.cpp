@@ -1,13 +1,14 @@
 #include "SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace engine {
@@ -23,6 +24,41 @@ Statement Prepare(sqlite3* db, const char* sql) {
     if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return nullptr;
     return Statement(raw);
 }
+
+// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool ValidUtf8(const unsigned char* text, std::size_t length) {
+    std::size_t i = 0;
+    while (i < length) {
+        const unsigned char c = text[i];
+        std::size_t extra = 0;
+        std::uint32_t code = 0, least = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1, code = c & 0x1F, least = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, code = c & 0x0F, least = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, code = c & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if (i + k >= length || (text[i + k] & 0xC0) != 0x80) return false;
+            code = (code << 6) | (text[i + k] & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// A stored integer as the game's 32-bit value; one outside that range is damaged.
+bool Fits32(sqlite3_int64 value) {
+    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+}
 }  // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file) {
@@ -37,6 +73,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file) {
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=FULL");
         Exec("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)");
+        CheckShape();
     } catch (const StoreError&) {
         // No destructor runs for a store that failed to open.
         sqlite3_close(db_);
@@ -49,6 +86,20 @@ SqliteStore::~SqliteStore() { sqlite3_close(db_); }
 void SqliteStore::Fail(const std::string& what) const {
     std::string detail = db_ ? sqlite3_errmsg(db_) : "out of memory";
     throw StoreError(what + " " + file_.string() + ": " + detail);
+}
+
+void SqliteStore::CheckShape() {
+    // A table of another shape would be accepted here and fail on the first write during play.
+    Statement s = Prepare(db_, "SELECT name FROM pragma_table_info('store') ORDER BY cid");
+    if (!s) Fail("cannot read the store");
+    std::string columns;
+    while (sqlite3_step(s.get()) == SQLITE_ROW) {
+        const unsigned char* name = sqlite3_column_text(s.get(), 0);
+        columns += std::string(columns.empty() ? "" : ",") + (name ? reinterpret_cast<const char*>(name) : "");
+    }
+    if (columns != "key,int_value,text_value")
+        throw StoreError("the store " + file_.string() + " is not this game's: its table has the columns (" + columns +
+                         "), not (key,int_value,text_value); move the file away to start afresh");
 }
 
 void SqliteStore::Exec(const char* sql) {
@@ -65,7 +116,8 @@ std::int32_t SqliteStore::GetInt(const std::string& key, std::int32_t fallback) 
     if (!s) return fallback;
     sqlite3_bind_text(s.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(s.get()) != SQLITE_ROW) return fallback;
-    return static_cast<std::int32_t>(sqlite3_column_int64(s.get(), 0));
+    const sqlite3_int64 value = sqlite3_column_int64(s.get(), 0);
+    return Fits32(value) ? static_cast<std::int32_t>(value) : fallback;
 }
 
 std::string SqliteStore::GetString(const std::string& key, const std::string& fallback) {
@@ -74,27 +126,40 @@ std::string SqliteStore::GetString(const std::string& key, const std::string& fa
     sqlite3_bind_text(s.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(s.get()) != SQLITE_ROW) return fallback;
     const unsigned char* text = sqlite3_column_text(s.get(), 0);
-    int length = sqlite3_column_bytes(s.get(), 0);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)) : fallback;
+    const auto length = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0));
+    // Text damaged outside the game reads as absent.
+    if (!text || !ValidUtf8(text, length)) return fallback;
+    return std::string(reinterpret_cast<const char*>(text), length);
 }
 
-void SqliteStore::SetInt(const std::string& key, std::int32_t value) {
-    Statement s = Prepare(db_, "INSERT INTO store (key, int_value, text_value) VALUES (?1, ?2, NULL) "
-                               "ON CONFLICT(key) DO UPDATE SET int_value = ?2, text_value = NULL");
-    if (!s) Fail("cannot write to the store");
-    sqlite3_bind_text(s.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(s.get(), 2, value);
-    if (sqlite3_step(s.get()) != SQLITE_DONE) Fail("cannot write to the store");
+void SqliteStore::Write(const std::string& key, const std::int32_t* number, const std::string* text) {
+    const char* sql = number ? "INSERT INTO store (key, int_value, text_value) VALUES (?1, ?2, NULL) "
+                               "ON CONFLICT(key) DO UPDATE SET int_value = ?2, text_value = NULL"
+                             : "INSERT INTO store (key, int_value, text_value) VALUES (?1, NULL, ?2) "
+                               "ON CONFLICT(key) DO UPDATE SET int_value = NULL, text_value = ?2";
+    auto attempt = [&] {
+        Statement s = Prepare(db_, sql);
+        if (!s) return false;
+        sqlite3_bind_text(s.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (number)
+            sqlite3_bind_int64(s.get(), 2, *number);
+        else
+            sqlite3_bind_text(s.get(), 2, text->c_str(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+        return sqlite3_step(s.get()) == SQLITE_DONE;
+    };
+    if (attempt()) return;
+    // Another program may have dropped the table while the game runs: it is made anew, once.
+    const std::string first = sqlite3_errmsg(db_);
+    if (first.rfind("no such table", 0) == 0 &&
+        sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)",
+                     nullptr, nullptr, nullptr) == SQLITE_OK &&
+        attempt())
+        return;
+    Fail("cannot write to the store");
 }
 
-void SqliteStore::SetString(const std::string& key, const std::string& value) {
-    Statement s = Prepare(db_, "INSERT INTO store (key, int_value, text_value) VALUES (?1, NULL, ?2) "
-                               "ON CONFLICT(key) DO UPDATE SET int_value = NULL, text_value = ?2");
-    if (!s) Fail("cannot write to the store");
-    sqlite3_bind_text(s.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(s.get(), 2, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(s.get()) != SQLITE_DONE) Fail("cannot write to the store");
-}
+void SqliteStore::SetInt(const std::string& key, std::int32_t value) { Write(key, &value, nullptr); }
+void SqliteStore::SetString(const std::string& key, const std::string& value) { Write(key, nullptr, &value); }
 
 bool SqliteStore::HasKey(const std::string& key) {
     Statement s = Prepare(db_, "SELECT 1 FROM store WHERE key = ?1");
@@ -108,12 +173,22 @@ std::vector<KeyValueStore::Entry> SqliteStore::AllEntries() {
     Statement s = Prepare(db_, "SELECT key, int_value, text_value FROM store ORDER BY key");
     if (!s) return out;
     while (sqlite3_step(s.get()) == SQLITE_ROW) {
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+        // A row without a key can be neither read nor written by the game: it is left out.
+        const unsigned char* rawKey = sqlite3_column_text(s.get(), 0);
+        if (!rawKey) continue;
+        std::string key = reinterpret_cast<const char*>(rawKey);
         if (sqlite3_column_type(s.get(), 1) != SQLITE_NULL) {
-            out.push_back({key, static_cast<std::int32_t>(sqlite3_column_int64(s.get(), 1))});
+            // An integer outside the game's range is reported as the text of its digits.
+            const sqlite3_int64 value = sqlite3_column_int64(s.get(), 1);
+            if (Fits32(value))
+                out.push_back({key, static_cast<std::int32_t>(value)});
+            else
+                out.push_back({key, std::to_string(value)});
         } else {
             const unsigned char* text = sqlite3_column_text(s.get(), 2);
-            out.push_back({key, std::string(text ? reinterpret_cast<const char*>(text) : "")});
+            const auto length = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 2));
+            std::string value = text ? std::string(reinterpret_cast<const char*>(text), length) : "";
+            out.push_back({key, std::move(value)});
         }
     }
     return out;

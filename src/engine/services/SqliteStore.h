@@ -35,6 +35,9 @@ public:
 
 private:
     void Exec(const char* sql);
+    void CheckShape();
+    // Writes one value: `number` or `text`, whichever is given.
+    void Write(const std::string& key, const std::int32_t* number, const std::string* text);
     void Fail(const std::string& what) const;
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;

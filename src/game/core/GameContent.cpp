@@ -124,9 +124,12 @@ private:
 json ParseJson(const std::string& text, const std::string& resource) {
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Every error of the reader, a number out of range (1e400) among them, is a content error.
         std::string detail = e.what();
         auto at = detail.find("parse error");
+        if (at == std::string::npos) at = detail.find("] ");
+        if (at != std::string::npos && detail.compare(at, 2, "] ") == 0) at += 2;
         throw ContentError(resource + ": malformed JSON: " + (at == std::string::npos ? detail : detail.substr(at)));
     }
 }
