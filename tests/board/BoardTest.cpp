@@ -70,9 +70,9 @@ TEST_F(BoardTest, ATileJoinsTheChainOnlyFromAnExactNeighbour) {
         std::string chain;
     };
     const Case cases[] = {
-        {{{1, 1}, {2, 2}}, "JG"},                  // diagonal neighbour
-        {{{1, 1}, {3, 3}}, "J"},                   // two cells away
-        {{{0, 0}, {1, 0}, {0, 0}, {0, 1}}, "MNI"}, // back onto the chain adds nothing
+        {{{1, 1}, {2, 2}}, "JG"},                   // diagonal neighbour
+        {{{1, 1}, {3, 3}}, "J"},                    // two cells away
+        {{{0, 0}, {1, 0}, {0, 0}, {0, 1}}, "MNI"},  // back onto the chain adds nothing
         {{{0, 3}, {1, 2}, {2, 1}, {3, 0}}, "AFKP"},
     };
     for (const Case& c : cases) {
@@ -107,6 +107,50 @@ TEST_F(BoardTest, TheReleaseAnywhereSubmitsTheChainOfThePressedTile) {
     Pointer("move", 2, 0);
     Send({{"cmd", "pointer"}, {"action", "up"}, {"point", {1000, 100}}});
     EXPECT_EQ(board->scoredWords, std::vector<std::string>{"CAT"});
+}
+
+TEST_F(BoardTest, ASinkingTileTakesNoPressAndNoChainOutlivesItsRelease) {
+    Layout({"CAT.", "ZSZZ", "ZZZZ", "ZZZZ"});
+    Pointer("down", 0, 3);
+    Pointer("move", 1, 3);
+    Pointer("move", 2, 3);
+    Pointer("up", 2, 3);
+    ASSERT_EQ(board->scoredWords, std::vector<std::string>{"CAT"});
+    Step(12);  // the removed A sinks across the S below it
+    Pointer("down", 1, 2);
+    EXPECT_EQ(board->DisplayLetters, "S");  // the visible tile, not the hidden one
+    Step(30);
+    Pointer("up", 1, 2);
+    EXPECT_FALSE(board->MouseDown);
+    EXPECT_TRUE(board->SelectedLetters.empty());
+    Pointer("down", 3, 0);
+    EXPECT_EQ(board->DisplayLetters, "Z");
+    Pointer("up", 3, 0);
+}
+
+TEST_F(BoardTest, AChainEndsWhenItsTilesLeaveTheScreen) {
+    Layout({"....", "....", "....", "CAT."});
+    Pointer("down", 0, 0);
+    Pointer("move", 1, 0);
+    board->Object().SetActive(false);  // the round ends under the finger
+    EXPECT_FALSE(board->MouseDown);
+    EXPECT_TRUE(board->SelectedLetters.empty());
+    EXPECT_EQ(board->DisplayLetters, "");
+}
+
+TEST_F(BoardTest, GemsStillDroppingInWaitForTheNextSearch) {
+    // The corner chain's refill brings gems from above into the two left columns; the scan goes
+    // on to the top-left cell, whose list entry is such a gem, and the top row's resting gem would
+    // join two of them if they counted before they landed.
+    board->consonants = "#";
+    board->CreatePotLetters();
+    board->gemMin = board->gemMax = 1;
+    Layout({"ZZ#Z", "ZZZZ", "#ZZZ", "##ZZ"});
+    board->ProcessAllMovementFinished();
+    EXPECT_EQ(board->chains, std::vector<std::size_t>{3});
+    EXPECT_EQ(board->score, 75);
+    EXPECT_EQ(At(2, 3)->Letter, "#");
+    EXPECT_EQ(At(2, 3)->Object().position, (engine::Vec3{2, 3, 0}));
 }
 
 TEST_F(BoardTest, AValidWordTopsUpTheBarAndIsReplacedLetterForLetter) {
@@ -283,7 +327,8 @@ TEST_F(BoardTest, TheMascotCentresItsSegments) {
     Step();
     ASSERT_EQ(mascot.ZibboSegments->Children().size(), 3u);
     for (int k = 0; k < 3; ++k) {
-        float x = mascot.ZibboSegments->position.x + mascot.ZibboSegments->Children()[static_cast<std::size_t>(k)]->position.x;
+        float x = mascot.ZibboSegments->position.x +
+                  mascot.ZibboSegments->Children()[static_cast<std::size_t>(k)]->position.x;
         EXPECT_NEAR(x, (static_cast<float>(k) - 1.0f) * w, 1e-6f);
     }
     EXPECT_NEAR(mascot.ZibboHead->position.x, -0.68f - 1.5f * w, 1e-6f);

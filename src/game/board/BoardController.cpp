@@ -195,8 +195,10 @@ void BoardController::RemoveFromMovingList(const engine::Guid& g) {
 }
 
 bool BoardController::TileIsGem(int x, int y) const {
+    // Only a gem at rest in its cell joins a chain; one still dropping in waits for the next search.
     LetterTile* tile = TileAt(x, y);
-    return tile && tile->Letter == "#";
+    return tile && tile->Letter == "#" &&
+           SamePosition(tile->Object().position, {static_cast<float>(x), static_cast<float>(y), 0.0f});
 }
 
 LetterTile* BoardController::TileAt(int x, int y) const {

@@ -57,7 +57,8 @@ void GameBoardController::ResetPots() {
 void GameBoardController::PassGate() {
     const engine::Services& services = GetWorld().GetServices();
     std::string asked = services.store->GetString(keys::kAskedForReview, "");
-    bool ratingLevel = LevelDetails.LevelNumber == 6 || LevelDetails.LevelNumber == 66 || LevelDetails.LevelNumber == 156;
+    bool ratingLevel =
+        LevelDetails.LevelNumber == 6 || LevelDetails.LevelNumber == 66 || LevelDetails.LevelNumber == 156;
     if (LevelDetails.HasTutorial()) {
         Show(TutorialPanel, true);
         ShowPlay(false);
@@ -154,14 +155,15 @@ void GameBoardController::TimeIsUp() {
         const char* text;
         int multiplier;
     };
-    const Line lines[] = {{3, "{0}\nTHREE letter words.", 2}, {4, "{0}\nFOUR letter words.", 5},
+    const Line lines[] = {{3, "{0}\nTHREE letter words.", 2},  {4, "{0}\nFOUR letter words.", 5},
                           {5, "{0}\nFIVE letter words.", 10},  {6, "{0}\nSIX letter words.", 25},
                           {7, "{0}\nSEVEN letter words.", 50}, {8, "{0}\nEIGHT letter words.", 100}};
     int wordsPlayed = 0;
     for (const Line& line : lines) {
         int count = LetterCounter[line.length];
         wordsPlayed += count;
-        if (count > 0) ResultsText->SetFullText(engine::FormatText(line.text, {Decimal(count)}), count * line.multiplier);
+        if (count > 0)
+            ResultsText->SetFullText(engine::FormatText(line.text, {Decimal(count)}), count * line.multiplier);
     }
     auto distinct = static_cast<int>(WordCounter.size());
     if (distinct > 0)

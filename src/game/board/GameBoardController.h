@@ -36,8 +36,8 @@ public:
     engine::GameObject* AndroidRatingPanel = nullptr;
 
     // --- State ---
-    std::vector<std::string> RudeWordList{"pants", "bottom", "bum", "boobs", "willy", "shlong",
-                                          "poo",   "wee",    "poop", "boob", "wang",  "fart"};
+    std::vector<std::string> RudeWordList{"pants", "bottom", "bum",  "boobs", "willy", "shlong",
+                                          "poo",   "wee",    "poop", "boob",  "wang",  "fart"};
     std::vector<std::string> RudeWords;
     std::int32_t Level = 0;
     wordwyrm::LevelDetails LevelDetails;

@@ -20,7 +20,8 @@ void GameUIController::ReturnToMenu() {
 }
 
 void GameUIController::ReturnToMenuFromGameCompleteScreen() {
-    std::int32_t level = GameBoardController::instance ? GameBoardController::instance->Level : PlayerProgress::CurrentLevel;
+    std::int32_t level =
+        GameBoardController::instance ? GameBoardController::instance->Level : PlayerProgress::CurrentLevel;
     Analytics(*this).Report(engine::events::kGameOver, {{"level", level}});
     GameController::instance->PlaySFX_ButtonClick();
     GameController::instance->ReturnToMainMenu();

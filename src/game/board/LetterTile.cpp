@@ -87,11 +87,24 @@ void LetterTile::PlayParticle() {
 }
 
 void LetterTile::Destroy() {
+    // From its removal on, the tile takes no pointer events: it sinks out of sight under the others.
+    if (boxCollider) boxCollider->enabled = false;
     PlayParticle();
     engine::Vec3 p = rb2D->position;
     StartSequence(SmoothMovement({p.x, p.y - 2.0f, 0.0f}, true));
     if (face) face->enabled = false;
     if (engine::GameObject* letterSprite = Object().FindChild("LetterSprite")) letterSprite->SetActive(false);
+}
+
+void LetterTile::OnDisable() {
+    // A chain whose tile leaves the screen (the round ends, the scene goes) can no longer be
+    // released: it ends here, unsubmitted.
+    if (!board || !HasBeenSelected()) return;
+    board->ResetTileColour();
+    board->MouseDown = false;
+    board->DisplayLetters.clear();
+    board->ClearSelectedLetter();
+    board->UpdateMovement();
 }
 
 void LetterTile::OnPointerPressed() {

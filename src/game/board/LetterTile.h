@@ -54,6 +54,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
+    void OnDisable() override;
 
     void HighLightTile(bool highlight);
     void SetStartColour(engine::Color colour);
