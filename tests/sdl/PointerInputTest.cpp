@@ -4,6 +4,7 @@
 #include "engine/sdl/PointerInput.h"
 #include "engine/services/MemoryServices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollContainer.h"
 
 namespace engine::sdl {
 namespace {
@@ -99,6 +100,30 @@ TEST_F(PointerInputTest, CancelEndsAPressOnceAndTheLateReleaseIsDropped) {
     EXPECT_FALSE(world.Pointer().IsPressed());
     Feed(Mouse(SDL_MOUSEBUTTONUP, 270, 480));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerInputTest, TheWheelScrollsTheListWhereTheMouseIsTheWayTheSystemSays) {
+    GameObject& list = world.CreateObject("List");
+    list.position = {540, 1500, 0};
+    auto& scroll = list.AddComponent<ScrollContainer>(Vec2{800, 600});
+    auto wheel = [&](float y, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseY = y;
+        e.wheel.y = static_cast<Sint32>(y);
+        e.wheel.direction = direction;
+        e.wheel.which = which;
+        e.wheel.mouseX = 270;
+        e.wheel.mouseY = 750;  // canvas (540, 1500), on the list
+        Feed(e);
+        for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
+        return scroll.offsetMax.y;
+    };
+    EXPECT_FLOAT_EQ(wheel(-1, SDL_MOUSEWHEEL_NORMAL), 200) << "rolled towards the player: further down the list";
+    EXPECT_FLOAT_EQ(wheel(0.5f, SDL_MOUSEWHEEL_NORMAL), 100) << "a touchpad's half notch";
+    EXPECT_FLOAT_EQ(wheel(0.5f, SDL_MOUSEWHEEL_FLIPPED), 200) << "natural scrolling turns the way round";
+    EXPECT_FLOAT_EQ(wheel(-1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID), 200) << "made up from touches";
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ bool PointerInput::Handle(const SDL_Event& event, PointerRouter& pointer, const 
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
             return HandleFinger(event, pointer, mapping);
+        case SDL_MOUSEWHEEL:
+            HandleWheel(event.wheel, pointer, mapping);
+            return true;
         default:
             return false;
     }
@@ -65,6 +68,18 @@ bool PointerInput::HandleFinger(const SDL_Event& event, PointerRouter& pointer, 
         pointer.Up(point);
     }
     return true;
+}
+
+void PointerInput::HandleWheel(const SDL_MouseWheelEvent& wheel, PointerRouter& pointer, const CanvasMapping& mapping) {
+    if (wheel.which == SDL_TOUCH_MOUSEID) return;
+    float notches = wheel.preciseY;
+    if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    Vec2 point = MousePoint(wheel.mouseX, wheel.mouseY, mapping);
+#else
+    Vec2 point = pointer.Position();
+#endif
+    pointer.Wheel(point, notches);
 }
 
 void PointerInput::Cancel(PointerRouter& pointer) {

@@ -10,8 +10,9 @@
 namespace engine::sdl {
 
 // Turns mouse and touch events into pointer presses, moves and releases in
-// canvas pixels. The first finger down drives the pointer until it lifts;
-// mouse events that SDL makes up from touches are ignored.
+// canvas pixels, and the mouse wheel into wheel turns where the mouse is. The
+// first finger down drives the pointer until it lifts; mouse events that SDL
+// makes up from touches are ignored.
 class PointerInput {
 public:
     // Returns whether the event was a pointer event.
@@ -23,6 +24,7 @@ public:
 private:
     bool HandleMouse(const SDL_Event& event, PointerRouter& pointer, const CanvasMapping& mapping);
     bool HandleFinger(const SDL_Event& event, PointerRouter& pointer, const CanvasMapping& mapping);
+    void HandleWheel(const SDL_MouseWheelEvent& wheel, PointerRouter& pointer, const CanvasMapping& mapping);
 
     std::optional<SDL_FingerID> finger_;
     bool mouseHeld_ = false;
