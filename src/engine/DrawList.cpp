@@ -1,5 +1,6 @@
 #include "DrawList.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -48,8 +49,17 @@ DrawList CollectDrawList(const World& world) {
             drawable->Draw(list);
             if (list.items.size() == first) continue;
             std::optional<Rect> clip = ClipFor(object);
-            if (clip)
-                for (std::size_t i = first; i < list.items.size(); ++i) list.items[i].clip = clip;
+            if (!clip) continue;
+            for (std::size_t i = first; i < list.items.size(); ++i) list.items[i].clip = clip;
+            // What a scroll area has carried out of sight is not drawn at all, so a long list costs
+            // no more to draw than what shows of it.
+            auto hidden = [&](const DrawItem& item) {
+                Rect seen = item.rect.Intersect(*clip);
+                return seen.w <= 0.0f || seen.h <= 0.0f;
+            };
+            list.items.erase(
+                std::remove_if(list.items.begin() + static_cast<std::ptrdiff_t>(first), list.items.end(), hidden),
+                list.items.end());
         }
     });
     return list;

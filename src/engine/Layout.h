@@ -30,12 +30,27 @@ public:
     virtual Rect ClipCanvasRect() const = 0;
 };
 
-// Something a drag can scroll.
+// Something a drag or a mouse wheel can scroll. Deltas are in canvas pixels and
+// move what scrolls the way a finger would: negative y carries it up.
 class Scrollable {
 public:
     virtual ~Scrollable() = default;
+    // A press landed on it: whatever it was doing by itself stops.
+    virtual void Hold() {}
+    // Follows a drag at once.
     virtual void ScrollBy(Vec2 canvasDelta) = 0;
+    // The drag is over.
     virtual void EndScroll() {}
+    // Glides smoothly by a distance over the next frames (wheel, keys).
+    virtual void GlideBy(Vec2 /*canvasDelta*/) {}
+};
+
+// Keeps the offsets of the scroll container on the same object within limits.
+// The container applies it after every move it makes, before anything is drawn.
+class ScrollConstraint {
+public:
+    virtual ~ScrollConstraint() = default;
+    virtual void Constrain(Vec2& offsetMin, Vec2& offsetMax) const = 0;
 };
 
 // The intersection of every clip area above the object, if any.

@@ -47,10 +47,8 @@ void PointerRouter::Down(Vec2 canvasPoint) {
     scrolling_ = false;
     pressPoint_ = canvasPoint;
     pressedObject_ = hovered_;
-    scrollTarget_ = nullptr;
-    for (GameObject* o = pressedObject_; o && !scrollTarget_; o = o->Parent())
-        for (const auto& c : o->Components())
-            if (dynamic_cast<Scrollable*>(c.get())) scrollTarget_ = o;
+    scrollTarget_ = ScrollableAbove(pressedObject_);
+    if (scrollTarget_) ForEachScrollable(*scrollTarget_, [](Scrollable& s) { s.Hold(); });
     Send(pressedObject_, &PointerHandler::OnPointerPressed);
 }
 
@@ -64,8 +62,7 @@ void PointerRouter::Move(Vec2 canvasPoint) {
             last = pressPoint_;
         }
         if (scrolling_) {
-            for (const auto& c : scrollTarget_->Components())
-                if (auto* s = dynamic_cast<Scrollable*>(c.get())) s->ScrollBy(canvasPoint - last);
+            ForEachScrollable(*scrollTarget_, [&](Scrollable& s) { s.ScrollBy(canvasPoint - last); });
             return;
         }
     }
@@ -77,9 +74,7 @@ void PointerRouter::Up(Vec2 canvasPoint) {
     Move(canvasPoint);
     pressed_ = false;
     bool clicked = !scrolling_ && pressedObject_ && HitTest(canvasPoint) == pressedObject_;
-    if (scrolling_ && scrollTarget_)
-        for (const auto& c : scrollTarget_->Components())
-            if (auto* s = dynamic_cast<Scrollable*>(c.get())) s->EndScroll();
+    if (scrolling_ && scrollTarget_) ForEachScrollable(*scrollTarget_, [](Scrollable& s) { s.EndScroll(); });
     scrolling_ = false;
     scrollTarget_ = nullptr;
     Send(pressedObject_, &PointerHandler::OnPointerReleased);
@@ -88,17 +83,22 @@ void PointerRouter::Up(Vec2 canvasPoint) {
     pressedObject_ = nullptr;
 }
 
-void PointerRouter::Wheel(Vec2 canvasDelta) {
-    if (pressed_) return;
-    for (GameObject* o = HitTest(position_); o; o = o->Parent()) {
-        for (const auto& c : o->Components()) {
-            if (auto* s = dynamic_cast<Scrollable*>(c.get())) {
-                s->ScrollBy(canvasDelta);
-                s->EndScroll();
-                return;
-            }
-        }
-    }
+void PointerRouter::Wheel(Vec2 canvasPoint, float notches) {
+    GameObject* target = ScrollableAbove(HitTest(canvasPoint));
+    if (!target || notches == 0.0f) return;
+    ForEachScrollable(*target, [&](Scrollable& s) { s.GlideBy({0.0f, notches * kWheelStep}); });
+}
+
+GameObject* PointerRouter::ScrollableAbove(GameObject* object) {
+    for (GameObject* o = object; o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (dynamic_cast<Scrollable*>(c.get())) return o;
+    return nullptr;
+}
+
+void PointerRouter::ForEachScrollable(GameObject& object, const std::function<void(Scrollable&)>& action) {
+    for (const auto& c : object.Components())
+        if (auto* s = dynamic_cast<Scrollable*>(c.get())) action(*s);
 }
 
 void PointerRouter::Forget(const GameObject& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Math.h"
@@ -8,6 +9,7 @@ namespace engine {
 
 class GameObject;
 class World;
+class Scrollable;
 
 // Implemented by components that want pointer events on their object.
 class PointerHandler {
@@ -24,7 +26,8 @@ public:
 
 // Turns raw pointer positions (canvas pixels) into pressed, entered, exited,
 // released and clicked events on the topmost hit object. A drag that starts
-// inside a scroll container and moves far enough scrolls it instead of clicking.
+// inside a scroll container and moves far enough scrolls it instead of clicking;
+// a mouse wheel glides the scroll container under the pointer.
 class PointerRouter {
 public:
     explicit PointerRouter(World& world) : world_(world) {}
@@ -32,9 +35,9 @@ public:
     void Down(Vec2 canvasPoint);
     void Move(Vec2 canvasPoint);
     void Up(Vec2 canvasPoint);
-    // Scrolls the scroll area under the pointer as a drag by `canvasDelta` would (a mouse wheel);
-    // nothing while a press is held.
-    void Wheel(Vec2 canvasDelta);
+    // The wheel turned by `notches` at a canvas point: positive away from the
+    // player, which brings the top of a list into view. Fractions are allowed.
+    void Wheel(Vec2 canvasPoint, float notches);
     // Forgets pressed and hovered objects (after a scene change, or when the
     // object is destroyed).
     void Forget(const GameObject& object);
@@ -46,10 +49,15 @@ public:
 
     // Pixels a press may travel before it becomes a scroll.
     static constexpr float kScrollThreshold = 16.0f;
+    // Canvas pixels one wheel notch scrolls.
+    static constexpr float kWheelStep = 200.0f;
 
 private:
     void Send(GameObject* object, void (PointerHandler::*event)());
     void UpdateHover(Vec2 canvasPoint);
+    // The nearest object from `object` up that something can scroll, if any.
+    static GameObject* ScrollableAbove(GameObject* object);
+    static void ForEachScrollable(GameObject& object, const std::function<void(Scrollable&)>& action);
 
     World& world_;
     GameObject* hovered_ = nullptr;

@@ -9,7 +9,8 @@ World::World(Services services)
     : services_(services),
       sceneRoot_(std::make_unique<GameObject>(*this, "")),
       persistentRoot_(std::make_unique<GameObject>(*this, "")),
-      pointer_(*this) {}
+      pointer_(*this),
+      keys_(*this) {}
 
 World::~World() {
     // Objects stop their sequences as they go, before their components do.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameObject.h"
+#include "KeyRouter.h"
 #include "PointerRouter.h"
 #include "Scheduler.h"
 #include "Services.h"
@@ -59,6 +60,7 @@ public:
     void KeepAwake() { awake_ = true; }
 
     PointerRouter& Pointer() { return pointer_; }
+    KeyRouter& Keys() { return keys_; }
     Scheduler& Sequences() { return scheduler_; }
 
     // Scene roots (drawn first) and surviving objects (drawn above them).
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<GameObject> persistentRoot_;
     Scheduler scheduler_;
     PointerRouter pointer_;
+    KeyRouter keys_;
     std::map<std::string, SceneBuilder> scenes_;
     std::string currentScene_;
 

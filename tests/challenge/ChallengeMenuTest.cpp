@@ -171,6 +171,7 @@ TEST_F(ChallengeMenuTest, TheWholeWordListScrollsAndStopsAtItsEnd) {
     auto drag = [&](float dy) {
         Send({{"cmd", "pointer"}, {"action", "down"}, {"point", {centre.x, centre.y}}});
         Send({{"cmd", "pointer"}, {"action", "move"}, {"point", {centre.x, centre.y + dy}}});
+        Advance(0.2);  // the finger comes to rest, so the list does not coast on
         Send({{"cmd", "pointer"}, {"action", "up"}, {"point", {centre.x, centre.y + dy}}});
     };
     drag(-200);

@@ -61,6 +61,9 @@ TEST_F(PlayerProgressTest, DamagedListsReadAsZeroWhereUnreadable) {
     EXPECT_EQ(List(), "abc,40,7");  // the other entries are kept as they were
     store.SetString("HighScores", "99999999999999");
     EXPECT_EQ(PlayerProgress::GetLevelHighScore(0), 0);
+    store.SetString("HighScores", "-40,12");
+    EXPECT_EQ(PlayerProgress::GetLevelHighScore(0), 0) << "no score the game stores is negative";
+    EXPECT_EQ(PlayerProgress::GetLevelHighScore(1), 12);
 }
 
 TEST(BaseControllerTest, ReadsTheStoredSwitches) {

@@ -122,7 +122,10 @@ TEST_F(FlowTest, BadCommandsAnswerWithAnErrorAndTheSessionGoesOn) {
                            R"({"cmd":"click","handler":"Nope"})",
                            R"({"cmd":"pointer","action":"down","cell":[0,0]})",
                            R"({"cmd":"pointer","action":"hop","point":[1,2]})",
-                           R"({"cmd":"pointer","action":"down","point":[1]})"};
+                           R"({"cmd":"pointer","action":"down","point":[1]})",
+                           R"({"cmd":"wheel","point":[540,960]})",
+                           R"({"cmd":"wheel","point":[540,960],"notches":1e9})",
+                           R"({"cmd":"key","key":"Tab"})"};
     for (const char* line : lines) {
         json answer = session->HandleLine(line, quit);
         EXPECT_EQ(answer["ok"], false) << line;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -364,31 +365,6 @@ TEST_F(ScrollTest, WithAKnownContentHeightADragStopsAtEitherEnd) {
     }
 }
 
-TEST_F(ScrollTest, TheWheelScrollsTheAreaUnderThePointerOnly) {
-    struct Case {
-        const char* name;
-        Vec2 pointer;
-        bool held;
-        float offsetAfter;
-    };
-    const Case cases[] = {
-        {"over the item", kItem, false, 60},
-        {"over the area's empty part", {540, 1300}, false, 60},
-        {"outside the area", {540, 200}, false, 0},
-        {"while a press is held", kItem, true, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        scroll->offsetMin = {};
-        scroll->offsetMax = {};
-        world.Pointer().Move(c.pointer);
-        if (c.held) world.Pointer().Down(c.pointer);
-        world.Pointer().Wheel({0, -120});
-        if (c.held) world.Pointer().Up(c.pointer);
-        EXPECT_FLOAT_EQ(scroll->offsetMax.y, c.offsetAfter);
-    }
-}
-
 TEST_F(ScrollTest, ASmallWobbleIsStillAClick) {
     world.Pointer().Down(kItem);
     world.Pointer().Move({kItem.x + 6, kItem.y - 8});
@@ -409,6 +385,109 @@ TEST_F(ScrollTest, SetOffsetsMoveTheContentAndWhatCanBeHit) {
     scroll->offsetMax.y = 150;
     RunFrames(1);
     EXPECT_EQ(HitName({540, 360}), "") << "content scrolled out of the area is clipped";
+}
+
+// Keeps the offsets between 0 and 300, as a list's clamp would.
+class Limits : public engine::Component, public engine::ScrollConstraint {
+public:
+    void Constrain(Vec2& offsetMin, Vec2& offsetMax) const override {
+        float y = std::clamp(offsetMax.y, 0.0f, 300.0f);
+        offsetMin.y += y - offsetMax.y;
+        offsetMax.y = y;
+    }
+};
+
+class LimitedScrollTest : public ScrollTest {
+protected:
+    LimitedScrollTest() { scroll->Object().AddComponent<Limits>(); }
+    float Offset() const { return scroll->offsetMax.y; }
+    // Where the content is drawn, in container units below the area's top edge.
+    float Shown() const { return -scroll->Content().position.y - 250; }
+};
+
+TEST_F(LimitedScrollTest, ADragFollowsTheFingerAndStopsAtTheLimitsWithoutOvershooting) {
+    world.Pointer().Down({540, 1300});
+    world.Pointer().Move({540, 1000});  // 300 px up: 150 units
+    EXPECT_FLOAT_EQ(Offset(), 150);
+    world.Pointer().Move({540, 300});  // 500 units in all, past the limit
+    EXPECT_FLOAT_EQ(Offset(), 300);
+    EXPECT_FLOAT_EQ(Shown(), 300) << "nothing past the limit is ever shown";
+    world.Pointer().Move({540, 400});  // back down by 50 units: it follows at once
+    EXPECT_FLOAT_EQ(Offset(), 250);
+    RunFrames(10);
+    world.Pointer().Up({540, 400});
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(Offset(), 250) << "a finger that had come to rest leaves the list where it is";
+}
+
+TEST_F(LimitedScrollTest, AFlingCoastsSlowsDownAndStopsAtTheLimit) {
+    world.Pointer().Down({540, 1400});
+    for (float y = 1380; y >= 1300; y -= 20) {
+        world.Pointer().Move({540, y});  // 10 units a frame: 600 units a second
+        RunFrames(1);
+    }
+    world.Pointer().Up({540, 1300});
+    const float released = Offset();
+    std::vector<float> steps;
+    for (int i = 0; i < 120; ++i) {
+        float before = Offset();
+        RunFrames(1);
+        steps.push_back(Offset() - before);
+    }
+    EXPECT_GT(steps.front(), 5.0f);
+    EXPECT_GT(Offset(), released + 100);
+    for (std::size_t i = 1; i < steps.size(); ++i) ASSERT_LE(steps[i], steps[i - 1] + 1e-4f) << "frame " << i;
+    EXPECT_FLOAT_EQ(Offset(), 300) << "it coasts into the limit and rests there";
+    EXPECT_FALSE(scroll->Moving());
+}
+
+TEST_F(LimitedScrollTest, TheWheelGlidesWhatIsUnderThePointerSmoothlyIntoTheLimits) {
+    world.Pointer().Wheel({540, 1300}, -1);  // one notch towards the player: 200 px, 100 units
+    EXPECT_FLOAT_EQ(Offset(), 0) << "the glide starts with the next frame";
+    RunFrames(1);
+    EXPECT_GT(Offset(), 0);
+    EXPECT_LT(Offset(), 50);
+    RunFrames(60);
+    EXPECT_FLOAT_EQ(Offset(), 100);
+    world.Pointer().Wheel({540, 1300}, -1.5f);
+    world.Pointer().Wheel({540, 1300}, -1.5f);  // the turns add up, and the sum is held at the limit
+    float previous = Offset();
+    for (int i = 0; i < 60; ++i) {
+        RunFrames(1);
+        ASSERT_GE(Offset(), previous);
+        ASSERT_LE(Offset(), 300);
+        previous = Offset();
+    }
+    EXPECT_FLOAT_EQ(Offset(), 300);
+    world.Pointer().Wheel({540, 200}, 3);  // above the area: nothing there scrolls
+    RunFrames(60);
+    EXPECT_FLOAT_EQ(Offset(), 300);
+}
+
+TEST_F(LimitedScrollTest, KeysStepThePageAndReachTheEnds) {
+    struct Case {
+        engine::Key key;
+        float offset;
+    };
+    // The area is 500 units tall: an arrow moves a fifth of it, a page key four fifths.
+    const Case cases[] = {{engine::Key::Down, 100}, {engine::Key::Down, 200}, {engine::Key::Up, 100},
+                          {engine::Key::End, 300},  {engine::Key::PageUp, 0}, {engine::Key::PageDown, 300},
+                          {engine::Key::Home, 0}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(world.Keys().Press(c.key));
+        RunFrames(90);
+        EXPECT_FLOAT_EQ(Offset(), c.offset) << engine::KeyName(c.key);
+    }
+}
+
+TEST_F(ScrollTest, KeysGoToTheTopmostHandlerOnlyWithoutLimitsTheEndIsUnknown) {
+    EXPECT_TRUE(world.Keys().Press(engine::Key::End));
+    RunFrames(60);
+    EXPECT_EQ(scroll->offsetMax.y, 0.0f);
+    scroll->Object().SetActive(false);
+    EXPECT_FALSE(world.Keys().Press(engine::Key::Down)) << "a hidden list takes no keys";
+    EXPECT_EQ(engine::KeyNamed("PageDown"), engine::Key::PageDown);
+    EXPECT_EQ(engine::KeyNamed("Tab"), std::nullopt);
 }
 
 }  // namespace

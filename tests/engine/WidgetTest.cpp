@@ -166,6 +166,14 @@ TEST_F(DrawTest, WhatAScrollAreaHoldsIsClippedToIt) {
             EXPECT_EQ(item.clip, std::nullopt) << "an area does not clip its own picture";
         }
     }
+
+    // What is scrolled wholly out of sight is left out; what shows in part stays, clipped.
+    outerScroll.SetOffsets({0, 60}, {0, 60});
+    list = CollectDrawList(world);
+    EXPECT_EQ(FindText(list, "row"), nullptr);
+    ASSERT_NE(FindText(list, "cell"), nullptr);
+    outerScroll.SetOffsets({0, 30}, {0, 30});
+    EXPECT_NE(FindText(CollectDrawList(world), "row"), nullptr);
 }
 
 TEST_F(WidgetTest, AGridPlacesItsShownChildrenInRowsAndTellsItsScrollAreaItsHeight) {

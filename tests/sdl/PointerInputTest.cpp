@@ -102,25 +102,28 @@ TEST_F(PointerInputTest, CancelEndsAPressOnceAndTheLateReleaseIsDropped) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(PointerInputTest, TheWheelScrollsByAStepANotchAwayFromYouShowingWhatIsAbove) {
+TEST_F(PointerInputTest, TheWheelScrollsTheListWhereTheMouseIsTheWayTheSystemSays) {
     GameObject& list = world.CreateObject("List");
-    list.position = {540, 400, 0};
-    auto& scroll = list.AddComponent<ScrollContainer>(Vec2{800, 400});
-    auto wheel = [](int y, Uint32 direction, Uint32 which = 0) {
+    list.position = {540, 1500, 0};
+    auto& scroll = list.AddComponent<ScrollContainer>(Vec2{800, 600});
+    auto wheel = [&](float y, Uint32 direction, Uint32 which = 0) {
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = y;
+        e.wheel.preciseY = y;
+        e.wheel.y = static_cast<Sint32>(y);
         e.wheel.direction = direction;
         e.wheel.which = which;
-        return e;
+        e.wheel.mouseX = 270;
+        e.wheel.mouseY = 750;  // canvas (540, 1500), on the list
+        Feed(e);
+        for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
+        return scroll.offsetMax.y;
     };
-    Feed(Mouse(SDL_MOUSEMOTION, 270, 200));
-    Feed(wheel(-2, SDL_MOUSEWHEEL_NORMAL));
-    EXPECT_FLOAT_EQ(scroll.offsetMax.y, 2 * PointerInput::kWheelStep) << "towards you shows what is below";
-    Feed(wheel(-1, SDL_MOUSEWHEEL_FLIPPED));
-    EXPECT_FLOAT_EQ(scroll.offsetMax.y, PointerInput::kWheelStep);
-    Feed(wheel(1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID));
-    EXPECT_FLOAT_EQ(scroll.offsetMax.y, PointerInput::kWheelStep) << "a wheel made from touches is ignored";
+    EXPECT_FLOAT_EQ(wheel(-1, SDL_MOUSEWHEEL_NORMAL), 200) << "rolled towards the player: further down the list";
+    EXPECT_FLOAT_EQ(wheel(0.5f, SDL_MOUSEWHEEL_NORMAL), 100) << "a touchpad's half notch";
+    EXPECT_FLOAT_EQ(wheel(0.5f, SDL_MOUSEWHEEL_FLIPPED), 200) << "natural scrolling turns the way round";
+    EXPECT_FLOAT_EQ(wheel(-1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID), 200) << "made up from touches";
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

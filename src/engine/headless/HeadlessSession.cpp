@@ -77,6 +77,8 @@ json HeadlessSession::Handle(const json& command, bool& quit) {
     if (name == "advance") return Advance(command);
     if (name == "click") return Click(command);
     if (name == "pointer") return Pointer(command);
+    if (name == "wheel") return Wheel(command);
+    if (name == "key") return Key(command);
     if (name == "state") return State();
     if (name == "quit") {
         quit = true;
@@ -141,6 +143,29 @@ json HeadlessSession::Pointer(const json& command) {
     return {{"ok", true}};
 }
 
+json HeadlessSession::Wheel(const json& command) {
+    auto point = command.find("point");
+    auto notches = command.find("notches");
+    if (point == command.end() || notches == command.end() || !notches->is_number())
+        throw CommandError("\"wheel\" needs a \"point\" and \"notches\"");
+    float turned = notches->get<float>();
+    if (!std::isfinite(turned) || std::fabs(turned) > 1000.0f)
+        throw CommandError("\"notches\" must be between -1000 and 1000");
+    world_.Pointer().Wheel(ReadPair(*point, "point"), turned);
+    Step();
+    return {{"ok", true}};
+}
+
+json HeadlessSession::Key(const json& command) {
+    auto key = command.find("key");
+    if (key == command.end() || !key->is_string()) throw CommandError("\"key\" needs a \"key\" name");
+    std::optional<engine::Key> pressed = KeyNamed(key->get<std::string>());
+    if (!pressed) throw CommandError("unknown key \"" + key->get<std::string>() + "\"");
+    world_.Keys().Press(*pressed);
+    Step();
+    return {{"ok", true}};
+}
+
 json HeadlessSession::State() {
     json state = {{"ok", true}, {"scene", world_.CurrentSceneName()}, {"time", world_.Time()}};
     json objects = json::array();
@@ -150,7 +175,13 @@ json HeadlessSession::State() {
             o["text"] = label->text;
             o["opacity"] = label->Opacity();
         }
-        if (auto* button = object.GetComponent<Button>()) o["handler"] = button->handler;
+        if (auto* button = object.GetComponent<Button>()) {
+            o["handler"] = button->handler;
+            // The part of the button the pointer can reach: scroll areas hide the rest.
+            Rect reach = button->CanvasBounds();
+            if (std::optional<Rect> clip = ClipFor(object)) reach = reach.Intersect(*clip);
+            o["rect"] = {reach.x, reach.y, reach.w, reach.h};
+        }
         objects.push_back(std::move(o));
     });
     state["objects"] = std::move(objects);

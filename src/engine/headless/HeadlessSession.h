@@ -40,6 +40,8 @@ private:
     nlohmann::json Advance(const nlohmann::json& command);
     nlohmann::json Click(const nlohmann::json& command);
     nlohmann::json Pointer(const nlohmann::json& command);
+    nlohmann::json Wheel(const nlohmann::json& command);
+    nlohmann::json Key(const nlohmann::json& command);
     nlohmann::json State();
 
     World& world_;

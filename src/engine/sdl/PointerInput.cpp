@@ -20,18 +20,13 @@ bool PointerInput::Handle(const SDL_Event& event, PointerRouter& pointer, const 
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
             return HandleMouse(event, pointer, mapping);
-        case SDL_MOUSEWHEEL:
-            // Turning the wheel away from you shows what lies above, like dragging down.
-            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
-                const float notches = static_cast<float>(event.wheel.y) *
-                                      (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
-                pointer.Wheel({0.0f, notches * kWheelStep});
-            }
-            return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
             return HandleFinger(event, pointer, mapping);
+        case SDL_MOUSEWHEEL:
+            HandleWheel(event.wheel, pointer, mapping);
+            return true;
         default:
             return false;
     }
@@ -73,6 +68,18 @@ bool PointerInput::HandleFinger(const SDL_Event& event, PointerRouter& pointer, 
         pointer.Up(point);
     }
     return true;
+}
+
+void PointerInput::HandleWheel(const SDL_MouseWheelEvent& wheel, PointerRouter& pointer, const CanvasMapping& mapping) {
+    if (wheel.which == SDL_TOUCH_MOUSEID) return;
+    float notches = wheel.preciseY;
+    if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    Vec2 point = MousePoint(wheel.mouseX, wheel.mouseY, mapping);
+#else
+    Vec2 point = pointer.Position();
+#endif
+    pointer.Wheel(point, notches);
 }
 
 void PointerInput::Cancel(PointerRouter& pointer) {

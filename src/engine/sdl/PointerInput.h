@@ -10,13 +10,11 @@
 namespace engine::sdl {
 
 // Turns mouse and touch events into pointer presses, moves and releases in
-// canvas pixels. The first finger down drives the pointer until it lifts;
-// mouse events that SDL makes up from touches are ignored. The mouse wheel
-// scrolls what lies under the pointer by kWheelStep canvas pixels a notch.
+// canvas pixels, and the mouse wheel into wheel turns where the mouse is. The
+// first finger down drives the pointer until it lifts; mouse events that SDL
+// makes up from touches are ignored.
 class PointerInput {
 public:
-    static constexpr float kWheelStep = 120.0f;
-
     // Returns whether the event was a pointer event.
     bool Handle(const SDL_Event& event, PointerRouter& pointer, const CanvasMapping& mapping);
     // Ends a press in progress where the pointer last was (when the game stops
@@ -26,6 +24,7 @@ public:
 private:
     bool HandleMouse(const SDL_Event& event, PointerRouter& pointer, const CanvasMapping& mapping);
     bool HandleFinger(const SDL_Event& event, PointerRouter& pointer, const CanvasMapping& mapping);
+    void HandleWheel(const SDL_MouseWheelEvent& wheel, PointerRouter& pointer, const CanvasMapping& mapping);
 
     std::optional<SDL_FingerID> finger_;
     bool mouseHeld_ = false;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "KeyInput.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -151,6 +153,9 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Loop& loop, World& world) {
             // window manager says the window has the focus again.
             SetHold(FramePacer::Hold::Unfocused, false, loop, world);
             break;
+        case SDL_KEYDOWN:
+            if (auto key = KeyFor(event.key.keysym.sym); key && !loop.pacer.Held()) world.Keys().Press(*key);
+            return;
         default:
             break;
     }

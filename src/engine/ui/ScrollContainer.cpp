@@ -2,10 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "../GameObject.h"
+#include "../World.h"
 
 namespace engine {
+
+namespace {
+// Slower than this (local units a second) a coasting list stops.
+constexpr float kStopSpeed = 5.0f;
+// Closer than this to its target a glide ends there.
+constexpr float kGlideSnap = 0.5f;
+// Slower than this (local units a second) a finger that lets go does not fling the list.
+constexpr float kMinFlingSpeed = 60.0f;
+// The share of the area's height one arrow key press scrolls, and one page key.
+constexpr float kKeyStep = 0.2f;
+constexpr float kPageStep = 0.8f;
+}  // namespace
 
 void ScrollContainer::Awake() {
     content_ = &Object().CreateChild("Content");
@@ -14,20 +28,135 @@ void ScrollContainer::Awake() {
 
 GameObject& ScrollContainer::Content() { return *content_; }
 
-void ScrollContainer::Update(float) { PlaceContent(); }
+void ScrollContainer::SetOffsets(Vec2 lowerLeft, Vec2 upperRight) {
+    offsetMin = lowerLeft;
+    offsetMax = upperRight;
+    PlaceContent();
+}
+
+void ScrollContainer::Update(float dt) {
+    if (dragging_) {
+        recentDrag_.push_back({dt, draggedThisFrame_});
+        draggedThisFrame_ = 0.0f;
+        float seconds = 0.0f;
+        for (const DragStep& step : recentDrag_) seconds += step.seconds;
+        while (!recentDrag_.empty() && seconds - recentDrag_.front().seconds >= kFlingWindow) {
+            seconds -= recentDrag_.front().seconds;
+            recentDrag_.erase(recentDrag_.begin());
+        }
+    } else if (glideTarget_) {
+        float left = *glideTarget_ - offsetMax.y;
+        float step = std::fabs(left) < kGlideSnap ? left : left * (1.0f - std::exp(-kGlideRate * dt));
+        if (!MoveBy(step) || step == left) glideTarget_.reset();
+        GetWorld().KeepAwake();
+    } else if (velocity_ != 0.0f) {
+        if (!MoveBy(velocity_ * dt)) velocity_ = 0.0f;
+        velocity_ *= std::pow(kDecelerationRate, dt);
+        if (std::fabs(velocity_) < kStopSpeed) velocity_ = 0.0f;
+        GetWorld().KeepAwake();
+    }
+    PlaceContent();
+}
 
 void ScrollContainer::ScrollBy(Vec2 canvasDelta) {
     float scaleY = Object().WorldScale().y;
     if (scaleY == 0.0f) return;
+    if (!dragging_) StopMoving();
+    dragging_ = true;
     // Dragging up (negative canvas y) raises the offsets.
     float d = -canvasDelta.y / scaleY;
+    draggedThisFrame_ += d;
+    MoveBy(d);
+}
+
+void ScrollContainer::Hold() { StopMoving(); }
+
+void ScrollContainer::EndScroll() {
+    float seconds = 0.0f, distance = draggedThisFrame_;
+    for (const DragStep& step : recentDrag_) {
+        seconds += step.seconds;
+        distance += step.distance;
+    }
+    StopMoving();
+    // A finger that had come to rest before it lifted leaves the list where it is.
+    if (seconds > 0.0f && std::fabs(distance / seconds) >= kMinFlingSpeed) velocity_ = distance / seconds;
+}
+
+void ScrollContainer::GlideBy(Vec2 canvasDelta) {
+    float scaleY = Object().WorldScale().y;
+    if (scaleY == 0.0f || dragging_) return;
+    GlideTo(glideTarget_.value_or(offsetMax.y) - canvasDelta.y / scaleY);
+}
+
+bool ScrollContainer::OnKeyPressed(Key key) {
+    if (dragging_) return true;
+    float from = glideTarget_.value_or(offsetMax.y);
+    switch (key) {
+        case Key::Up:
+            GlideTo(from - size.y * kKeyStep);
+            break;
+        case Key::Down:
+            GlideTo(from + size.y * kKeyStep);
+            break;
+        case Key::PageUp:
+            GlideTo(from - size.y * kPageStep);
+            break;
+        case Key::PageDown:
+            GlideTo(from + size.y * kPageStep);
+            break;
+        case Key::Home:
+            GlideTo(0.0f);
+            break;
+        case Key::End:
+            // Only the limits know where the content ends.
+            if (Constrained()) GlideTo(std::numeric_limits<float>::max());
+            break;
+    }
+    return true;
+}
+
+// The target is held within the limits too, so the glide slows into them rather than stopping short.
+void ScrollContainer::GlideTo(float offset) {
+    Vec2 lowerLeft{offsetMin.x, offsetMin.y + (offset - offsetMax.y)};
+    Vec2 upperRight{offsetMax.x, offset};
+    Limit(lowerLeft, upperRight);
+    velocity_ = 0.0f;
+    glideTarget_ = upperRight.y;
+    GetWorld().KeepAwake();
+}
+
+bool ScrollContainer::MoveBy(float distance) {
+    const Vec2 wanted{offsetMax.x, offsetMax.y + distance};
+    offsetMin.y += distance;
+    offsetMax.y += distance;
+    Limit(offsetMin, offsetMax);
+    PlaceContent();
+    return offsetMax == wanted;
+}
+
+void ScrollContainer::StopMoving() {
+    glideTarget_.reset();
+    velocity_ = 0.0f;
+    draggedThisFrame_ = 0.0f;
+    recentDrag_.clear();
+    dragging_ = false;
+}
+
+void ScrollContainer::Limit(Vec2& lowerLeft, Vec2& upperRight) const {
     if (contentHeight) {
         const float furthest = std::max(0.0f, *contentHeight - size.y);
-        d = std::clamp(offsetMax.y + d, 0.0f, furthest) - offsetMax.y;
+        const float d = std::clamp(upperRight.y, 0.0f, furthest) - upperRight.y;
+        lowerLeft.y += d;
+        upperRight.y += d;
     }
-    offsetMin.y += d;
-    offsetMax.y += d;
-    PlaceContent();
+    for (const auto& c : Object().Components())
+        if (auto* limit = dynamic_cast<const ScrollConstraint*>(c.get())) limit->Constrain(lowerLeft, upperRight);
+}
+
+bool ScrollContainer::Constrained() const {
+    if (contentHeight) return true;
+    return std::any_of(Object().Components().begin(), Object().Components().end(),
+                       [](const auto& c) { return dynamic_cast<const ScrollConstraint*>(c.get()) != nullptr; });
 }
 
 void ScrollContainer::PlaceContent() {

@@ -1,5 +1,6 @@
 #include "PlayerProgress.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "StoredLists.h"
@@ -22,8 +23,10 @@ std::string PlayerProgress::GetAllHighScores() { return store_->GetString(keys::
 std::int32_t PlayerProgress::GetLevelHighScore(std::int32_t level) {
     std::vector<std::string> entries = Split(GetAllHighScores(), ',');
     if (level < 0 || static_cast<std::size_t>(level) >= entries.size()) return 0;
-    return EntryToInt(entries[static_cast<std::size_t>(level)]);
+    return ScoreOfEntry(entries[static_cast<std::size_t>(level)]);
 }
+
+std::int32_t PlayerProgress::ScoreOfEntry(const std::string& entry) { return std::max(0, EntryToInt(entry)); }
 
 std::int32_t PlayerProgress::GetMaxLevel() {
     std::vector<std::string> entries = Split(GetAllHighScores(), ',');

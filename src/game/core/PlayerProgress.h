@@ -23,6 +23,9 @@ public:
 
     static std::string GetAllHighScores();
     static std::int32_t GetLevelHighScore(std::int32_t level);
+    // One entry of the high-score list as a score. Every score the game stores is positive, so an
+    // entry that is not a number, or is below 0, can only be damage: it counts as no score, 0.
+    static std::int32_t ScoreOfEntry(const std::string& entry);
     static std::int32_t GetMaxLevel();
     static void SaveHighScore(std::int32_t score, std::int32_t level);
     static void SetMaxLevel(std::int32_t max);

@@ -18,24 +18,6 @@ using engine::Vec2;
 
 namespace {
 
-StarScript& BuildStars(engine::GameObject& parent, Vec2 position, float size, float spacing) {
-    engine::GameObject& root = parent.CreateChild("StarRatings");
-    root.position = {position.x, position.y, 0};
-    auto& stars = root.AddComponent<StarScript>();
-    stars.StarSprites = {&pictures::StarEmpty(), &pictures::StarFull()};
-    engine::GameObject* made[3];
-    for (int i = 0; i < 3; ++i) {
-        engine::GameObject& star = root.CreateChild("Star" + std::to_string(i + 1));
-        star.position = {(static_cast<float>(i) - 1.0f) * spacing, i == 1 ? -size * 0.18f : 0.0f, 0};
-        star.AddComponent<engine::Image>(&pictures::StarEmpty(), Vec2{size, size});
-        made[i] = &star;
-    }
-    stars.Star1 = made[0];
-    stars.Star2 = made[1];
-    stars.Star3 = made[2];
-    return stars;
-}
-
 // A result-screen button: the handler name it is bound to and what it calls.
 struct ResultButton {
     const char* handler;
@@ -101,7 +83,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     over.AddComponent<engine::Panel>(&pictures::Panel(), Vec2{1000, 1840});
     board.gameOverPanel = &over;
     board.FinalScore = &kit::AddLabel(over, "FinalScore", "SCORE: 0", 110, {0, -700}, {900, 140}, palette::kInk);
-    board.StarRatings = &BuildStars(over, {0, -500}, 200, 230);
+    board.StarRatings = &kit::AddStars(over, {0, -500}, 200, 230);
     engine::GameObject& results = over.CreateChild("ResultsText");
     auto& sequence = results.AddComponent<ResultsObjectScript>();
     engine::GameObject& bubble = results.CreateChild("SpeachBubble");

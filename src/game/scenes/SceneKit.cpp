@@ -5,6 +5,7 @@
 #include "art/BoardPictures.h"
 #include "art/Palette.h"
 #include "engine/World.h"
+#include "results/StarScript.h"
 
 namespace wordwyrm::kit {
 
@@ -59,6 +60,24 @@ engine::GameObject& AddWyrm(engine::GameObject& parent, const std::string& name,
     head.position = {left + height * 0.4f, -height * 0.18f, 0};
     head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{height, height});
     return wyrm;
+}
+
+StarScript& AddStars(engine::GameObject& parent, Vec2 position, float size, float spacing) {
+    engine::GameObject& root = parent.CreateChild("StarRatings");
+    root.position = {position.x, position.y, 0};
+    auto& stars = root.AddComponent<StarScript>();
+    stars.StarSprites = {&pictures::StarEmpty(), &pictures::StarFull()};
+    engine::GameObject* made[3];
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& star = root.CreateChild("Star" + std::to_string(i + 1));
+        star.position = {(static_cast<float>(i) - 1.0f) * spacing, i == 1 ? -size * 0.18f : 0.0f, 0};
+        star.AddComponent<engine::Image>(&pictures::StarEmpty(), Vec2{size, size});
+        made[i] = &star;
+    }
+    stars.Star1 = made[0];
+    stars.Star2 = made[1];
+    stars.Star3 = made[2];
+    return stars;
 }
 
 engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {

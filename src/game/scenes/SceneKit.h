@@ -9,7 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
-// Small helpers the scene builders share: the backdrop, labels, buttons and panels.
+namespace wordwyrm {
+class StarScript;
+}
+
+// Small helpers the scene builders share: the backdrop, labels, buttons, stars and panels.
 namespace wordwyrm::kit {
 
 // The full-canvas sky behind every screen.
@@ -28,6 +32,10 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, c
 // `length` body segments, the head on the left; `height` is the head's size in canvas pixels.
 engine::GameObject& AddWyrm(engine::GameObject& parent, const std::string& name, engine::Vec2 position, float height,
                             int length);
+
+// Three stars in a row, all empty, under an object "StarRatings" that shows the rating; the middle
+// star stands a little higher. `size` is one star's, `spacing` from one star's centre to the next.
+StarScript& AddStars(engine::GameObject& parent, engine::Vec2 position, float size, float spacing);
 
 engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                              engine::Vec2 size);

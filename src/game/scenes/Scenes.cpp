@@ -7,12 +7,13 @@ namespace wordwyrm {
 void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> content) {
     world.RegisterScene(kFirstScene, [content](engine::World& w) { BuildSplashScene(w, content); });
     world.RegisterScene("MainMenu", BuildMainMenuScene);
+    world.RegisterScene("LevelSelect", BuildLevelSelectScene);
     world.RegisterScene("Advert", BuildAdvertScene);
     world.RegisterScene("Game", BuildGameScene);
     world.RegisterScene("EndlessMode", BuildEndlessScene);
     world.RegisterScene("ChallengeMenu", BuildChallengeMenuScene);
     world.RegisterScene("Challenge", BuildChallengeScene);
-    for (const char* name : {"LevelSelect", "Settings", "Statistics"})
+    for (const char* name : {"Settings", "Statistics"})
         world.RegisterScene(name, [name](engine::World& w) { BuildPlaceholderScene(w, name); });
 }
 

@@ -19,6 +19,7 @@ void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> con
 // Scene builders, one per file.
 void BuildSplashScene(engine::World& world, std::shared_ptr<const GameContent> content);
 void BuildMainMenuScene(engine::World& world);
+void BuildLevelSelectScene(engine::World& world);
 void BuildAdvertScene(engine::World& world);
 void BuildGameScene(engine::World& world);
 void BuildEndlessScene(engine::World& world);

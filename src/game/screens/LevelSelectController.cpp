@@ -1,0 +1,65 @@
+#include "LevelSelectController.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "LevelSelectTile.h"
+#include "ScrollScript.h"
+#include "core/GameController.h"
+#include "core/PlayerProgress.h"
+#include "core/StoredLists.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/ScrollContainer.h"
+
+namespace wordwyrm {
+
+void LevelSelectController::Start() {
+    GetWorld().GetServices().analytics->Report(engine::events::kScreenVisit, {{"screen", "LevelSelect"}});
+    const std::vector<std::string> entries = Split(PlayerProgress::GetAllHighScores(), ',');
+    const std::size_t n = entries.size();
+    auto* container = ScrollContainer ? ScrollContainer->GetComponent<engine::ScrollContainer>() : nullptr;
+    std::vector<LevelDetails>& levels = GameController::instance->Levels.levelDetails;
+
+    bool forcedPlayButton = false;
+    std::int32_t forcedIndex = -1;
+    for (std::size_t i = 0; i < levels.size() && LevelTile && container; ++i) {
+        LevelSelectTile& tile = LevelTile(container->Content());
+        LevelDetails& record = levels[i];
+        record.LevelNumber = static_cast<std::int32_t>(i);
+        tile.SetLevelDetail(record);
+        // Entries past the end of the levels are ignored; unreadable or negative ones are no score.
+        std::int32_t hscore = i < n ? PlayerProgress::ScoreOfEntry(entries[i]) : 0;
+        tile.SetStarRatings(hscore);
+        if ((i == 0 && hscore == 0) || (i == n && !forcedPlayButton)) {
+            tile.ForceShowPlayButton();
+            forcedPlayButton = true;
+            forcedIndex = record.LevelNumber;
+        }
+        engine::GameObject& object = tile.Object();
+        object.SetName("Level" + std::to_string(i + 1));
+        object.position.y = static_cast<float>(TileHeight) * (static_cast<float>(i) + 0.5f);
+    }
+    // Fewer levels than fit on the screen need no scrolling at all.
+    const auto count = static_cast<std::int32_t>(levels.size());
+    if (scrollScript) scrollScript->MaxScrollSize = TileHeight * std::max(0, count - MinNumberToShow);
+    if (container && forcedIndex >= 0) ScrollToTile(*container, forcedIndex);
+}
+
+void LevelSelectController::ScrollToTile(engine::ScrollContainer& container, std::int32_t index) {
+    // The tile in the middle of the screen, as near as the ends of the list allow.
+    float offset = static_cast<float>(TileHeight) *
+                   (static_cast<float>(index) + 0.5f - static_cast<float>(MinNumberToShow) * 0.5f);
+    float most = scrollScript ? static_cast<float>(scrollScript->MaxScrollSize) : 0.0f;
+    offset = std::clamp(offset, 0.0f, most);
+    container.SetOffsets({0.0f, offset}, {0.0f, offset});
+}
+
+void LevelSelectController::ReturnToMenu() {
+    GameController& game = *GameController::instance;
+    game.PlaySFX_ButtonClick();
+    game.ReturnToMainMenu();
+}
+
+}  // namespace wordwyrm
