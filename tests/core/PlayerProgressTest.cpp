@@ -56,9 +56,17 @@ TEST_F(PlayerProgressTest, DamagedListsReadAsZeroWhereUnreadable) {
     EXPECT_EQ(PlayerProgress::GetLevelHighScore(0), 0);
     EXPECT_EQ(PlayerProgress::GetLevelHighScore(1), 0);
     EXPECT_EQ(PlayerProgress::GetLevelHighScore(2), 7);
-    EXPECT_EQ(PlayerProgress::GetMaxLevel(), 3);
+    EXPECT_EQ(PlayerProgress::GetMaxLevel(), 0);  // the damaged first entry reads as no score, as "0" does
     PlayerProgress::SaveHighScore(40, 1);
     EXPECT_EQ(List(), "abc,40,7");  // the other entries are kept as they were
+    for (const char* garbage : {"abc,,-,x", ",5", "-3,4", "+,1"}) {
+        store.SetString("HighScores", garbage);
+        EXPECT_EQ(PlayerProgress::GetMaxLevel(), 0) << garbage;
+    }
+    store.SetString("HighScores", "12,x,-,4");
+    EXPECT_EQ(PlayerProgress::GetMaxLevel(), 4);
+    EXPECT_EQ(PlayerProgress::GetLevelHighScore(1), 0);
+    EXPECT_EQ(PlayerProgress::GetLevelHighScore(2), 0);
     store.SetString("HighScores", "99999999999999");
     EXPECT_EQ(PlayerProgress::GetLevelHighScore(0), 0);
     store.SetString("HighScores", "-40,12");

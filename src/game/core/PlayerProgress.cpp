@@ -30,7 +30,8 @@ std::int32_t PlayerProgress::ScoreOfEntry(const std::string& entry) { return std
 
 std::int32_t PlayerProgress::GetMaxLevel() {
     std::vector<std::string> entries = Split(GetAllHighScores(), ',');
-    if (entries.front() == "0") return 0;
+    // A first entry that reads as no score (0, or damaged) means no level has been passed.
+    if (ScoreOfEntry(entries.front()) == 0) return 0;
     return static_cast<std::int32_t>(entries.size());
 }
 
