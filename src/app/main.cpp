@@ -64,7 +64,8 @@ int CheckContent(const std::filesystem::path& folder) {
 }
 
 std::set<std::string> AllowedPages() {
-    std::set<std::string> pages = {build::kStoreUrl, build::kFeedbackPositiveUrl, build::kFeedbackNegativeUrl};
+    std::set<std::string> pages = {build::kStoreUrl, build::kFeedbackPositiveUrl, build::kFeedbackNegativeUrl,
+                                   build::kFeedbackSurveyUrl};
     for (const char* url : build::kSocialUrls) pages.insert(url);
     return pages;
 }

@@ -12,7 +12,9 @@ void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> con
     world.RegisterScene("EndlessMode", BuildEndlessScene);
     world.RegisterScene("ChallengeMenu", BuildChallengeMenuScene);
     world.RegisterScene("Challenge", BuildChallengeScene);
-    for (const char* name : {"LevelSelect", "Settings", "Statistics"})
+    world.RegisterScene("Settings", BuildSettingsScene);
+    world.RegisterScene("Statistics", BuildStatisticsScene);
+    for (const char* name : {"LevelSelect"})
         world.RegisterScene(name, [name](engine::World& w) { BuildPlaceholderScene(w, name); });
 }
 
