@@ -45,11 +45,12 @@ TEST_F(FlowTest, EachMenuButtonClicksAndReachesItsScene) {
         const char* handler;
         const char* scene;
         std::vector<std::string> sounds;
+        const char* back = "ReturnToMenu";
     };
     const Case cases[] = {
         {"StartGame", "Game", {"SFX_ButtonClick", "SFX_Success"}},
         {"GoToLevelSelect", "LevelSelect", {"SFX_ButtonClick"}},
-        {"OpenStatistics", "Statistics", {"SFX_ButtonClick"}},
+        {"OpenStatistics", "Statistics", {"SFX_ButtonClick"}, "ReturnToMainMenu"},
         {"GoToSettings", "Settings", {"SFX_ButtonClick"}},
         {"OpenChallenge", "ChallengeMenu", {"SFX_ButtonClick"}},
         {"PlayEndlessMode", "EndlessMode", {"SFX_ButtonClick"}},
@@ -64,7 +65,7 @@ TEST_F(FlowTest, EachMenuButtonClicksAndReachesItsScene) {
         if (std::string(c.scene) != "Game" && std::string(c.scene) != "EndlessMode") {
             EXPECT_TRUE(HasObject(state, "BackButton")) << c.scene;
         }
-        EXPECT_EQ(Click("ReturnToMenu")["ok"], true);
+        EXPECT_EQ(Click(c.back)["ok"], true) << c.scene;
         Advance(0.2);
         EXPECT_EQ(Scene(), "MainMenu");
         State();

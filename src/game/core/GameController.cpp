@@ -133,8 +133,7 @@ void GameController::SaveWordCount(std::int32_t lets3, std::int32_t lets4, std::
     std::vector<std::string> totals;
     for (std::size_t k = 0; k < 6; ++k) {
         // A damaged or short list counts its missing or unreadable entries as 0.
-        std::int32_t old = k < entries.size() ? EntryToInt(entries[k]) : 0;
-        totals.push_back(std::to_string(static_cast<std::int64_t>(old) + added[k]));
+        totals.push_back(std::to_string(static_cast<std::int64_t>(TotalAt(entries, k)) + added[k]));
     }
     store.SetString(keys::kLettersFound, Join(totals, ','));
 }
@@ -155,16 +154,7 @@ void GameController::SaveNaughtyFound(const std::string& word) {
             }
         counts.emplace_back(w, n);
     };
-    std::string stored = store.GetString(keys::kNaughtyFound, "");
-    if (!stored.empty()) {
-        for (const std::string& entry : Split(stored, ',')) {
-            // An entry without a readable count (damaged outside the game) keeps its word with 0.
-            std::size_t colon = entry.find(':');
-            std::string w = entry.substr(0, colon);
-            std::int32_t n = colon == std::string::npos ? 0 : EntryToInt(entry.substr(colon + 1));
-            add(w, n);
-        }
-    }
+    for (const auto& [w, n] : ParseWordCounts(store.GetString(keys::kNaughtyFound, ""))) add(w, n);
     for (const std::string& piece : Split(word, ',')) add(ToLower(piece), 1);
     std::vector<std::string> parts;
     for (const auto& [w, n] : counts) parts.push_back(w + ":" + std::to_string(n));

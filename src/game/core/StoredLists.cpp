@@ -54,4 +54,23 @@ std::string DateText(const engine::Date& date) {
     return text;
 }
 
+std::vector<std::string> SplitList(const std::string& text) {
+    if (text.empty()) return {};
+    return Split(text, ',');
+}
+
+std::int32_t TotalAt(const std::vector<std::string>& entries, std::size_t index) {
+    return index < entries.size() ? EntryToInt(entries[index]) : 0;
+}
+
+std::vector<std::pair<std::string, std::int32_t>> ParseWordCounts(const std::string& text) {
+    std::vector<std::pair<std::string, std::int32_t>> counts;
+    for (const std::string& entry : SplitList(text)) {
+        std::size_t colon = entry.find(':');
+        std::int32_t count = colon == std::string::npos ? 0 : EntryToInt(entry.substr(colon + 1));
+        counts.emplace_back(entry.substr(0, colon), count);
+    }
+    return counts;
+}
+
 }  // namespace wordwyrm

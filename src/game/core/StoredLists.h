@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,5 +23,15 @@ std::int32_t EntryToInt(const std::string& entry);
 
 // A date as the store keeps it: "dd/MM/yyyy".
 std::string DateText(const engine::Date& date);
+
+// A stored list: "" is the empty list, anything else its comma-separated pieces.
+std::vector<std::string> SplitList(const std::string& text);
+
+// Entry `index` of a stored list of decimal totals; a missing or unreadable entry reads as 0.
+std::int32_t TotalAt(const std::vector<std::string>& entries, std::size_t index);
+
+// Word counts stored as "word:count" entries joined by ",", in stored order. An entry without a
+// readable count keeps its word with the count 0.
+std::vector<std::pair<std::string, std::int32_t>> ParseWordCounts(const std::string& text);
 
 }  // namespace wordwyrm

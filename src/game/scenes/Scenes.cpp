@@ -13,8 +13,8 @@ void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> con
     world.RegisterScene("EndlessMode", BuildEndlessScene);
     world.RegisterScene("ChallengeMenu", BuildChallengeMenuScene);
     world.RegisterScene("Challenge", BuildChallengeScene);
-    for (const char* name : {"Settings", "Statistics"})
-        world.RegisterScene(name, [name](engine::World& w) { BuildPlaceholderScene(w, name); });
+    world.RegisterScene("Settings", BuildSettingsScene);
+    world.RegisterScene("Statistics", BuildStatisticsScene);
 }
 
 }  // namespace wordwyrm

@@ -25,6 +25,7 @@ void BuildGameScene(engine::World& world);
 void BuildEndlessScene(engine::World& world);
 void BuildChallengeMenuScene(engine::World& world);
 void BuildChallengeScene(engine::World& world);
-void BuildPlaceholderScene(engine::World& world, const char* sceneName);
+void BuildSettingsScene(engine::World& world);
+void BuildStatisticsScene(engine::World& world);
 
 }  // namespace wordwyrm

@@ -13,6 +13,8 @@ namespace wordwyrm::pages {
 std::string StorePage();
 // The form the rating prompt offers a player who is not enjoying the game.
 std::string RatingFeedbackForm();
+// The settings screen's feedback survey.
+std::string SurveyForm();
 // The game maker's pages on Facebook, Twitter and Instagram, in that order.
 const std::array<std::string, 3>& SocialPages();
 // Every page the game may open, the settings screen's feedback survey included.

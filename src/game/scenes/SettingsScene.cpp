@@ -1,0 +1,123 @@
+#include "SceneKit.h"
+#include "Scenes.h"
+#include "SocialLinksKit.h"
+#include "art/BoardPictures.h"
+#include "art/Palette.h"
+#include "art/ScreenPictures.h"
+#include "engine/World.h"
+#include "screens/SettingsController.h"
+
+namespace wordwyrm {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr engine::Color kMutedInk = engine::Hex(0x7a6590);
+constexpr float kRowTextLeft = -420.0f;  // the left edge of a row's texts, in panel pixels
+constexpr Vec2 kRowTextBox{560, 70};
+constexpr float kControlX = 285.0f;
+
+// A row's title and the line below it, left-aligned; gives the line below.
+engine::Label& AddRowTexts(engine::GameObject& panel, const std::string& name, float y, const std::string& title,
+                           const std::string& detail) {
+    const float x = kRowTextLeft + kRowTextBox.x * 0.5f;
+    kit::AddLabel(panel, name + "Title", title, 56, {x, y - 32}, kRowTextBox, palette::kInk, engine::TextAlign::Left);
+    return kit::AddLabel(panel, name + "Detail", detail, 36, {x, y + 36}, {kRowTextBox.x, 80}, kMutedInk,
+                         engine::TextAlign::Left);
+}
+
+void AddDivider(engine::GameObject& panel, float y) {
+    engine::GameObject& line = panel.CreateChild("Divider");
+    line.position = {0, y, 0};
+    line.AddComponent<engine::Image>(&pictures::Divider(), Vec2{840, 6});
+}
+
+// The question asked before every high score is erased, over a shade that keeps the screen
+// behind it from being pressed.
+engine::GameObject& BuildConfirmResetPanel(engine::GameObject& root, SettingsController& settings) {
+    using pictures::ButtonStyle;
+    engine::GameObject& confirm = root.CreateChild("ConfirmResetPanel");
+    engine::GameObject& shade = confirm.CreateChild("Shade");
+    shade.position = {0, engine::kCanvasHeight * 0.5f, 0};
+    shade.AddComponent<engine::Panel>(&pictures::Shade(), Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    engine::GameObject& panel = kit::AddPanel(confirm, "Panel", {0, 990}, {900, 860});
+    engine::GameObject& wyrm = panel.CreateChild("Wyrm");
+    wyrm.position = {0, -420, 0};
+    wyrm.AddComponent<engine::Image>(&pictures::WyrmHeadEmbarrassed(), Vec2{230, 230});
+    kit::AddLabel(panel, "Question", "Erase all high scores?", 68, {0, -230}, {820, 100}, palette::kInk);
+    kit::AddLabel(panel, "Warning",
+                  "Every level's best score and stars will be gone for good. Your statistics and badges stay.", 42,
+                  {0, -80}, {780, 180}, kMutedInk);
+    kit::AddButton(
+        panel, "ConfirmResetButton", "ResetHighscore", "Erase them", [&settings] { settings.ResetHighscore(); },
+        {0, 120}, {620, 140}, ButtonStyle::Pink);
+    kit::AddButton(
+        panel, "CancelResetButton", "CancelResetHighscore", "Keep them",
+        [&settings] { settings.CancelResetHighscore(); }, {0, 280}, {620, 130}, ButtonStyle::Teal);
+    confirm.SetActive(false);
+    return confirm;
+}
+
+}  // namespace
+
+void BuildSettingsScene(engine::World& world) {
+    using pictures::ButtonStyle;
+    kit::AddBackground(world);
+    engine::GameObject& root = world.CreateObject("Settings");
+    root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    SettingsController& settings = root.AddComponent<SettingsController>();
+    settings.SoundsOn = &pictures::SoundsOnSwitch();
+    settings.SoundsOff = &pictures::SoundsOffSwitch();
+
+    kit::AddLabel(root, "Title", "Settings", 130, {0, 170}, {1000, 180}, palette::kGold);
+    kit::AddWyrm(root, "Wyrm", {0, 345}, 120, 6);
+
+    engine::GameObject& panel = kit::AddPanel(root, "Panel", {0, 890}, {940, 800});
+
+    AddRowTexts(panel, "Sound", -260, "Sound effects", "Clicks, chimes and cheers");
+    engine::GameObject& sfx = panel.CreateChild("SFXButton");
+    sfx.position = {kControlX, -260, 0};
+    sfx.AddComponent<engine::Image>(settings.SoundsOn, Vec2{240, 120});
+    sfx.AddComponent<engine::Button>(
+        "ChangeSFXSetting", [&settings] { settings.ChangeSFXSetting(); }, Vec2{240, 120});
+    settings.SFXButton = &sfx;
+    AddDivider(panel, -130);
+
+    AddRowTexts(panel, "Highscores", 0, "High scores", "Start every level afresh");
+    // Shown over the row's detail line once the scores are gone.
+    engine::GameObject& erased = panel.CreateChild("HighscoresErasedNote");
+    constexpr Vec2 kNote{430, 62};
+    erased.position = {kRowTextLeft + kNote.x * 0.5f - 16, 36, 0};
+    erased.AddComponent<engine::Image>(&pictures::RowPlate(), kNote);
+    kit::AddLabel(erased, "Text", "All high scores erased", 36, {0, -2}, {kNote.x - 30, kNote.y}, palette::kTealBottom);
+    settings.HighscoresErasedNote = &erased;
+    settings.HighscoresErasedNote->SetActive(false);
+    kit::AddButton(
+        panel, "ResetButton", "AskResetHighscore", "Reset", [&settings] { settings.AskResetHighscore(); },
+        {kControlX, 0}, {240, 120}, ButtonStyle::Pink);
+    AddDivider(panel, 130);
+
+    AddRowTexts(panel, "Feedback", 260, "Feedback", "Help us make the game better");
+    kit::AddButton(
+        panel, "FeedbackButton", "OpenFeedbackSurvey", "Survey", [&settings] { settings.OpenFeedbackSurvey(); },
+        {kControlX, 260}, {240, 120}, ButtonStyle::Blue);
+
+    // The buttons to the game's social pages.
+    engine::GameObject& social = root.CreateChild("SocialLinks");
+    social.position = {0, 1420, 0};
+    kit::AddSocialLinks(social, {0, 0});
+
+    engine::Label& version = kit::AddLabel(root, "BuildVersionText", "Version {0}", 40, {0, 1630}, {600, 60},
+                                           palette::kLightText.WithAlpha(0.7f));
+    version.Object().AddComponent<engine::Button>(
+        "SetMaxHighscore", [&settings] { settings.TapVersionLabel(); }, Vec2{420, 80});
+    settings.BuildVersionText = &version;
+
+    kit::AddButton(root, "BackButton", "ReturnToMenu", "Back to menu", [&settings] { settings.ReturnToMenu(); },
+                   {0, 1750}, {620, 150});
+
+    settings.ConfirmResetPanel = &BuildConfirmResetPanel(root, settings);
+}
+
+}  // namespace wordwyrm

@@ -1,0 +1,203 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "SceneKit.h"
+#include "Scenes.h"
+#include "art/BoardPictures.h"
+#include "art/Palette.h"
+#include "art/ScreenPictures.h"
+#include "challenge/ChallengeWidgets.h"
+#include "engine/World.h"
+#include "engine/ui/ScrollContainer.h"
+#include "screens/ColumnLayout.h"
+#include "screens/ScrollScript.h"
+#include "screens/StatisticBlockController.h"
+#include "screens/StatisticsController.h"
+
+namespace wordwyrm {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr engine::Color kMutedInk = engine::Hex(0x7a6590);
+constexpr Vec2 kScrollArea{engine::kCanvasWidth, 1440};
+constexpr float kScrollTop = 250.0f;
+
+// The sections, in scroll pixels.
+constexpr float kTop = 30, kSpacing = 40, kHeading = 110, kNaughtyHeading = 150, kBottomMargin = 30;
+constexpr float kBadgeRow = 300, kCardRow = 290, kGemCard = 250, kNaughtyRow = 75;
+constexpr float kCardColumn = 235;
+
+// How far a store with only word counts and gems lets the screen scroll: past those sections
+// and the headings of the two that may follow. Each badge or rude word then adds as much scrolling
+// as its row takes.
+constexpr float kScrollStart = kTop + (kHeading + 2 * kCardRow) + kSpacing + (kHeading + kGemCard) + kSpacing +
+                               kHeading + kSpacing + kNaughtyHeading + kBottomMargin - kScrollArea.y;
+
+// The little tile words on the word-count cards, one per word length.
+constexpr std::array<const char*, 6> kCardWords = {"CAT", "WYRM", "WORDS", "DRAGON", "SPELLED", "TREASURE"};
+constexpr std::array<pictures::ButtonStyle, 4> kCardStyles = {pictures::ButtonStyle::Teal, pictures::ButtonStyle::Pink,
+                                                              pictures::ButtonStyle::Blue,
+                                                              pictures::ButtonStyle::Orange};
+
+float Count(const engine::GameObject& container) { return static_cast<float>(container.Children().size()); }
+
+engine::GameObject& AddSection(engine::GameObject& content, const std::string& name, const std::string& heading) {
+    engine::GameObject& section = content.CreateChild(name);
+    kit::AddLabel(section, "Heading", heading, 64, {0, 55}, {960, 90}, palette::kGold);
+    return section;
+}
+
+engine::GameObject& AddContainer(engine::GameObject& section, const std::string& name, float y) {
+    engine::GameObject& container = section.CreateChild(name);
+    container.position = {0, y, 0};
+    return container;
+}
+
+// A card's two texts: the value as a big number above its label.
+StatisticBlockController& AddCardTexts(engine::GameObject& block, Vec2 labelAt, float labelSize,
+                                       engine::Color labelColour, Vec2 valueAt, float valueSize,
+                                       engine::Color valueColour) {
+    auto& controller = block.AddComponent<StatisticBlockController>();
+    controller.StatisticLabel =
+        &kit::AddLabel(block, "StatisticLabel", "", labelSize, labelAt, {420, labelSize * 1.4f}, labelColour);
+    controller.StatisticValue =
+        &kit::AddLabel(block, "StatisticValue", "", valueSize, valueAt, {420, valueSize * 1.3f}, valueColour);
+    return controller;
+}
+
+// A word-count card: the total as a big number, the word length spelled in little tiles above it.
+StatisticBlockController& MakeWordCard(engine::GameObject& container) {
+    const auto index = static_cast<std::size_t>(Count(container));
+    engine::GameObject& card = container.CreateChild("StatisticBlock");
+    const float row = static_cast<float>(index / 2), column = index % 2 == 0 ? -kCardColumn : kCardColumn;
+    card.position = {column, row * kCardRow + kCardRow * 0.5f - 10, 0};
+    card.AddComponent<engine::Image>(&pictures::StatisticsCard(kCardStyles[index % kCardStyles.size()]),
+                                     Vec2{450, 270});
+    const std::string word = kCardWords[std::min(index, kCardWords.size() - 1)];
+    const float tile = word.size() > 6 ? 44 : 52;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        engine::GameObject& t = card.CreateChild("Tile");
+        t.position = {(static_cast<float>(i) - static_cast<float>(word.size() - 1) * 0.5f) * tile * 1.08f, -82, 0};
+        t.AddComponent<engine::Image>(&pictures::TileFace(), Vec2{tile, tile}, palette::kTileDefault);
+        engine::GameObject& letter = t.CreateChild("Letter");
+        letter.position = {0, -tile * 0.06f, 0};
+        letter.AddComponent<engine::Image>(&pictures::LetterGlyph(word[i]), Vec2{tile, tile});
+    }
+    return AddCardTexts(card, {0, 88}, 40, palette::kLightText, {0, 8}, 110, palette::kLightText);
+}
+
+// The gem total on a cream card, with a little heap of gems beside it.
+StatisticBlockController& MakeGemCard(engine::GameObject& container) {
+    engine::GameObject& card = container.CreateChild("StatisticBlock");
+    card.position = {0, kGemCard * 0.5f - 10, 0};
+    card.AddComponent<engine::Image>(&pictures::Panel(), Vec2{920, 230});
+    const float heap[][3] = {{-320, -12, 120}, {-225, 22, 100}, {-395, 32, 90}, {-300, 52, 80}};
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& gem = card.CreateChild("Gem");
+        gem.position = {heap[i][0], heap[i][1], 0};
+        gem.AddComponent<engine::Image>(&pictures::Gem(i), Vec2{heap[i][2], heap[i][2]});
+    }
+    return AddCardTexts(card, {110, 62}, 42, kMutedInk, {110, -22}, 120, palette::kInk);
+}
+
+// One rude word on a plate, with the number of times it was made in a pill.
+StatisticBlockController& MakeNaughtyRow(engine::GameObject& container) {
+    engine::GameObject& row = container.CreateChild("StatisticBlock");
+    row.position = {0, Count(container) * kNaughtyRow - kNaughtyRow * 0.5f, 0};
+    row.AddComponent<engine::Image>(&pictures::RowPlate(), Vec2{860, 64});
+    engine::GameObject& pill = row.CreateChild("CountPill");
+    pill.position = {350, 0, 0};
+    pill.AddComponent<engine::Image>(&pictures::CountPill(), Vec2{130, 48});
+    kit::AddLabel(pill, "Times", "×", 34, {-30, -3}, {40, 44}, palette::kLightText);
+    auto& block = row.AddComponent<StatisticBlockController>();
+    block.StatisticLabel =
+        &kit::AddLabel(row, "StatisticLabel", "", 42, {-110, -2}, {560, 60}, palette::kInk, engine::TextAlign::Left);
+    block.StatisticValue = &kit::AddLabel(pill, "StatisticValue", "", 34, {14, -3}, {80, 44}, palette::kLightText);
+    return block;
+}
+
+// A badge on its plate: the medal the controller sets, and what it was won for.
+BadgeController& MakeBadge(engine::GameObject& container) {
+    engine::GameObject& row = container.CreateChild("BadgeRow");
+    row.position = {0, Count(container) * kBadgeRow - kBadgeRow * 0.5f, 0};
+    row.AddComponent<engine::Image>(&pictures::Panel(), Vec2{880, 270});
+    engine::GameObject& badge = row.CreateChild("Badge");
+    badge.position = {-290, 0, 0};
+    badge.AddComponent<engine::Image>(&pictures::StatisticsBadge(0), Vec2{230, 230});
+    kit::AddLabel(row, "Title", "Challenge complete!", 54, {120, -40}, {560, 80}, palette::kInk,
+                  engine::TextAlign::Left);
+    kit::AddLabel(row, "Detail", "Every level won and every challenge word found", 36, {120, 40}, {560, 90}, kMutedInk,
+                  engine::TextAlign::Left);
+    return badge.AddComponent<BadgeController>();
+}
+
+}  // namespace
+
+void BuildStatisticsScene(engine::World& world) {
+    kit::AddBackground(world);
+    engine::GameObject& root = world.CreateObject("Statistics");
+    root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    StatisticsController& stats = root.AddComponent<StatisticsController>();
+
+    kit::AddLabel(root, "Title", "Statistics", 120, {0, 135}, {1000, 170}, palette::kGold);
+
+    engine::GameObject& view = root.CreateChild("ScrollContainer");
+    view.position = {0, kScrollTop + kScrollArea.y * 0.5f, 0};
+    auto& scroll = view.AddComponent<engine::ScrollContainer>(kScrollArea);
+    stats.scrollScript = &view.AddComponent<ScrollScript>();
+    stats.scrollScript->cont = &scroll;
+    stats.scrollScript->MaxScrollSize = static_cast<std::int32_t>(kScrollStart);
+    engine::GameObject& content = scroll.Content();
+    auto& column = content.AddComponent<ColumnLayout>();
+    column.top = kTop;
+    column.spacing = kSpacing;
+
+    engine::GameObject& badges = AddSection(content, "BadgeFullBlock", "Badges");
+    stats.BadgeFullBlock = &badges;
+    stats.BadgeContainer = &AddContainer(badges, "BadgeContainer", kHeading);
+    stats.BadgePrefab = MakeBadge;
+    for (int i = 0; i < pictures::kStatisticsBadgeCount; ++i)
+        stats.BadgeSprites.push_back(&pictures::StatisticsBadge(i));
+
+    engine::GameObject& words = AddSection(content, "WordCounts", "Words made");
+    stats.StatisticsContainer = &AddContainer(words, "StatisticsContainer", kHeading);
+
+    engine::GameObject& gems = AddSection(content, "Gems", "Gems collected");
+    stats.GemContainer = &AddContainer(gems, "GemContainer", kHeading);
+
+    engine::GameObject& naughty = AddSection(content, "NaughtyWordsFullBlock", "Cheeky words");
+    engine::GameObject& blush = naughty.CreateChild("Wyrm");
+    blush.position = {-330, 50, 0};
+    blush.AddComponent<engine::Image>(&pictures::WyrmHeadEmbarrassed(), Vec2{100, 100});
+    kit::AddLabel(naughty, "Detail", "The wyrm blushed at these", 38, {0, 112}, {900, 56},
+                  palette::kLightText.WithAlpha(0.8f));
+    stats.NaughtyWordsFullBlock = &naughty;
+    stats.NaughtyWordsContainer = &AddContainer(naughty, "NaughtyWordsContainer", kNaughtyHeading);
+
+    // One template for every block; its look depends on the container it goes in.
+    engine::GameObject* wordCards = stats.StatisticsContainer;
+    engine::GameObject* gemCard = stats.GemContainer;
+    stats.StatisticBlock = [wordCards, gemCard](engine::GameObject& container) -> StatisticBlockController& {
+        if (&container == wordCards) return MakeWordCard(container);
+        if (&container == gemCard) return MakeGemCard(container);
+        return MakeNaughtyRow(container);
+    };
+
+    engine::GameObject* badgeList = stats.BadgeContainer;
+    engine::GameObject* wordList = stats.StatisticsContainer;
+    engine::GameObject* naughtyList = stats.NaughtyWordsContainer;
+    column.sections = {
+        {&badges, [badgeList] { return kHeading + Count(*badgeList) * kBadgeRow; }},
+        {&words, [wordList] { return kHeading + std::ceil(Count(*wordList) / 2) * kCardRow; }},
+        {&gems, [] { return kHeading + kGemCard; }},
+        {&naughty, [naughtyList] { return kNaughtyHeading + Count(*naughtyList) * kNaughtyRow; }},
+    };
+
+    kit::AddButton(root, "BackButton", "ReturnToMainMenu", "Back to menu", [&stats] { stats.ReturnToMainMenu(); },
+                   {0, 1805}, {600, 140});
+}
+
+}  // namespace wordwyrm

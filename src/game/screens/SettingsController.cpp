@@ -1,0 +1,84 @@
+#include "SettingsController.h"
+
+#include "BuildConfig.h"
+#include "ExternalPages.h"
+#include "core/GameController.h"
+#include "core/PlayerProgress.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace wordwyrm {
+
+namespace {
+void Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void SettingsController::Start() {
+    const engine::Services& services = GetWorld().GetServices();
+    if (BuildVersionText) BuildVersionText->FormatInPlace({build::kVersion});
+    PlaySounds = services.store->GetInt(keys::kPlaySounds, 1) != 0;
+    services.analytics->Report(engine::events::kScreenVisit, {{"screen", "Settings"}});
+    ShowSFXStatus();
+}
+
+void SettingsController::ChangeSFXSetting() {
+    GetWorld().GetServices().store->SetInt(keys::kPlaySounds, PlaySounds ? 0 : 1);
+    PlaySounds = !PlaySounds;
+    GameController& game = *GameController::instance;
+    game.PlaySounds = PlaySounds;
+    ShowSFXStatus();
+    // The game's switch is already the new one: the click is heard only when sounds come on.
+    game.PlaySFX_ButtonClick();
+}
+
+void SettingsController::AskResetHighscore() {
+    GameController::instance->PlaySFX_ButtonClick();
+    Show(HighscoresErasedNote, false);
+    Show(ConfirmResetPanel, true);
+}
+
+void SettingsController::CancelResetHighscore() {
+    GameController::instance->PlaySFX_ButtonClick();
+    Show(ConfirmResetPanel, false);
+}
+
+void SettingsController::ResetHighscore() {
+    PlayerProgress::ResetAllHighScores();
+    GameController::instance->PlaySFX_ButtonClick();
+    Show(ConfirmResetPanel, false);
+    Show(HighscoresErasedNote, true);
+}
+
+void SettingsController::OpenFeedbackSurvey() {
+    const engine::Services& services = GetWorld().GetServices();
+    services.analytics->Report("FeebackSurvey", {});
+    services.links->Open(pages::SurveyForm());
+}
+
+void SettingsController::ReturnToMenu() {
+    GameController& game = *GameController::instance;
+    game.PlaySFX_ButtonClick();
+    game.ReturnToMainMenu();
+}
+
+void SettingsController::SetMaxHighscore() { PlayerProgress::SetMaxLevel(249); }
+
+void SettingsController::TapVersionLabel() {
+    const double now = GetWorld().Time();
+    tapsInARow_ = tapsInARow_ > 0 && now - lastTap_ <= SecretTapWindow ? tapsInARow_ + 1 : 1;
+    lastTap_ = now;
+    if (tapsInARow_ < SecretTaps) return;
+    tapsInARow_ = 0;
+    SetMaxHighscore();
+}
+
+void SettingsController::ShowSFXStatus() {
+    if (!SFXButton) return;
+    if (auto* image = SFXButton->GetComponent<engine::Image>()) image->image = PlaySounds ? SoundsOn : SoundsOff;
+}
+
+}  // namespace wordwyrm

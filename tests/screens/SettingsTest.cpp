@@ -1,0 +1,163 @@
+// The settings screen, driven through the automation protocol as a player would.
+
+#include <gtest/gtest.h>
+
+#include "BuildConfig.h"
+#include "SideScreenFixture.h"
+#include "art/ScreenPictures.h"
+#include "core/PlayerProgress.h"
+#include "engine/ui/Image.h"
+#include "screens/SettingsController.h"
+
+namespace wordwyrm::testing {
+namespace {
+
+using nlohmann::json;
+
+class SettingsTest : public SideScreenFixture {
+protected:
+    void OpenSettings() { Open("GoToSettings"); }
+    const engine::VectorImage* SwitchPicture() {
+        return world->SceneRoot().FindDescendant("SFXButton")->GetComponent<engine::Image>()->image;
+    }
+    // Clicks a handler and reads the state after it.
+    json ClickAndRead(const std::string& handler) {
+        EXPECT_EQ(Click(handler)["ok"], true) << handler;
+        state = State();
+        return state;
+    }
+};
+
+TEST_F(SettingsTest, TheSwitchIsStoredAndAppliedAtOnceAndClicksOnlyWhenSoundsComeOn) {
+    struct Case {
+        std::int32_t stored;  // "PlaySounds" before the screen opens
+        bool shownOn;         // the switch's picture when the screen opens
+        std::int32_t storedAfter;
+        bool playsAfter;
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {1, true, 0, false, {}},
+        {0, false, 1, true, {"SFX_ButtonClick"}},
+        {7, true, 0, false, {}},  // anything but 0 reads as on
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        services.store.SetInt("PlaySounds", c.stored);
+        OpenSettings();
+        EXPECT_EQ(SwitchPicture(), c.shownOn ? &pictures::SoundsOnSwitch() : &pictures::SoundsOffSwitch());
+        json after = ClickAndRead("ChangeSFXSetting");
+        EXPECT_EQ(after["store"]["PlaySounds"], c.storedAfter) << c.stored;
+        EXPECT_EQ(after["sounds"], json(c.sounds)) << c.stored;
+        EXPECT_EQ(Controller().PlaySounds, c.playsAfter) << c.stored;
+        EXPECT_EQ(SwitchPicture(), c.playsAfter ? &pictures::SoundsOnSwitch() : &pictures::SoundsOffSwitch());
+    }
+}
+
+TEST_F(SettingsTest, WithSoundsSwitchedOffNoButtonClicksAnywhere) {
+    OpenSettings();
+    ClickAndRead("ChangeSFXSetting");
+    ASSERT_EQ(Click("ReturnToMenu")["ok"], true);
+    Advance(0.1);
+    ASSERT_EQ(Scene(), "MainMenu");
+    for (const char* handler : {"GoToLevelSelect", "OpenStatistics", "GoToSettings"}) {
+        Click(handler);
+        Advance(0.1);
+        const char* back = std::string(handler) == "OpenStatistics" ? "ReturnToMainMenu" : "ReturnToMenu";
+        EXPECT_EQ(Click(back)["ok"], true) << handler;
+        Advance(0.1);
+    }
+    Click("StartGame");  // the transition to the board plays a sound of its own when sounds are on
+    Advance(0.2);
+    EXPECT_EQ(Scene(), "Game");
+    EXPECT_TRUE(State()["sounds"].empty());
+
+    // Switched on again, the next click is heard.
+    TearDown();
+    OpenSettings();
+    EXPECT_FALSE(Controller().PlaySounds);
+    EXPECT_EQ(ClickAndRead("ChangeSFXSetting")["sounds"], json({"SFX_ButtonClick"}));
+    ASSERT_EQ(Click("ReturnToMenu")["ok"], true);
+    Advance(0.1);
+    Click("GoToLevelSelect");
+    EXPECT_EQ(State()["sounds"], json({"SFX_ButtonClick", "SFX_ButtonClick"}));
+}
+
+TEST_F(SettingsTest, TheResetErasesTheHighScoresOnlyWhenConfirmed) {
+    services.store.SetString("HighScores", "500,300");
+    services.store.SetString("lettersFound", "4,3,2,1,0,0");
+    OpenSettings();
+    ASSERT_EQ(PlayerProgress::CurrentLevel, 2);
+
+    // A single tap only asks; the confirm button is not there to be hit before the question.
+    EXPECT_EQ(Click("ResetHighscore")["ok"], false);
+    ClickAndRead("AskResetHighscore");
+    EXPECT_TRUE(IsShown("ConfirmResetPanel"));
+    EXPECT_EQ(state["sounds"], json({"SFX_ButtonClick"}));
+    EXPECT_EQ(state["store"]["HighScores"], "500,300");
+
+    // While the question is up, the screen behind it cannot be pressed.
+    Send({{"cmd", "pointer"}, {"action", "down"}, {"point", {540, 1750}}});
+    Send({{"cmd", "pointer"}, {"action", "up"}, {"point", {540, 1750}}});
+    Advance(0.1);
+    EXPECT_EQ(Scene(), "Settings");
+
+    ClickAndRead("CancelResetHighscore");
+    EXPECT_FALSE(IsShown("ConfirmResetPanel"));
+    EXPECT_FALSE(IsShown("HighscoresErasedNote"));
+    EXPECT_EQ(state["sounds"], json({"SFX_ButtonClick"}));
+    EXPECT_EQ(state["store"]["HighScores"], "500,300");
+
+    ClickAndRead("AskResetHighscore");
+    ClickAndRead("ResetHighscore");
+    EXPECT_FALSE(IsShown("ConfirmResetPanel"));
+    EXPECT_TRUE(IsShown("HighscoresErasedNote"));
+    EXPECT_EQ(state["sounds"], json({"SFX_ButtonClick"}));
+    EXPECT_EQ(state["store"]["HighScores"], "0");
+    EXPECT_EQ(state["store"]["lettersFound"], "4,3,2,1,0,0");
+    EXPECT_EQ(PlayerProgress::GetMaxLevel(), 0);
+    // The level to play stays as it was until the game starts again.
+    EXPECT_EQ(PlayerProgress::CurrentLevel, 2);
+    ASSERT_EQ(Click("ReturnToMenu")["ok"], true);
+    Advance(0.1);
+    EXPECT_EQ(PlayerProgress::CurrentLevel, 2);
+}
+
+TEST_F(SettingsTest, TheVersionLabelKeepsItsTextAroundTheVersion) {
+    OpenSettings();
+    EXPECT_EQ(Texts("BuildVersionText", ""), std::vector<std::string>{std::string("Version ") + build::kVersion});
+    ASSERT_FALSE(std::string(build::kVersion).empty());
+    EXPECT_EQ(state["events"], json::parse(R"([{"name":"ScreenVisit","values":{"screen":"Settings"}}])"));
+}
+
+TEST_F(SettingsTest, TheSurveyIsReportedAndOpensItsOwnAddressWithoutAClick) {
+    OpenSettings();
+    ClickAndRead("OpenFeedbackSurvey");
+    EXPECT_EQ(state["events"], json::parse(R"([{"name":"FeebackSurvey","values":{}}])"));
+    EXPECT_TRUE(state["sounds"].empty());
+    ASSERT_EQ(services.links.opened, std::vector<std::string>{build::kFeedbackSurveyUrl});
+    EXPECT_EQ(services.links.opened[0].rfind("https://", 0), 0u);
+    EXPECT_NE(services.links.opened[0], build::kFeedbackNegativeUrl);
+}
+
+TEST_F(SettingsTest, FiveQuickTapsOnTheVersionGiveTheTestersLevelList) {
+    services.store.SetString("HighScores", "500");
+    OpenSettings();
+    // Taps too far apart start the count again.
+    for (int i = 0; i < 4; ++i) Click("SetMaxHighscore");
+    Advance(2.0);
+    for (int i = 0; i < 4; ++i) Click("SetMaxHighscore");
+    EXPECT_EQ(services.store.GetString("HighScores", ""), "500");
+    ClickAndRead("SetMaxHighscore");
+    const std::string zeros = [] {
+        std::string list = "0";
+        for (int i = 1; i < 249; ++i) list += ",0";
+        return list;
+    }();
+    EXPECT_EQ(state["store"]["HighScores"], zeros);
+    EXPECT_EQ(state["log"], json({"SetMaxLevel s=" + zeros}));
+    EXPECT_TRUE(state["sounds"].empty());
+}
+
+}  // namespace
+}  // namespace wordwyrm::testing
