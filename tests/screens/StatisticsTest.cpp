@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "SideScreenFixture.h"
+#include "art/ChallengePictures.h"
 #include "art/ScreenPictures.h"
 #include "challenge/ChallengeWidgets.h"
 #include "engine/ui/ScrollContainer.h"
@@ -112,7 +113,9 @@ TEST_F(StatisticsTest, BadgesShowThePicturesByPositionUpToThePicturesThereAre) {
         OpenWith({{"badgesCollected", c.stored}});
         EXPECT_TRUE(IsShown("BadgeFullBlock")) << c.stored;
         std::vector<const engine::VectorImage*> expected;
-        for (std::size_t i = 0; i < c.shown; ++i) expected.push_back(&pictures::StatisticsBadge(static_cast<int>(i)));
+        // The challenge's own badge first, then the further medals.
+        for (std::size_t i = 0; i < c.shown; ++i)
+            expected.push_back(i == 0 ? &pictures::ChallengeBadge() : &pictures::StatisticsBadge(static_cast<int>(i)));
         EXPECT_EQ(BadgePictures(), expected) << c.stored;
         EXPECT_EQ(Scroll().MaxScrollSize, fresh + 300 * static_cast<std::int32_t>(c.shown)) << c.stored;
     }

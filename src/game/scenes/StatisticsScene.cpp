@@ -5,6 +5,7 @@
 #include "SceneKit.h"
 #include "Scenes.h"
 #include "art/BoardPictures.h"
+#include "art/ChallengePictures.h"
 #include "art/Palette.h"
 #include "art/ScreenPictures.h"
 #include "challenge/ChallengeWidgets.h"
@@ -126,7 +127,7 @@ BadgeController& MakeBadge(engine::GameObject& container) {
     row.AddComponent<engine::Image>(&pictures::Panel(), Vec2{880, 270});
     engine::GameObject& badge = row.CreateChild("Badge");
     badge.position = {-290, 0, 0};
-    badge.AddComponent<engine::Image>(&pictures::StatisticsBadge(0), Vec2{230, 230});
+    badge.AddComponent<engine::Image>(&pictures::ChallengeBadge(), Vec2{230, 230});
     kit::AddLabel(row, "Title", "Challenge complete!", 54, {120, -40}, {560, 80}, palette::kInk,
                   engine::TextAlign::Left);
     kit::AddLabel(row, "Detail", "Every level won and every challenge word found", 36, {120, 40}, {560, 90}, kMutedInk,
@@ -159,7 +160,9 @@ void BuildStatisticsScene(engine::World& world) {
     stats.BadgeFullBlock = &badges;
     stats.BadgeContainer = &AddContainer(badges, "BadgeContainer", kHeading);
     stats.BadgePrefab = MakeBadge;
-    for (int i = 0; i < pictures::kStatisticsBadgeCount; ++i)
+    // The first badge is the challenge's own, as its reward panel shows it; medals follow for more.
+    stats.BadgeSprites.push_back(&pictures::ChallengeBadge());
+    for (int i = 1; i < pictures::kStatisticsBadgeCount; ++i)
         stats.BadgeSprites.push_back(&pictures::StatisticsBadge(i));
 
     engine::GameObject& words = AddSection(content, "WordCounts", "Words made");
