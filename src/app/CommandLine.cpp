@@ -8,6 +8,26 @@
 
 namespace wordwyrm {
 
+namespace {
+// A folder given on the command line must name something: an empty value would silently mean the
+// built-in content or the default data folder.
+const CLI::Validator kNotEmpty(
+    [](const std::string& value) { return value.empty() ? std::string("must not be empty") : std::string(); }, "DIR");
+// A frame count: a whole number of at least 1.
+const CLI::Validator kAtLeastOne(
+    [](const std::string& value) {
+        long n = 0;
+        std::size_t used = 0;
+        try {
+            n = std::stol(value, &used);
+        } catch (const std::exception&) {
+            return std::string("must be a whole number of at least 1");
+        }
+        return used == value.size() && n >= 1 ? std::string() : std::string("must be a whole number of at least 1");
+    },
+    "N");
+}  // namespace
+
 std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     Options options;
     CLI::App app{"Wordwyrm: drag across the letter tiles to spell words before the time runs out.", "wordwyrm"};
@@ -16,21 +36,23 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
                  "Run without a window, driven by JSON commands on stdin (see docs/automation.md)");
     app.add_option("--content", options.contentDir,
                    "Read Levels.json, Dictionary.txt, translations.json and Challenges.json from DIR")
-        ->option_text("DIR");
-    app.add_option("--data-dir", options.dataDir,
-                   "Keep the player's progress in DIR (default $XDG_DATA_HOME/wordwyrm)")
-        ->option_text("DIR");
+        ->option_text("DIR")
+        ->check(kNotEmpty);
+    app.add_option("--data-dir", options.dataDir, "Keep the player's progress in DIR (default $XDG_DATA_HOME/wordwyrm)")
+        ->option_text("DIR")
+        ->check(kNotEmpty);
     std::filesystem::path checkDir;
     CLI::Option* checkOption =
         app.add_option("--check-content", checkDir,
                        "Check the content in DIR, print one line per problem and exit (1 when there is any)")
-            ->option_text("DIR");
+            ->option_text("DIR")
+            ->check(kNotEmpty);
     std::uint64_t seed = 0;
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Fix the random source for a reproducible run")->option_text("N");
     app.add_option("--max-frames", options.maxFrames, "Quit after N frames (benchmarks, screenshots)")
         ->option_text("N")
-        ->check(CLI::NonNegativeNumber);
+        ->check(kAtLeastOne);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -59,12 +59,26 @@ TEST_F(ProcessTest, HelpVersionAndUnknownOptions) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("wordwyrm ", 0), 0u) << version.out;
 
-    for (std::vector<std::string> args :
-         {std::vector<std::string>{"--bogus"}, {"--seed", "abc"}, {"stray"}, {"--max-frames", "-3"}}) {
-        Result bad = Run(args);
-        EXPECT_EQ(bad.exitCode, 2) << args[0];
-        EXPECT_NE(bad.err.find("Usage"), std::string::npos) << bad.err;
+    const std::pair<std::vector<std::string>, const char*> bad[] = {
+        {{"--bogus"}, "bogus"},
+        {{"--seed", "abc"}, "--seed"},
+        {{"stray"}, "stray"},
+        {{"--max-frames", "-5"}, "--max-frames: must be a whole number of at least 1"},
+        {{"--max-frames", "0"}, "--max-frames: must be a whole number of at least 1"},
+        {{"--content", ""}, "--content: must not be empty"},
+        {{"--data-dir", ""}, "--data-dir: must not be empty"},
+        {{"--check-content", ""}, "--check-content: must not be empty"},
+    };
+    for (const auto& [args, message] : bad) {
+        Result r = Run(args);
+        EXPECT_EQ(r.exitCode, 2) << args[0];
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Usage"), std::string::npos) << r.err;
     }
+    // Without a display the window cannot open: the game says so rather than running unseen.
+    Result unseen = Run({"--data-dir", (dir / "data").string(), "--max-frames", "5"});
+    EXPECT_EQ(unseen.exitCode, 2);
+    EXPECT_NE(unseen.err.find("display"), std::string::npos) << unseen.err;
 }
 
 TEST_F(ProcessTest, BadContentStopsStartUpWithOneMessage) {
