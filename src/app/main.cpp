@@ -38,11 +38,14 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& problem) {
         problem = "the data folder " + dir.string() + " is not a folder";
         return false;
     }
+    const bool made = !std::filesystem::exists(dir, ec);
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         problem = "cannot create the data folder " + dir.string() + ": " + ec.message();
         return false;
     }
+    // A folder the game makes is the player's own, whatever the umask; one given that exists is left as it is.
+    if (made) std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
     return true;
 }
 

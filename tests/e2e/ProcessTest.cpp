@@ -147,6 +147,7 @@ TEST_F(ProcessTest, AnUnusableDataFolderIsReported) {
 
 TEST_F(ProcessTest, AHeadlessSessionAnswersEachLineAndKeepsItsStorePrivate) {
     fs::path data = dir / "data";
+    const mode_t saved = ::umask(0);  // whatever the player's umask, the data folder and its files are theirs
     Result r = Run({"--headless", "--content", CopyContent().string(), "--data-dir", data.string(), "--seed", "7"},
                    "{\"cmd\":\"advance\",\"seconds\":1.5}\n{\"cmd\":\"state\"}\nbroken\n"
                    "{\"cmd\":\"advance\",\"seconds\":1e400}\n{\"cmd\":\"quit\"}\n{\"cmd\":\"state\"}\n");
@@ -161,9 +162,14 @@ TEST_F(ProcessTest, AHeadlessSessionAnswersEachLineAndKeepsItsStorePrivate) {
     EXPECT_NEAR(first["time"].get<double>(), 1.5, 1e-4);
     EXPECT_NE(lines[1].find(R"("scene":"MainMenu")"), std::string::npos);
     EXPECT_NE(lines[2].find(R"("ok":false)"), std::string::npos);
-    struct stat info {};
-    ASSERT_EQ(::stat((data / "progress.sqlite3").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ::umask(saved);
+    const std::pair<fs::path, unsigned> modes[] = {
+        {data, 0700u}, {data / "progress.sqlite3", 0600u}, {data / "analytics.jsonl", 0600u}};
+    for (const auto& [path, mode] : modes) {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_mode & 0777, mode) << path;
+    }
 }
 
 TEST_F(ProcessTest, TheDataFolderFollowsXdgDataHome) {

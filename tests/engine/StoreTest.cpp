@@ -153,17 +153,30 @@ std::string JournalMode(const fs::path& file) {
 }
 
 TEST_F(SqliteStoreTest, TheFilesArePrivateToThePlayerWhateverTheUmask) {
+    auto expectPrivate = [&] {
+        for (const std::string suffix : {"", "-wal", "-shm"}) {
+            fs::path f = file.string() + suffix;
+            struct stat info {};
+            ASSERT_EQ(stat(f.c_str(), &info), 0) << f;
+            EXPECT_EQ(info.st_mode & 0777, 0600u) << f;
+        }
+    };
     mode_t saved = umask(0);
-    SqliteStore store(file);
-    store.SetInt("Level", 1);
-    umask(saved);
-    for (const std::string suffix : {"", "-wal", "-shm"}) {
-        fs::path f = file.string() + suffix;
-        struct stat info {};
-        ASSERT_EQ(stat(f.c_str(), &info), 0) << f;
-        EXPECT_EQ(info.st_mode & 0777, 0600u) << f;
+    {
+        SqliteStore store(file);
+        store.SetInt("Level", 1);
+        expectPrivate();
+        EXPECT_EQ(JournalMode(file), "wal");
     }
-    EXPECT_EQ(JournalMode(file), "wal");
+    // A store left readable by others, with its journal files, is made private when it is opened.
+    for (const std::string suffix : {"", "-wal", "-shm"})
+        if (fs::exists(file.string() + suffix)) chmod((file.string() + suffix).c_str(), 0644);
+    {
+        SqliteStore reopened(file);
+        reopened.SetInt("Level", 2);
+        expectPrivate();
+    }
+    umask(saved);
 }
 
 TEST_F(SqliteStoreTest, AnUnusableLocationThrowsAReadableStoreError) {

@@ -1,7 +1,10 @@
 #include "RealServices.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <fstream>
@@ -13,6 +16,15 @@
 extern char** environ;
 
 namespace engine {
+
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, Clock& clock)
+    : file_(std::move(file)), clock_(clock) {
+    int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+}
 
 void JsonLinesAnalytics::Report(const std::string& event, const AnalyticsValues& values) {
     nlohmann::json line;

@@ -15,7 +15,8 @@ namespace engine {
 // to a file. Nothing is ever sent anywhere.
 class JsonLinesAnalytics : public Analytics {
 public:
-    explicit JsonLinesAnalytics(std::filesystem::path file, Clock& clock) : file_(std::move(file)), clock_(clock) {}
+    // The file is the player's own: created, or set, to mode 0600.
+    JsonLinesAnalytics(std::filesystem::path file, Clock& clock);
     void Report(const std::string& event, const AnalyticsValues& values) override;
 
 private:

@@ -65,6 +65,8 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file) {
     // Create the file ourselves first so that it is private to the player.
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) throw StoreError("cannot open the store " + file.string() + ": " + std::strerror(errno));
+    // A store made by an older build, or copied in, may be readable by others: it is the player's own.
+    ::fchmod(fd, 0600);
     ::close(fd);
     try {
         if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
@@ -74,6 +76,8 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file) {
         Exec("PRAGMA synchronous=FULL");
         Exec("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)");
         CheckShape();
+        // SQLite makes the journal files with the store's mode, but older ones keep theirs.
+        for (const char* suffix : {"-wal", "-shm"}) ::chmod((file.string() + suffix).c_str(), 0600);
     } catch (const StoreError&) {
         // No destructor runs for a store that failed to open.
         sqlite3_close(db_);
