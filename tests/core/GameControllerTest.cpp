@@ -1,7 +1,6 @@
-#include "core/GameController.h"
-
 #include <gtest/gtest.h>
 
+#include "core/GameController.h"
 #include "core/PlayerProgress.h"
 #include "support/GameFixture.h"
 
@@ -86,12 +85,25 @@ TEST_F(GameControllerTest, DamagedStatisticsNeverCrash) {
         {"lettersFound", "", [&] { game.SaveWordCount(0, 1, 0, 0, 0, 0); }, "0,1,0,0,0,0"},
         {"naughtyFound", "x:y", [&] { game.SaveNaughtyFound("x"); }, "x:1"},
         {"naughtyFound", "bum", [&] { game.SaveNaughtyFound("wee"); }, "bum:0,wee:1"},
+        // Counters at the top of their format stay there rather than wrapping or reading back as 0.
+        {"lettersFound", "2147483647,2147483600,0,0,0,0", [&] { game.SaveWordCount(1, 100, 0, 0, 0, 0); },
+         "2147483647,2147483647,0,0,0,0"},
+        {"lettersFound", "9999999999,1", [&] { game.SaveWordCount(1, 1, 0, 0, 0, 0); }, "1,2,0,0,0,0"},
+        {"naughtyFound", "bum:2147483647", [&] { game.SaveNaughtyFound("bum"); }, "bum:2147483647"},
     };
     for (const Case& c : cases) {
         services.store.SetString(c.key, c.stored);
         c.write();
         EXPECT_EQ(services.store.GetString(c.key, ""), c.expected) << c.stored;
     }
+}
+
+TEST_F(GameControllerTest, TheGemCounterStopsAtTheLargestStoredValue) {
+    services.store.SetInt("gemsFound", 2147483640);
+    Controller().SaveGemCount(12);
+    EXPECT_EQ(services.store.GetInt("gemsFound", 0), 2147483647);
+    Controller().SaveGemCount(3);
+    EXPECT_EQ(services.store.GetInt("gemsFound", 0), 2147483647);
 }
 
 TEST_F(GameControllerTest, StartUpStartsOnTheFirstLevelNotYetPassed) {
@@ -113,7 +125,8 @@ TEST_F(GameControllerTest, ASecondControllerReloadsButLeavesTheLiveOne) {
     EXPECT_TRUE(second.PendingDestroy());
     Advance(1.0 / 60);
     int controllers = 0;
-    world->VisitActive([&](const engine::GameObject& o) { controllers += o.GetComponent<GameController>() != nullptr; });
+    world->VisitActive(
+        [&](const engine::GameObject& o) { controllers += o.GetComponent<GameController>() != nullptr; });
     EXPECT_EQ(controllers, 1);
 }
 

@@ -15,9 +15,9 @@ std::vector<std::string> Challengelevel::Consonants() const { return GetLetters(
 std::vector<std::string> Challengelevel::ChallengeWordList() const { return Split(ToLower(ChallengeWords), ','); }
 
 std::string Challengelevel::ToText() const {
-    const nlohmann::ordered_json record = {{"LevelNumber", LevelNumber},     {"BaseLetters", BaseLetters},
-                                           {"BaseVowels", BaseVowels},       {"BaseConsonants", BaseConsonants},
-                                           {"GemsTarget", GemsTarget},       {"ChallengeWords", ChallengeWords}};
+    const nlohmann::ordered_json record = {{"LevelNumber", LevelNumber}, {"BaseLetters", BaseLetters},
+                                           {"BaseVowels", BaseVowels},   {"BaseConsonants", BaseConsonants},
+                                           {"GemsTarget", GemsTarget},   {"ChallengeWords", ChallengeWords}};
     return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -133,14 +133,14 @@ void GameController::SaveWordCount(std::int32_t lets3, std::int32_t lets4, std::
     std::vector<std::string> totals;
     for (std::size_t k = 0; k < 6; ++k) {
         // A damaged or short list counts its missing or unreadable entries as 0.
-        totals.push_back(std::to_string(static_cast<std::int64_t>(TotalAt(entries, k)) + added[k]));
+        totals.push_back(std::to_string(CounterPlus(TotalAt(entries, k), added[k])));
     }
     store.SetString(keys::kLettersFound, Join(totals, ','));
 }
 
 void GameController::SaveGemCount(std::int32_t gems) {
     engine::KeyValueStore& store = *GetWorld().GetServices().store;
-    store.SetInt(keys::kGemsFound, store.GetInt(keys::kGemsFound, 0) + gems);
+    store.SetInt(keys::kGemsFound, CounterPlus(store.GetInt(keys::kGemsFound, 0), gems));
 }
 
 void GameController::SaveNaughtyFound(const std::string& word) {
@@ -149,7 +149,7 @@ void GameController::SaveNaughtyFound(const std::string& word) {
     auto add = [&](const std::string& w, std::int32_t n) {
         for (auto& entry : counts)
             if (entry.first == w) {
-                entry.second += n;
+                entry.second = CounterPlus(entry.second, n);
                 return;
             }
         counts.emplace_back(w, n);

@@ -18,7 +18,9 @@ void PlayerProgress::Use(engine::KeyValueStore* store, engine::Log* log) {
     CurrentLevel = 0;
 }
 
-std::string PlayerProgress::GetAllHighScores() { return store_->GetString(keys::kHighScores, keys::kHighScoresDefault); }
+std::string PlayerProgress::GetAllHighScores() {
+    return store_->GetString(keys::kHighScores, keys::kHighScoresDefault);
+}
 
 std::int32_t PlayerProgress::GetLevelHighScore(std::int32_t level) {
     std::vector<std::string> entries = Split(GetAllHighScores(), ',');

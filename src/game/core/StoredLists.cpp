@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "LevelDetails.h"
 #include "engine/Services.h"
@@ -46,6 +47,12 @@ std::string ToUpper(std::string text) {
 std::int32_t EntryToInt(const std::string& entry) {
     std::int32_t value = 0;
     return ParseInt32(entry, value) ? value : 0;
+}
+
+std::int32_t CounterPlus(std::int32_t total, std::int32_t more) {
+    const std::int64_t sum = std::int64_t{total} + more;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string DateText(const engine::Date& date) {

@@ -21,6 +21,9 @@ std::string ToUpper(std::string text);
 // game; an entry that is not a 32-bit decimal integer reads as 0.
 std::int32_t EntryToInt(const std::string& entry);
 
+// A stored counter plus more: held at the largest value the stored format can hold, never wrapped.
+std::int32_t CounterPlus(std::int32_t total, std::int32_t more);
+
 // A date as the store keeps it: "dd/MM/yyyy".
 std::string DateText(const engine::Date& date);
 
