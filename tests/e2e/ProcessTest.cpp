@@ -101,6 +101,7 @@ TEST_F(ProcessTest, BadContentStopsStartUpWithOneMessage) {
          R"({"levelDetails":[{"BaseLetters":"A","BaseVowels":"A","BaseConsonants":"B","GemRange":"1,5"}]})",
          "Levels: level 0, field \"GemRange\""},
         {"Dictionary.txt", "", "Dictionary: resource not found"},
+        {"Dictionary.txt", std::string("\x01\xfe\x7f,ab,Cat,abcdefghi", 23), "Dictionary: no entry is a playable word"},
         {"translations.json", R"({"packs":[]})", "translations: field \"packs\": expected exactly one pack"},
         {"Challenges.json", "[]", "Challenges: expected an object"},
         // Numbers too large for the reader are content errors like any other malformed text.

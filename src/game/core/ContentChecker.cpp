@@ -356,6 +356,7 @@ void ContentChecker::CheckPlayability(const LevelDetails& level, const std::stri
 }
 
 void ContentChecker::CheckDictionary() {
+    if (std::string why = UnusableDictionary(*dictionary_); !why.empty()) problems_.push_back(why);
     const std::vector<std::string>& words = dictionary_->Words();
     std::unordered_map<std::string_view, std::size_t> firstAt;
     for (std::size_t i = 0; i < words.size(); ++i) {

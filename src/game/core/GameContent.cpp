@@ -1,5 +1,6 @@
 #include "GameContent.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -292,6 +293,15 @@ Levels ParseLevels(const std::string& text, std::vector<std::string>& problems) 
 
 WordList ParseDictionary(const std::string& text) { return WordList::FromText(text); }
 
+std::string UnusableDictionary(const WordList& words) {
+    for (const std::string& word : words.Words())
+        if (word.size() >= 3 && word.size() <= 8 &&
+            std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            return {};
+    return "Dictionary: no entry is a playable word (3 to 8 of the lower-case letters a to z), so no word could ever "
+           "be played";
+}
+
 translations ParseTranslations(const std::string& text) { return ReadTranslations(text, nullptr); }
 translations ParseTranslations(const std::string& text, std::vector<std::string>& problems) {
     return ReadTranslations(text, &problems);
@@ -311,6 +321,7 @@ std::shared_ptr<const GameContent> LoadContent(const ContentSource& source) {
     auto content = std::make_shared<GameContent>();
     content->levels = ParseLevels(read("Levels"));
     content->dictionary = std::make_shared<const WordList>(ParseDictionary(read("Dictionary")));
+    if (std::string why = UnusableDictionary(*content->dictionary); !why.empty()) throw ContentError(why);
     content->allTranslations = ParseTranslations(read("translations"));
     content->challengesText = read("Challenges");
     content->challenges = ParseChallenges(content->challengesText);
