@@ -121,6 +121,16 @@ TEST_F(ProcessTest, BadContentStopsStartUpWithOneMessage) {
         EXPECT_EQ(r.err.rfind(std::string("wordwyrm: ") + c.expected, 0), 0u) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
+    // Something in a file's place that cannot be read is named as such, not as missing.
+    fs::remove_all(dir / "content");
+    fs::path content = CopyContent();
+    fs::remove(content / "Levels.json");
+    fs::create_directory(content / "Levels.json");
+    Result folder = Run({"--content", content.string(), "--data-dir", (dir / "data").string()});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_NE(folder.err.find("Levels: Levels.json in " + content.string() + " cannot be read: it is not a file"),
+              std::string::npos)
+        << folder.err;
     Result missing = Run({"--content", (dir / "nowhere").string()});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("does not exist"), std::string::npos);

@@ -293,9 +293,14 @@ void ContentChecker::Note(const std::string& where, const std::string& problem) 
 }
 
 std::optional<std::string> ContentChecker::Read(const ContentSource& source, const std::string& resource) {
-    std::optional<std::string> text = source.Read(resource);
-    if (!text) problems_.push_back(resource + ": resource not found (" + source.Where(resource) + ")");
-    return text;
+    try {
+        std::optional<std::string> text = source.Read(resource);
+        if (!text) problems_.push_back(resource + ": resource not found (" + source.Where(resource) + ")");
+        return text;
+    } catch (const ContentError& e) {
+        problems_.push_back(e.what());
+        return std::nullopt;
+    }
 }
 
 void ContentChecker::CheckLevels(const std::string& text) {

@@ -1,6 +1,8 @@
 #include "GameContent.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -28,13 +30,21 @@ std::string BuiltInContent::Where(const std::string& resource) const {
 }
 
 std::optional<std::string> DirectoryContent::Read(const std::string& resource) const {
-    std::filesystem::path file = folder_ / ResourceFileName(resource);
+    const std::string name = ResourceFileName(resource);
+    std::filesystem::path file = folder_ / name;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    const auto status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) return std::nullopt;
+    // Something is there but is no file the game can read: say so, rather than "not found".
+    const std::string where = name + " in " + folder_.string();
+    if (!std::filesystem::is_regular_file(status))
+        throw ContentError(resource + ": " + where + " cannot be read: it is not a file");
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) throw ContentError(resource + ": " + where + " cannot be read: " + std::strerror(errno ? errno : EACCES));
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw ContentError(resource + ": " + where + " cannot be read");
     return text.str();
 }
 
