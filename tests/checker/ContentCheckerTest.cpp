@@ -109,94 +109,105 @@ TEST(ContentChecker, EachFaultGivesItsLine) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {[](Content& c) { c.missing.insert("Levels"); }, {"Levels: resource not found (test Levels.json)"}},
+        {[](Content& c) { c.missing.insert("Levels"); }, {"Levels.json: not found (test Levels.json)"}},
         {[](Content& c) { c.Level(1)["BaseLetters"] = "SATaRN"; },
-         {"Levels: level 1, field \"BaseLetters\": character 4 is 'a'; only the capitals A to Z and # are allowed"}},
+         {"Levels.json: level 1, field \"BaseLetters\": character 4 is 'a'; only the capitals A to Z and # are "
+          "allowed"}},
         {[](Content& c) { c.Level(0)["BaseVowels"] = ""; },
-         {"Levels: level 0, field \"BaseVowels\": the letter supply is empty"}},
+         {"Levels.json: level 0, field \"BaseVowels\": the letter supply is empty"}},
         {[](Content& c) { c.Level(0)["GemRange"] = "1,5"; },
-         {"Levels: level 0, field \"GemRange\": gem levels run from 0 to 3, found \"1,5\""}},
+         {"Levels.json: level 0, field \"GemRange\": gem levels run from 0 to 3, found \"1,5\""}},
         {[](Content& c) { c.Level(0)["GemRange"] = "3,1"; },
-         {"Levels: level 0, field \"GemRange\": the minimum is above the maximum in \"3,1\""}},
+         {"Levels.json: level 0, field \"GemRange\": the minimum is above the maximum in \"3,1\""}},
         {[](Content& c) { c.Level(1)["LevelNumber"] = 7; },
-         {"Levels: level 1, field \"LevelNumber\": expected 1, its place in the list, found 7"}},
+         {"Levels.json: level 1, field \"LevelNumber\": expected 1, its place in the list, found 7"}},
         {[](Content& c) { c.Level(0)["BaseVowels"] = "EAT"; },
-         {"Levels: level 0, field \"BaseVowels\": character 3 is 'T'; the vowel supply holds only A, E, I, O, U and "
+         {"Levels.json: level 0, field \"BaseVowels\": character 3 is 'T'; the vowel supply holds only A, E, I, O, U "
+          "and "
           "#"}},
         {[](Content& c) { c.Level(0)["BaseConsonants"] = "TSAR"; },
-         {"Levels: level 0, field \"BaseConsonants\": character 3 is 'A'; the consonant supply holds no A, E, I, O or "
+         {"Levels.json: level 0, field \"BaseConsonants\": character 3 is 'A'; the consonant supply holds no A, E, I, "
+          "O or "
           "U"}},
         {[](Content& c) { c.Level(0)["StarOne"] = 0; },
-         {"Levels: level 0, field \"StarOne\": expected a score above 0, found 0"}},
+         {"Levels.json: level 0, field \"StarOne\": expected a score above 0, found 0"}},
         {[](Content& c) { c.Level(0)["StarTwo"] = 50; },
-         {"Levels: level 0, field \"StarTwo\": expected a score above StarOne (50), found 50"}},
+         {"Levels.json: level 0, field \"StarTwo\": expected a score above StarOne (50), found 50"}},
         {[](Content& c) { c.Level(0)["StarThree"] = 90; },
-         {"Levels: level 0, field \"StarThree\": expected a score above StarTwo (100), found 90"}},
+         {"Levels.json: level 0, field \"StarThree\": expected a score above StarTwo (100), found 90"}},
         // A field or record the parser cannot read is reported once, not again for its default.
         {[](Content& c) { c.Level(0)["StarOne"] = "x"; },
-         {"Levels: level 0, field \"StarOne\": expected an integer, found a string"}},
-        {[](Content& c) { c.Level(1) = 5; }, {"Levels: level 1: expected an object, found an integer"}},
+         {"Levels.json: level 0, field \"StarOne\": expected an integer, found a string"}},
+        {[](Content& c) { c.Level(1) = 5; }, {"Levels.json: level 1: expected an object, found an integer"}},
         {[](Content& c) { c.Level(1)["BaseLetters"] = "XQZJ"; },
-         {"Levels: level 1, field \"BaseLetters\": the first board offers a median of 0 words over 9 shuffles; at "
+         {"Levels.json: level 1, field \"BaseLetters\": the first board offers a median of 0 words over 9 shuffles; at "
           "least 8 are needed",
-          "Levels: level 1, fields \"BaseVowels\" and \"BaseConsonants\": boards after refills offer a median of 0 "
+          "Levels.json: level 1, fields \"BaseVowels\" and \"BaseConsonants\": boards after refills offer a median of "
+          "0 "
           "words over 9 games of 20 words; at least 5 are needed"}},
         {[](Content& c) {
              c.Level(1)["BaseVowels"] = "U";
              c.Level(1)["BaseConsonants"] = "XQZJ";
          },
-         {"Levels: level 1, fields \"BaseVowels\" and \"BaseConsonants\": boards after refills offer a median of 0 "
+         {"Levels.json: level 1, fields \"BaseVowels\" and \"BaseConsonants\": boards after refills offer a median of "
+          "0 "
           "words over 9 games of 20 words; at least 5 are needed"}},
         {[](Content& c) { c.words.insert(c.words.begin(), ""); },
-         {"Dictionary: entry 0: the entry is empty (two commas together, or a comma at an end)"}},
+         {"Dictionary.txt: entry 0: the entry is empty (two commas together, or a comma at an end)"}},
         {[](Content& c) { c.words.insert(c.words.begin(), "Cat"); },
-         {"Dictionary: entry 0 (\"Cat\"): only the lower-case letters a to z can match a played word"}},
+         {"Dictionary.txt: entry 0 (\"Cat\"): only the lower-case letters a to z can match a played word"}},
         {[](Content& c) { c.words.insert(c.words.begin(), "tea\r\n"); },
-         {"Dictionary: entry 0 (\"tea\\x0D\\x0A\"): only the lower-case letters a to z can match a played word"}},
+         {"Dictionary.txt: entry 0 (\"tea\\x0D\\x0A\"): only the lower-case letters a to z can match a played word"}},
         {[](Content& c) { c.words.insert(c.words.begin() + 1, "ant"); },
-         {"Dictionary: entry 1 (\"ant\"): a second copy of entry 0"}},
+         {"Dictionary.txt: entry 1 (\"ant\"): a second copy of entry 0"}},
         {[](Content& c) { c.words.pop_back(); },
-         {"Dictionary: the word \"fart\" is missing; the game has a reaction for it, which it can never show"}},
+         {"Dictionary.txt: the word \"fart\" is missing; the game has a reaction for it, which it can never show"}},
         {[](Content& c) { c.translations["packs"][0]["language"] = "fr"; },
-         {"translations: field \"packs\": expected exactly one pack with the language \"en\", found 0"}},
+         {"translations.json: field \"packs\": expected exactly one pack with the language \"en\", found 0"}},
         {[](Content& c) { c.translations["packs"].push_back(c.translations["packs"][0]); },
-         {"translations: field \"packs\": expected exactly one pack with the language \"en\", found 2"}},
+         {"translations.json: field \"packs\": expected exactly one pack with the language \"en\", found 2"}},
         {[](Content& c) { c.translations["packs"][0]["translations"]["game_hint"] = ""; },
-         {"translations: pack 0, field \"translations\", field \"game_hint\": the English text is empty"}},
+         {"translations.json: pack 0, field \"translations\", field \"game_hint\": the English text is empty"}},
         {[](Content& c) { c.translations["packs"][0]["translations"]["game_title"] = 5; },
-         {"translations: pack 0, field \"translations\", field \"game_title\": expected a string, found an integer"}},
+         {"translations.json: pack 0, field \"translations\", field \"game_title\": expected a string, found an "
+          "integer"}},
         {[](Content& c) { c.challenges["challengelevels"].erase(8); },
-         {"Challenges, field \"challengelevels\": the challenge needs nine levels, found 8"}},
+         {"Challenges.json, field \"challengelevels\": the challenge needs nine levels, found 8"}},
         {[](Content& c) { c.ChallengeLevel(3)["LevelNumber"] = 7; },
-         {"Challenges: challenge level 3, field \"LevelNumber\": expected 4, found 7"}},
+         {"Challenges.json: challenge level 3, field \"LevelNumber\": expected 4, found 7"}},
         {[](Content& c) { c.challenges["shortname"] = ""; },
-         {"Challenges, field \"shortname\": the challenge needs a short name"}},
+         {"Challenges.json, field \"shortname\": the challenge needs a short name"}},
         {[](Content& c) { c.ChallengeLevel(2)["GemsTarget"] = 0; },
-         {"Challenges: challenge level 2, field \"GemsTarget\": expected a number of gems above 0, found 0"}},
+         {"Challenges.json: challenge level 2, field \"GemsTarget\": expected a number of gems above 0, found 0"}},
         {[](Content& c) {
              c.ChallengeLevel(2)["BaseLetters"] = "STARTEANESTEAS";
              c.ChallengeLevel(2)["BaseConsonants"] = "TSRN";
          },
-         {"Challenges: challenge level 2, field \"GemsTarget\": the target can never be reached, no supply holds a "
+         {"Challenges.json: challenge level 2, field \"GemsTarget\": the target can never be reached, no supply holds "
+          "a "
           "gem"}},
         {[](Content& c) { c.ChallengeLevel(0)["BaseVowels"] = "EAT"; },
-         {"Challenges: challenge level 0, field \"BaseVowels\": character 3 is 'T'; the vowel supply holds only A, E, "
+         {"Challenges.json: challenge level 0, field \"BaseVowels\": character 3 is 'T'; the vowel supply holds only "
+          "A, E, "
           "I, O, U and #"}},
         {[](Content& c) { c.challenges["totalchallengewords"] = 4; },
-         {"Challenges, field \"totalchallengewords\": expected 3, the number of different challenge words, found 4"}},
+         {"Challenges.json, field \"totalchallengewords\": expected 3, the number of different challenge words, found "
+          "4"}},
         {[](Content& c) {
              c.ChallengeLevel(0)["ChallengeWords"] = "star,tea,nest,Zebra";
              c.challenges["totalchallengewords"] = 4;
          },
-         {"Challenges: challenge level 0, field \"ChallengeWords\": \"zebra\" is not in the dictionary"}},
+         {"Challenges.json: challenge level 0, field \"ChallengeWords\": \"zebra\" is not in the dictionary"}},
         {[](Content& c) { c.ChallengeLevel(4)["ChallengeWords"] = "star,,tea,nest"; },
-         {"Challenges: challenge level 4, field \"ChallengeWords\": an empty word (two commas together, or a comma at "
+         {"Challenges.json: challenge level 4, field \"ChallengeWords\": an empty word (two commas together, or a "
+          "comma at "
           "an end)"}},
         {[](Content& c) {
              c.ChallengeLevel(5)["BaseLetters"] = "#TEA#NEST#EA#SET";
              c.ChallengeLevel(5)["BaseConsonants"] = "TS#N#";
          },
-         {"Challenges: challenge level 5, field \"ChallengeWords\": \"star\" needs 1 'R' but the first board and one "
+         {"Challenges.json: challenge level 5, field \"ChallengeWords\": \"star\" needs 1 'R' but the first board and "
+          "one "
           "round of its refill pot hold 0"}},
         // Two of a letter must be there at once: one S on the first board and none in the pot is too few.
         {[](Content& c) {
@@ -206,7 +217,8 @@ TEST(ContentChecker, EachFaultGivesItsLine) {
              c.challenges["totalchallengewords"] = 4;
              c.words.push_back("tress");
          },
-         {"Challenges: challenge level 5, field \"ChallengeWords\": \"tress\" needs 2 'S' but the first board and one "
+         {"Challenges.json: challenge level 5, field \"ChallengeWords\": \"tress\" needs 2 'S' but the first board and "
+          "one "
           "round of its refill pot hold 1"}},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -225,12 +237,14 @@ TEST(ContentChecker, ReportsEveryProblemNotJustTheFirst) {
     content.words.insert(content.words.begin(), "Cat");
     std::vector<std::string> problems = content.Problems();
     ASSERT_EQ(problems.size(), 5u);
-    EXPECT_EQ(problems[0],
-              "Levels: level 0, field \"BaseLetters\": character 4 is '3'; only the capitals A to Z and # are allowed");
-    EXPECT_EQ(problems[1], "Levels: level 1, field \"GemRange\": gem levels run from 0 to 3, found \"0,9\"");
-    EXPECT_EQ(problems[2], "Levels: level 1, field \"StarThree\": expected a score above StarTwo (100), found 10");
-    EXPECT_EQ(problems[3], "Dictionary: entry 0 (\"Cat\"): only the lower-case letters a to z can match a played word");
-    EXPECT_EQ(problems[4].rfind("Challenges: malformed JSON", 0), 0u) << problems[4];
+    EXPECT_EQ(
+        problems[0],
+        "Levels.json: level 0, field \"BaseLetters\": character 4 is '3'; only the capitals A to Z and # are allowed");
+    EXPECT_EQ(problems[1], "Levels.json: level 1, field \"GemRange\": gem levels run from 0 to 3, found \"0,9\"");
+    EXPECT_EQ(problems[2], "Levels.json: level 1, field \"StarThree\": expected a score above StarTwo (100), found 10");
+    EXPECT_EQ(problems[3],
+              "Dictionary.txt: entry 0 (\"Cat\"): only the lower-case letters a to z can match a played word");
+    EXPECT_EQ(problems[4].rfind("Challenges.json: malformed JSON", 0), 0u) << problems[4];
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(LevelsResource, BadContentNamesTheLevelAndTheField) {
             ParseLevels(text);
             ADD_FAILURE() << "accepted " << c.level;
         } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find("Levels: " + c.expected), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Levels.json: " + c.expected), std::string::npos) << e.what();
         }
     }
     EXPECT_THROW(ParseLevels(R"({"levelDetails":[{"BaseLetters":"A")"), ContentError);
@@ -146,9 +146,10 @@ TEST(ChallengesResource, ReadsLevelsAndRejectsWhatWouldBreakTheRound) {
         ParseChallenges(challenge(3));
         ADD_FAILURE();
     } catch (const ContentError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Challenges, field \"totalchallengewords\": expected 2, the number of different challenge words, "
-                  "found 3");
+        EXPECT_EQ(
+            std::string(e.what()),
+            "Challenges.json, field \"totalchallengewords\": expected 2, the number of different challenge words, "
+            "found 3");
     }
 }
 
@@ -158,7 +159,7 @@ TEST(ContentLoading, AMissingResourceIsNamed) {
         LoadContent(folder);
         ADD_FAILURE();
     } catch (const ContentError& e) {
-        EXPECT_EQ(std::string(e.what()), "Levels: resource not found (/nonexistent-wordwyrm-content/Levels.json)");
+        EXPECT_EQ(std::string(e.what()), "Levels.json: not found (/nonexistent-wordwyrm-content/Levels.json)");
     }
 }
 

@@ -36,13 +36,14 @@ TEST(CheckContent, EveryProblemIsOneLineAndTheExitCodeIsOne) {
     fs::path broken = kFixtures / "broken";
     ProcessResult r = RunGame({"--check-content", broken.string()});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "translations: resource not found (" + (broken / "translations.json").string() + ")\n" +
-                         "Levels: level 0, field \"GemRange\": gem levels run from 0 to 3, found \"0,4\"\n"
-                         "Levels: level 1, field \"StarTwo\": expected a score above StarOne (50), found 40\n"
-                         "Dictionary: the word \"fart\" is missing; the game has a reaction for it, which it can "
-                         "never show\n"
-                         "Challenges, field \"totalchallengewords\": expected 3, the number of different challenge "
-                         "words, found 5\n");
+    EXPECT_EQ(r.out,
+              "translations.json: not found (" + (broken / "translations.json").string() + ")\n" +
+                  "Levels.json: level 0, field \"GemRange\": gem levels run from 0 to 3, found \"0,4\"\n"
+                  "Levels.json: level 1, field \"StarTwo\": expected a score above StarOne (50), found 40\n"
+                  "Dictionary.txt: the word \"fart\" is missing; the game has a reaction for it, which it can "
+                  "never show\n"
+                  "Challenges.json, field \"totalchallengewords\": expected 3, the number of different challenge "
+                  "words, found 5\n");
     EXPECT_NE(r.err.find("5 problems"), std::string::npos) << r.err;
 }
 

@@ -88,26 +88,27 @@ TEST_F(ProcessTest, BadContentStopsStartUpWithOneMessage) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Levels.json", "", "Levels: resource not found"},
-        {"Levels.json", "{\"levelDetails\": [", "Levels: malformed JSON"},
+        {"Levels.json", "", "Levels.json: not found"},
+        {"Levels.json", "{\"levelDetails\": [", "Levels.json: malformed JSON"},
         {"Levels.json",
          R"({"levelDetails":[{"BaseLetters":"AB","BaseVowels":"A","BaseConsonants":"B","StarOne":"x"}]})",
-         "Levels: level 0, field \"StarOne\": expected an integer"},
+         "Levels.json: level 0, field \"StarOne\": expected an integer"},
         {"Levels.json", R"({"levelDetails":[{"BaseLetters":"AB","BaseVowels":"","BaseConsonants":"B"}]})",
-         "Levels: level 0, field \"BaseVowels\": the letter supply is empty"},
+         "Levels.json: level 0, field \"BaseVowels\": the letter supply is empty"},
         {"Levels.json", R"({"levelDetails":[{"BaseLetters":"AbC","BaseVowels":"A","BaseConsonants":"B"}]})",
-         "Levels: level 0, field \"BaseLetters\": character 2 is 'b'"},
+         "Levels.json: level 0, field \"BaseLetters\": character 2 is 'b'"},
         {"Levels.json",
          R"({"levelDetails":[{"BaseLetters":"A","BaseVowels":"A","BaseConsonants":"B","GemRange":"1,5"}]})",
-         "Levels: level 0, field \"GemRange\""},
-        {"Dictionary.txt", "", "Dictionary: resource not found"},
-        {"Dictionary.txt", std::string("\x01\xfe\x7f,ab,Cat,abcdefghi", 23), "Dictionary: no entry is a playable word"},
-        {"translations.json", R"({"packs":[]})", "translations: field \"packs\": expected exactly one pack"},
-        {"Challenges.json", "[]", "Challenges: expected an object"},
+         "Levels.json: level 0, field \"GemRange\""},
+        {"Dictionary.txt", "", "Dictionary.txt: not found"},
+        {"Dictionary.txt", std::string("\x01\xfe\x7f,ab,Cat,abcdefghi", 23),
+         "Dictionary.txt: no entry is a playable word"},
+        {"translations.json", R"({"packs":[]})", "translations.json: field \"packs\": expected exactly one pack"},
+        {"Challenges.json", "[]", "Challenges.json: expected an object"},
         // Numbers too large for the reader are content errors like any other malformed text.
-        {"Levels.json", R"({"levelDetails":[{"StarOne":1e400}]})", "Levels: malformed JSON: number overflow"},
-        {"Challenges.json", R"({"totalchallengewords":-1e400})", "Challenges: malformed JSON: number overflow"},
-        {"translations.json", R"({"packs":[1e999]})", "translations: malformed JSON: number overflow"},
+        {"Levels.json", R"({"levelDetails":[{"StarOne":1e400}]})", "Levels.json: malformed JSON: number overflow"},
+        {"Challenges.json", R"({"totalchallengewords":-1e400})", "Challenges.json: malformed JSON: number overflow"},
+        {"translations.json", R"({"packs":[1e999]})", "translations.json: malformed JSON: number overflow"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir / "content");
@@ -128,7 +129,7 @@ TEST_F(ProcessTest, BadContentStopsStartUpWithOneMessage) {
     fs::create_directory(content / "Levels.json");
     Result folder = Run({"--content", content.string(), "--data-dir", (dir / "data").string()});
     EXPECT_EQ(folder.exitCode, 2);
-    EXPECT_NE(folder.err.find("Levels: Levels.json in " + content.string() + " cannot be read: it is not a file"),
+    EXPECT_NE(folder.err.find("Levels.json in " + content.string() + " cannot be read: it is not a file"),
               std::string::npos)
         << folder.err;
     Result missing = Run({"--content", (dir / "nowhere").string()});

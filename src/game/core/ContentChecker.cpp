@@ -295,7 +295,7 @@ void ContentChecker::Note(const std::string& where, const std::string& problem) 
 std::optional<std::string> ContentChecker::Read(const ContentSource& source, const std::string& resource) {
     try {
         std::optional<std::string> text = source.Read(resource);
-        if (!text) problems_.push_back(resource + ": resource not found (" + source.Where(resource) + ")");
+        if (!text) problems_.push_back(ResourceFileName(resource) + ": not found (" + source.Where(resource) + ")");
         return text;
     } catch (const ContentError& e) {
         problems_.push_back(e.what());
@@ -310,7 +310,7 @@ void ContentChecker::CheckLevels(const std::string& text) {
     levelCount_ = levels->levelDetails.size();
     for (std::size_t i = 0; i < levels->levelDetails.size(); ++i) {
         const LevelDetails& level = levels->levelDetails[i];
-        std::string context = "Levels: level " + std::to_string(i);
+        std::string context = "Levels.json: level " + std::to_string(i);
         if (HasProblem(context)) continue;
         if (level.LevelNumber != static_cast<std::int32_t>(i))
             Note(Field(context, "LevelNumber"), "expected " + std::to_string(i) + ", its place in the list, found " +
@@ -365,7 +365,7 @@ void ContentChecker::CheckDictionary() {
     const std::vector<std::string>& words = dictionary_->Words();
     std::unordered_map<std::string_view, std::size_t> firstAt;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        std::string entry = "Dictionary: entry " + std::to_string(i);
+        std::string entry = "Dictionary.txt: entry " + std::to_string(i);
         if (words[i].empty()) {
             problems_.push_back(entry + ": the entry is empty (two commas together, or a comma at an end)");
             continue;
@@ -378,7 +378,7 @@ void ContentChecker::CheckDictionary() {
     }
     for (std::string_view rude : kRudeWords)
         if (!dictionary_->Contains(rude))
-            problems_.push_back("Dictionary: the word " + Quoted(rude) +
+            problems_.push_back("Dictionary.txt: the word " + Quoted(rude) +
                                 " is missing; the game has a reaction for it, which it can never show");
 }
 
@@ -391,7 +391,7 @@ void ContentChecker::CheckTranslations(const std::string& text) {
                                 [](const translationpack& pack) { return pack.language == "en"; });
     if (english == all->packs.end()) return;
     std::string context =
-        "translations: pack " + std::to_string(english - all->packs.begin()) + ", field \"translations\"";
+        "translations.json: pack " + std::to_string(english - all->packs.begin()) + ", field \"translations\"";
     for (const TextField& text : kTexts)
         if ((english->translations.*text.member).empty()) Note(Field(context, text.name), "the English text is empty");
 }
@@ -404,7 +404,7 @@ void ContentChecker::CheckChallenges(const std::string& text) {
     std::set<std::string> distinct;
     for (std::size_t i = 0; i < challenges->challengelevels.size(); ++i) {
         const Challengelevel& level = challenges->challengelevels[i];
-        std::string context = "Challenges: challenge level " + std::to_string(i);
+        std::string context = "Challenges.json: challenge level " + std::to_string(i);
         if (!HasProblem(context)) CheckChallengeLevel(level, context);
         for (const std::string& word : level.ChallengeWordList())
             if (!word.empty()) distinct.insert(word);

@@ -37,14 +37,13 @@ std::optional<std::string> DirectoryContent::Read(const std::string& resource) c
     if (!std::filesystem::exists(status)) return std::nullopt;
     // Something is there but is no file the game can read: say so, rather than "not found".
     const std::string where = name + " in " + folder_.string();
-    if (!std::filesystem::is_regular_file(status))
-        throw ContentError(resource + ": " + where + " cannot be read: it is not a file");
+    if (!std::filesystem::is_regular_file(status)) throw ContentError(where + " cannot be read: it is not a file");
     errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(resource + ": " + where + " cannot be read: " + std::strerror(errno ? errno : EACCES));
+    if (!in) throw ContentError(where + " cannot be read: " + std::strerror(errno ? errno : EACCES));
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) throw ContentError(resource + ": " + where + " cannot be read");
+    if (in.bad()) throw ContentError(where + " cannot be read");
     return text.str();
 }
 
@@ -176,11 +175,11 @@ void CheckGemRange(const FieldReader& reader, const std::string& range) {
 }
 
 Levels ReadLevels(const std::string& text, ProblemList problems) {
-    json root = ParseJson(text, "Levels");
-    FieldReader rootReader(root, "Levels", problems);
+    json root = ParseJson(text, "Levels.json");
+    FieldReader rootReader(root, "Levels.json", problems);
     Levels levels;
     rootReader.Array("levelDetails", [&](const json& element, std::size_t i) {
-        FieldReader r(element, "Levels: level " + std::to_string(i), problems);
+        FieldReader r(element, "Levels.json: level " + std::to_string(i), problems);
         LevelDetails level;
         r.Int("LevelNumber", level.LevelNumber);
         r.Int("HighScore", level.HighScore);
@@ -227,11 +226,11 @@ void ReadStrings(const FieldReader& t, translationstrings& s) {
 }
 
 translations ReadTranslations(const std::string& text, ProblemList problems) {
-    json root = ParseJson(text, "translations");
-    FieldReader rootReader(root, "translations", problems);
+    json root = ParseJson(text, "translations.json");
+    FieldReader rootReader(root, "translations.json", problems);
     translations all;
     rootReader.Array("packs", [&](const json& element, std::size_t i) {
-        FieldReader r(element, "translations: pack " + std::to_string(i), problems);
+        FieldReader r(element, "translations.json: pack " + std::to_string(i), problems);
         translationpack pack;
         r.String("language", pack.language);
         auto it = r.Readable() ? element.find("translations") : element.end();
@@ -242,8 +241,9 @@ translations ReadTranslations(const std::string& text, ProblemList problems) {
     std::size_t english = 0;
     for (const auto& pack : all.packs) english += pack.language == "en";
     if (english != 1)
-        Report(problems, "translations: field \"packs\": expected exactly one pack with the language \"en\", found " +
-                             std::to_string(english));
+        Report(problems,
+               "translations.json: field \"packs\": expected exactly one pack with the language \"en\", found " +
+                   std::to_string(english));
     return all;
 }
 
@@ -264,14 +264,14 @@ Challengelevel ReadChallengeLevel(const FieldReader& lr) {
 }
 
 Challenges ReadChallenges(const std::string& text, ProblemList problems) {
-    json root = ParseJson(text, "Challenges");
-    FieldReader r(root, "Challenges", problems);
+    json root = ParseJson(text, "Challenges.json");
+    FieldReader r(root, "Challenges.json", problems);
     Challenges challenges;
     r.String("challengename", challenges.challengename);
     r.String("shortname", challenges.shortname);
     r.Int("totalchallengewords", challenges.totalchallengewords);
     r.Array("challengelevels", [&](const json& element, std::size_t i) {
-        FieldReader lr(element, "Challenges: challenge level " + std::to_string(i), problems);
+        FieldReader lr(element, "Challenges.json: challenge level " + std::to_string(i), problems);
         challenges.challengelevels.push_back(ReadChallengeLevel(lr));
     });
     if (challenges.shortname.empty()) r.Problem("shortname", "the challenge needs a short name");
@@ -280,8 +280,8 @@ Challenges ReadChallenges(const std::string& text, ProblemList problems) {
                   "the challenge needs nine levels, found " + std::to_string(challenges.challengelevels.size()));
     for (std::size_t i = 0; i < challenges.challengelevels.size(); ++i) {
         if (challenges.challengelevels[i].LevelNumber != static_cast<std::int32_t>(i + 1))
-            Report(problems, "Challenges: challenge level " + std::to_string(i) + ", field \"LevelNumber\": expected " +
-                                 std::to_string(i + 1) + ", found " +
+            Report(problems, "Challenges.json: challenge level " + std::to_string(i) +
+                                 ", field \"LevelNumber\": expected " + std::to_string(i + 1) + ", found " +
                                  std::to_string(challenges.challengelevels[i].LevelNumber));
     }
     // The reward needs exactly this many words found, so any other total would make it unreachable.
@@ -308,7 +308,8 @@ std::string UnusableDictionary(const WordList& words) {
         if (word.size() >= 3 && word.size() <= 8 &&
             std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
             return {};
-    return "Dictionary: no entry is a playable word (3 to 8 of the lower-case letters a to z), so no word could ever "
+    return "Dictionary.txt: no entry is a playable word (3 to 8 of the lower-case letters a to z), so no word could "
+           "ever "
            "be played";
 }
 
@@ -325,7 +326,7 @@ Challenges ParseChallenges(const std::string& text, std::vector<std::string>& pr
 std::shared_ptr<const GameContent> LoadContent(const ContentSource& source) {
     auto read = [&](const std::string& resource) {
         std::optional<std::string> text = source.Read(resource);
-        if (!text) throw ContentError(resource + ": resource not found (" + source.Where(resource) + ")");
+        if (!text) throw ContentError(ResourceFileName(resource) + ": not found (" + source.Where(resource) + ")");
         return std::move(*text);
     };
     auto content = std::make_shared<GameContent>();
