@@ -101,7 +101,7 @@ TEST_F(ProcessTest, BadContentStopsStartUpWithOneMessage) {
          R"({"levelDetails":[{"BaseLetters":"A","BaseVowels":"A","BaseConsonants":"B","GemRange":"1,5"}]})",
          "Levels.json: level 0, field \"GemRange\""},
         {"Dictionary.txt", "", "Dictionary.txt: not found"},
-        {"Dictionary.txt", std::string("\x01\xfe\x7f,ab,Cat,abcdefghi", 23),
+        {"Dictionary.txt", std::string("\x01\xfe\x7f,ab,Cat,abcdefghi"),
          "Dictionary.txt: no entry is a playable word"},
         {"translations.json", R"({"packs":[]})", "translations.json: field \"packs\": expected exactly one pack"},
         {"Challenges.json", "[]", "Challenges.json: expected an object"},
