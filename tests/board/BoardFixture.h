@@ -98,6 +98,13 @@ protected:
         Step();
     }
 
+    // The tile objects that exist under the board, shown or not.
+    std::size_t TileObjects() {
+        std::size_t count = 0;
+        for (const auto& child : board->Object().Children()) count += child->GetComponent<LetterTile>() != nullptr;
+        return count;
+    }
+
     LetterTile* At(int x, int y) { return board->BoardTiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
 
     // The board's letters, top row first, "." for a missing tile.
@@ -109,9 +116,7 @@ protected:
         return rows;
     }
 
-    void Pointer(const char* action, int x, int y) {
-        Send({{"cmd", "pointer"}, {"action", action}, {"cell", {x, y}}});
-    }
+    void Pointer(const char* action, int x, int y) { Send({{"cmd", "pointer"}, {"action", action}, {"cell", {x, y}}}); }
 
     TestBoard* board = nullptr;
     TimerScript* timerScript = nullptr;

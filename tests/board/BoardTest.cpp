@@ -258,7 +258,26 @@ TEST_F(BoardTest, ATileRemovedBeforeItsFirstFrameStillSinksAndLeavesTheMovingLis
     EXPECT_EQ(board->MovingTiles.size(), 1u);
     Settle();
     EXPECT_TRUE(board->MovingTiles.empty());
-    EXPECT_FALSE(fresh.Object().ActiveSelf());
+    EXPECT_EQ(TileObjects(), 0u);
+}
+
+TEST_F(BoardTest, SunkTilesAreFreedAndPlayGoesOn) {
+    Layout({"ZZZZ", "ZZZZ", "ZZZZ", "CAT."});
+    for (int word = 0; word < 3; ++word) {
+        Pointer("down", 0, 0);
+        Pointer("move", 1, 0);
+        Pointer("move", 2, 0);
+        Pointer("up", 2, 0);
+        Settle();
+        Step();                                 // the sunk tiles go at the end of their last frame
+        EXPECT_EQ(TileObjects(), 15u) << word;  // the board's fifteen, nothing left over
+        EXPECT_TRUE(board->MovingTiles.empty());
+        // The refill is shuffled: put CAT back on the bottom row for the next word.
+        At(0, 0)->Letter = "C";
+        At(1, 0)->Letter = "A";
+        At(2, 0)->Letter = "T";
+    }
+    EXPECT_EQ(board->scoredWords.size(), 3u);
 }
 
 TEST(TimerCourse, UsedUpAtTheFortyFirstTick) {

@@ -76,7 +76,9 @@ engine::Sequence LetterTile::SmoothMovement(engine::Vec3 end, bool destroy) {
         remaining = engine::SqrDistance(rb2D->position, end);
         co_await engine::NextFrame();
     }
-    if (destroy) Object().SetActive(false);
+    // A tile that has sunk out of play is gone for good: freed at the end of the frame, and
+    // forgotten by the pointer and every list. Nothing reads it any more.
+    if (destroy) Object().Destroy();
     board->RemoveFromMovingList(Guid);
 }
 
