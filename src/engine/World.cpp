@@ -57,7 +57,10 @@ void World::Frame(float dt) {
 
 bool World::Idle() const {
     if (awake_ || !pendingLoads_.empty() || !toDestroy_.empty()) return false;
-    if (std::any_of(components_.begin(), components_.end(), [](const Component* c) { return c && !c->started_; }))
+    // A component still to start keeps frames coming, unless it waits on a hidden object: it
+    // starts when that is shown, which a frame does.
+    if (std::any_of(components_.begin(), components_.end(),
+                    [](const Component* c) { return c && !c->started_ && c->object_->ActiveInHierarchy(); }))
         return false;
     return !scheduler_.HasFrameWaiters();
 }
@@ -97,9 +100,9 @@ void World::BuildScene(const std::string& name) {
     auto it = scenes_.find(name);
     if (it == scenes_.end()) throw std::runtime_error("unknown scene \"" + name + "\"");
     // The old scene goes at once; its pending destructions go with it.
-    toDestroy_.erase(std::remove_if(toDestroy_.begin(), toDestroy_.end(),
-                                    [](GameObject* o) { return !o->SurvivesSceneChange(); }),
-                     toDestroy_.end());
+    toDestroy_.erase(
+        std::remove_if(toDestroy_.begin(), toDestroy_.end(), [](GameObject* o) { return !o->SurvivesSceneChange(); }),
+        toDestroy_.end());
     for (const auto& child : sceneRoot_->Children())
         if (child->ActiveSelf()) child->NotifyDisabled();
     auto old = std::move(sceneRoot_);

@@ -71,6 +71,20 @@ private:
     Log* log_;
 };
 
+TEST_F(LifecycleTest, AComponentWaitingOnAHiddenObjectLetsTheWorldRest) {
+    Log log;
+    GameObject& panel = world.CreateObject("panel");
+    panel.AddComponent<Probe>(&log, "panel");
+    panel.SetActive(false);
+    RunFrames(1);
+    EXPECT_TRUE(world.Idle()) << "a hidden panel's component cannot start, so it is nothing to wait for";
+    panel.SetActive(true);
+    EXPECT_FALSE(world.Idle()) << "shown, it starts on the next frame";
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"panel Awake 0", "panel OnDisable 0", "panel Start 2", "panel Update 2"}));
+    EXPECT_TRUE(world.Idle());
+}
+
 TEST_F(LifecycleTest, ComponentsCreatedDuringAFrameStartOnTheNextOne) {
     struct Case {
         const char* where;
