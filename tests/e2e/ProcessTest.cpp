@@ -2,22 +2,34 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/GameContent.h"
+#include "core/WordSolver.h"
+#include "support/ProcessPlayer.h"
 #include "support/RunGame.h"
+#include "support/StoreFile.h"
 
 namespace wordwyrm {
 namespace {
 
 namespace fs = std::filesystem;
 
+using nlohmann::json;
+using testing::GameProcess;
+using testing::ProcessPlayer;
 using testing::ProcessResult;
 using Result = ProcessResult;
 
@@ -190,35 +202,187 @@ TEST_F(ProcessTest, TheDataFolderFollowsXdgDataHome) {
     EXPECT_TRUE(fs::exists(dir / "home" / ".local" / "share" / "wordwyrm" / "progress.sqlite3"));
 }
 
-TEST_F(ProcessTest, ADamagedStoreIsReportedSafelyOrRefused) {
-    fs::path data = dir / "data";
-    ASSERT_EQ(Run({"--headless", "--data-dir", data.string()}, R"({"cmd":"quit"})").exitCode, 0);
-    auto sql = [&](const std::string& statement) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((data / "progress.sqlite3").c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << statement;
-        sqlite3_close(db);
+// Another program's connection holding the store's write lock while it lives.
+class WriteLock {
+public:
+    explicit WriteLock(const fs::path& file) {
+        if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK ||
+            sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << "cannot lock " << file << ": " << sqlite3_errmsg(db_);
+    }
+    ~WriteLock() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// The store file made read-only while it lives: by its mode for a player, and for root, whom no
+// mode stops, by mounting the file read-only over itself.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const fs::path& file) : file_(file) {
+        if (::geteuid() != 0) {
+            fs::permissions(file_, fs::perms::owner_read);
+        } else if (::mount(file_.c_str(), file_.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            problem_ = std::string("cannot bind the store file: ") + std::strerror(errno);
+        } else if (mounted_ = true;
+                   ::mount(nullptr, file_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            problem_ = std::string("cannot make the store file read-only: ") + std::strerror(errno);
+        }
+    }
+    ~ReadOnlyFile() {
+        if (mounted_) ::umount2(file_.c_str(), MNT_DETACH);
+        std::error_code ec;
+        fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write, ec);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    const std::string& Problem() const { return problem_; }
+
+private:
+    fs::path file_;
+    bool mounted_ = false;
+    std::string problem_;
+};
+
+// Damaged stores, one case each: the game refuses a file it cannot use as its store with one
+// message at start-up and leaves it as it is; otherwise it shows what the file holds, reads each
+// damaged value as its default, and keeps on writing. A store that fails during play (another
+// program holding its lock past the busy timeout) keeps the value in memory, tells the player once
+// and saves it with the next write that goes through; a table dropped during play is made anew.
+TEST_F(ProcessTest, ADamagedStoreIsRefusedOrReadSafelyAndFailuresDuringPlayKeepTheValues) {
+    enum class Damage { Rows, NotSqlite, ReadOnly, LockDuringPlay, DropDuringPlay };
+    struct Case {
+        const char* name;
+        Damage damage;
+        std::string sql;                // for Rows: run on an intact store before the game starts
+        const char* refusal = nullptr;  // the game refuses to start, saying this
+        json shown = json::object();    // otherwise: the store the state shows at the main menu,
+        const char* gems = "7";         // the gems the statistics show,
+        bool levelTwoOpen = true;       // whether the level select opens the second level
     };
-    // Bytes that are not UTF-8, a row with no key, a number past 32 bits.
-    sql("INSERT INTO store VALUES ('HighScores', NULL, CAST(x'3132ff' AS TEXT)), (NULL, 1, NULL), "
-        "('gemsFound', 99999999999, NULL)");
-    Result r = Run({"--headless", "--data-dir", data.string()},
-                   "{\"cmd\":\"advance\",\"seconds\":1.5}\n{\"cmd\":\"state\"}\n");
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::istringstream out(r.out);
-    std::string line;
-    std::getline(out, line);
-    std::getline(out, line);
-    nlohmann::json state = nlohmann::json::parse(line);
-    EXPECT_EQ(state["scene"], "MainMenu");
-    EXPECT_EQ(state["store"]["HighScores"], "12\xEF\xBF\xBD");
-    EXPECT_EQ(state["store"]["gemsFound"], "99999999999");
-    // A table of another shape is refused before play, with the file left as it is.
-    sql("DROP TABLE store");
-    sql("CREATE TABLE store (key TEXT, value BLOB)");
-    Result refused = Run({"--headless", "--data-dir", data.string()}, R"({"cmd":"quit"})");
-    EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_NE(refused.err.find("is not this game's"), std::string::npos) << refused.err;
+    const json intact = {{"HighScores", "480"}, {"gemsFound", 7}, {"lettersFound", "3,1,0,0,0,0"}};
+    auto with = [&](const char* key, json value) {
+        json store = intact;
+        store[key] = std::move(value);
+        return store;
+    };
+    const Case cases[] = {
+        {"an intact store", Damage::Rows, "", nullptr, intact},
+        {"a file that is not SQLite", Damage::NotSqlite, "", "file is not a database"},
+        {"a table of another shape", Damage::Rows,
+         "DROP TABLE store; CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT)",
+         "is not this game's: its table has the columns (key,value)"},
+        {"a read-only file", Damage::ReadOnly, "", "cannot open the store "},
+        {"a row without a key", Damage::Rows, "INSERT INTO store VALUES (NULL, 3, NULL), (NULL, NULL, 'x')", nullptr,
+         intact},
+        {"text that is not UTF-8", Damage::Rows,
+         "UPDATE store SET text_value = CAST(x'343830ff' AS TEXT) WHERE key = 'HighScores'", nullptr,
+         with("HighScores", "480\xEF\xBF\xBD"), "7", false},
+        {"an integer past 32 bits", Damage::Rows, "UPDATE store SET int_value = 99999999999 WHERE key = 'gemsFound'",
+         nullptr, with("gemsFound", "99999999999"), "0"},
+        {"a negative integer past 32 bits", Damage::Rows,
+         "UPDATE store SET int_value = -2147483649 WHERE key = 'gemsFound'", nullptr, with("gemsFound", "-2147483649"),
+         "0"},
+        {"a write lock held past the busy timeout", Damage::LockDuringPlay, "", nullptr, intact},
+        {"the table dropped during play", Damage::DropDuringPlay, "", nullptr, intact},
+    };
+    const std::shared_ptr<const GameContent> content = LoadContent(BuiltInContent{});
+    const WordSolver solver(*content->dictionary);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir / "data", file = data / "progress.sqlite3";
+        fs::remove_all(data);
+        ASSERT_EQ(Run({"--headless", "--data-dir", data.string()}, R"({"cmd":"quit"})").exitCode, 0);
+        ASSERT_EQ(testing::Sql(file,
+                               "INSERT INTO store VALUES ('HighScores', NULL, '480'), ('gemsFound', 7, NULL), "
+                               "('lettersFound', NULL, '3,1,0,0,0,0');" +
+                                   c.sql),
+                  "");
+        if (c.damage == Damage::NotSqlite) std::ofstream(file) << std::string(4096, '#');
+        std::optional<ReadOnlyFile> readOnly;
+        if (c.damage == Damage::ReadOnly) {
+            readOnly.emplace(file);
+            if (!readOnly->Problem().empty()) {
+                ADD_FAILURE() << readOnly->Problem();
+                continue;
+            }
+        }
+
+        if (c.refusal) {
+            const std::string before = testing::ReadFile(file);
+            Result r = Run({"--headless", "--data-dir", data.string()}, R"({"cmd":"quit"})");
+            EXPECT_EQ(r.exitCode, 2);
+            EXPECT_EQ(r.err.rfind("wordwyrm: ", 0), 0u) << r.err;
+            EXPECT_NE(r.err.find(file.string()), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(c.refusal), std::string::npos) << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_EQ(testing::ReadFile(file), before) << "the file is left as it is";
+            continue;
+        }
+
+        const json onFile = testing::ReadStoreFile(file).values;
+        GameProcess game({"--headless", "--data-dir", data.string(), "--seed", "3"}, dir / "run");
+        std::mt19937 rng(3);
+        ProcessPlayer player(game, solver, *content, rng);
+        testing::SaveTrouble trouble;
+        player.onState = [&](const json& state) { trouble.See(state); };
+        player.ToMainMenu();
+        EXPECT_EQ(player.State()["store"], c.shown);
+        player.Click("OpenStatistics");
+        player.WaitForScene("Statistics");
+        EXPECT_EQ(testing::TextAt(player.State(),
+                                  "Statistics/ScrollContainer/Content/Gems/GemContainer/StatisticBlock/StatisticValue"),
+                  c.gems);
+        player.Click("ReturnToMainMenu");
+        player.WaitForScene("MainMenu");
+        player.Click("GoToLevelSelect");
+        player.WaitForScene("LevelSelect");
+        EXPECT_EQ(testing::HasObjectAt(player.State(), "LevelSelect/ScrollContainer/Content/Level2/PlayButton"),
+                  c.levelTwoOpen);
+        player.Click("ReturnToMenu");
+        player.WaitForScene("MainMenu");
+
+        const bool locked = c.damage == Damage::LockDuringPlay;
+        json saved = onFile;  // what the file holds at the end
+        {
+            std::optional<WriteLock> lock;
+            if (c.damage == Damage::LockDuringPlay) lock.emplace(file);
+            if (c.damage == Damage::DropDuringPlay) {
+                ASSERT_EQ(testing::Sql(file, "DROP TABLE store"), "");
+                saved = json::object();
+            }
+            player.SwitchSound();  // off
+            EXPECT_EQ(player.State()["store"]["PlaySounds"], 0);
+            // What the store held went with its table.
+            if (c.damage == Damage::DropDuringPlay) {
+                EXPECT_EQ(player.State()["store"], json({{"PlaySounds", 0}}));
+            }
+            EXPECT_EQ(trouble.notices, locked ? 1 : 0);
+            if (locked) {
+                EXPECT_FALSE(testing::ReadStoreFile(file).values.contains("PlaySounds"));
+                ASSERT_EQ(trouble.storeLog.size(), 1u);
+                EXPECT_NE(trouble.storeLog[0].find("progress cannot be saved for now, kept in memory: "),
+                          std::string::npos);
+                EXPECT_NE(trouble.storeLog[0].find("database is locked"), std::string::npos) << trouble.storeLog[0];
+            }
+        }
+        player.SwitchSound();  // on again, with nothing in the way
+        EXPECT_EQ(trouble.notices, locked ? 1 : 0);
+        EXPECT_EQ(trouble.storeLog.size(), locked ? 2u : 0u);
+        if (locked) {
+            EXPECT_EQ(trouble.storeLog.back(), "store: progress is saved again");
+        }
+        EXPECT_EQ(game.Quit(), 0) << game.Log();
+        saved["PlaySounds"] = 1;
+        EXPECT_EQ(testing::ReadStoreFile(file).values, saved);
+    }
 }
 
 }  // namespace

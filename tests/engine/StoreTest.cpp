@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -181,7 +180,6 @@ TEST_F(SqliteStoreTest, TheFilesArePrivateToThePlayerWhateverTheUmask) {
 
 TEST_F(SqliteStoreTest, AnUnusableLocationThrowsAReadableStoreError) {
     fs::create_directory(folder / "a-folder");
-    std::ofstream(folder / "not-a-store") << std::string(4096, '#');
     struct Case {
         const char* name;
         fs::path file;
@@ -189,7 +187,6 @@ TEST_F(SqliteStoreTest, AnUnusableLocationThrowsAReadableStoreError) {
     const Case cases[] = {
         {"in a missing folder", folder / "missing" / "store.db"},
         {"a folder", folder / "a-folder"},
-        {"a file that is not a store", folder / "not-a-store"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,42 +197,6 @@ TEST_F(SqliteStoreTest, AnUnusableLocationThrowsAReadableStoreError) {
             EXPECT_THAT(e.what(), ::testing::HasSubstr(c.file.string()));
             EXPECT_THAT(e.what(), ::testing::StartsWith("cannot "));
         }
-    }
-}
-
-// Runs SQL on the store file through a second connection, as another program would.
-void Sql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
-TEST_F(SqliteStoreTest, DamagedRowsReadAsAbsentAndAreListedSafely) {
-    { SqliteStore create(file); }
-    Sql(file,
-        "INSERT INTO store VALUES ('bytes', NULL, CAST(x'41ff42' AS TEXT)), (NULL, 3, NULL), ('huge', 1099511627776, "
-        "NULL), ('low', -2147483649, NULL), ('fine', 7, NULL)");
-    SqliteStore store(file);
-    EXPECT_EQ(store.GetString("bytes", "default"), "default");
-    EXPECT_EQ(store.GetInt("huge", -1), -1);
-    EXPECT_EQ(store.GetInt("low", -1), -1);
-    EXPECT_EQ(store.GetInt("fine", -1), 7);
-    std::vector<std::string> keys;
-    for (const auto& entry : store.AllEntries()) keys.push_back(entry.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"bytes", "fine", "huge", "low"}));  // the keyless row is left out
-    EXPECT_EQ(std::get<std::string>(store.AllEntries()[2].value), "1099511627776");
-}
-
-TEST_F(SqliteStoreTest, AStoreOfAnotherShapeIsRefusedAtOpening) {
-    Sql(file, "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT)");
-    try {
-        SqliteStore store(file);
-        ADD_FAILURE() << "accepted";
-    } catch (const StoreError& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("its table has the columns (key,value)"));
     }
 }
 
@@ -281,16 +242,6 @@ TEST(SafeStore, UnsavedValuesStayInMemoryUntilAWriteSucceedsAndThePlayerIsToldOn
     store.SetInt("Gems", 6);
     EXPECT_EQ(log.lines.size(), 3u);
     EXPECT_EQ(store.TakeSaveProblem(), "");
-}
-
-TEST_F(SqliteStoreTest, ATableDroppedDuringPlayIsMadeAnewByTheNextWrite) {
-    SqliteStore store(file);
-    store.SetInt("Level", 3);
-    Sql(file, "DROP TABLE store");
-    store.SetString("HighScores", "1,2,3");
-    EXPECT_EQ(store.GetInt("Level", 0), 0);  // what the store held went with its table
-    SqliteStore reopened(file);
-    EXPECT_EQ(reopened.GetString("HighScores", ""), "1,2,3");
 }
 
 }  // namespace

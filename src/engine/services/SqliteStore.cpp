@@ -69,20 +69,41 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file) {
     ::fchmod(fd, 0600);
     ::close(fd);
     try {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-            Fail("cannot open the store");
-        sqlite3_busy_timeout(db_, 2000);
-        Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=FULL");
-        Exec("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)");
-        CheckShape();
-        // SQLite makes the journal files with the store's mode, but older ones keep theirs.
-        for (const char* suffix : {"-wal", "-shm"}) ::chmod((file.string() + suffix).c_str(), 0600);
+        Open(false);
     } catch (const StoreError&) {
-        // No destructor runs for a store that failed to open.
-        sqlite3_close(db_);
-        throw;
+        const bool full = DiskFull();
+        sqlite3_close(db_);  // no destructor runs for a store that failed to open
+        db_ = nullptr;
+        if (!full) throw;
+        // On a full disk SQLite cannot make the shared-memory file through which WAL mode reads.
+        // Holding the file's lock for the whole run, it keeps that index in the game's memory
+        // instead, so the player's progress still reads and writes wait for room like any other.
+        try {
+            Open(true);
+        } catch (const StoreError&) {
+            sqlite3_close(db_);
+            throw;
+        }
     }
+}
+
+void SqliteStore::Open(bool exclusive) {
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        Fail("cannot open the store");
+    sqlite3_busy_timeout(db_, 2000);
+    if (exclusive) Exec("PRAGMA locking_mode=EXCLUSIVE");
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=FULL");
+    Exec("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)");
+    CheckShape();
+    // SQLite makes the journal files with the store's mode, but older ones keep theirs.
+    for (const char* suffix : {"-wal", "-shm"}) ::chmod((file_.string() + suffix).c_str(), 0600);
+}
+
+bool SqliteStore::DiskFull() const {
+    if (!db_) return false;
+    const int error = sqlite3_system_errno(db_);
+    return sqlite3_errcode(db_) == SQLITE_FULL || error == ENOSPC || error == EDQUOT;
 }
 
 SqliteStore::~SqliteStore() { sqlite3_close(db_); }

@@ -34,6 +34,10 @@ public:
     std::vector<Entry> AllEntries() override;
 
 private:
+    // Opens the file and makes sure it holds the game's table; `exclusive` keeps it locked for the run.
+    void Open(bool exclusive);
+    // Whether the last failure came from a disk without room.
+    bool DiskFull() const;
     void Exec(const char* sql);
     void CheckShape();
     // Writes one value: `number` or `text`, whichever is given.
