@@ -65,6 +65,7 @@ private:
 
 // Resumes on the first frame at which at least `seconds` of frame time have passed.
 struct WaitSeconds {
+    explicit constexpr WaitSeconds(float wait) noexcept : seconds(wait) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const noexcept;

@@ -40,7 +40,7 @@ class SceneTest : public WorldTest {
 protected:
     SceneTest() {
         for (const char* name : {"MainMenu", "Game", "Results"})
-            world.RegisterScene(name, [this, scene = std::string(name)](World& w) {
+            world.RegisterScene(name, [scene = std::string(name)](World& w) {
                 GameObject& root = w.CreateObject(scene + "Root");
                 root.CreateChild("Title");
                 root.AddComponent<UpdateCounter>();

@@ -74,7 +74,7 @@ std::vector<KeyValueStore::Entry> SafeStore::AllEntries() {
     } catch (const std::exception&) {
     }
     for (const auto& [key, value] : unsaved_) {
-        auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.key == key; });
+        auto it = std::find_if(entries.begin(), entries.end(), [&name = key](const Entry& e) { return e.key == name; });
         if (it != entries.end())
             it->value = value;
         else
