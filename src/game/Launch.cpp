@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "art/BoardPictures.h"
 #include "art/Palette.h"
 #include "challenge/ChallengeMenuController.h"
 #include "core/PlayerProgress.h"
@@ -15,13 +16,20 @@ void LaunchGame(engine::World& world, std::shared_ptr<const GameContent> content
     ChallengeMenuController::instance.reset();  // a challenge controller belongs to the world it was made in
     RegisterScenes(world, std::move(content));
     world.StartWith(kFirstScene);
-    // Over every screen: the notice that progress cannot be saved, hidden until then.
+    // Over every screen: the notice that progress cannot be saved, hidden until then. It sits high,
+    // where the wyrm shows the chain during a round, so that it never hides the board, and it lets
+    // the pointer through to whatever lies under it.
     engine::GameObject& notice = world.CreateObject("SaveNotice");
     notice.position = {engine::kCanvasWidth * 0.5f, 0, 0};
     notice.DontDestroyOnLoad();
     auto& script = notice.AddComponent<SaveNotice>();
-    script.Panel = &kit::AddPanel(notice, "SaveNoticePanel", {0, 1500}, {960, 250});
-    script.Message = &kit::AddLabel(*script.Panel, "Message", "", 46, {0, 0}, {880, 200}, palette::kInk);
+    script.Panel = &kit::AddPanel(notice, "SaveNoticePanel", {0, 465}, {1000, 240});
+    script.Panel->GetComponent<engine::Panel>()->raycastTarget = false;
+    engine::GameObject& wyrm = script.Panel->CreateChild("Wyrm");
+    wyrm.position = {-395, 0, 0};
+    wyrm.AddComponent<engine::Image>(&pictures::WyrmHeadEmbarrassed(), engine::Vec2{160, 160});
+    script.Message =
+        &kit::AddLabel(*script.Panel, "Message", "", 36, {95, 0}, {760, 200}, palette::kInk, engine::TextAlign::Left);
     script.Panel->SetActive(false);
 }
 

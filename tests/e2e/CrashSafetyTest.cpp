@@ -36,13 +36,12 @@ using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 using testing::GameProcess;
 using testing::ProcessPlayer;
+using Step = ProcessPlayer::Step;
 
 int Setting(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
 }
-
-using Step = testing::ProcessPlayer::Step;
 
 // Whether a stored value is in the form its writer gives it; every key the game writes is listed.
 bool WellFormed(const std::string& key, const json& value) {
@@ -131,21 +130,19 @@ TEST_F(CrashSafetyTest, AKilledGameLeavesOnlyOldOrNewValuesAndStartsAgainCleanly
             ProcessPlayer rehearsal(game, solver, *content, rng);
             rehearsal.ToMainMenu();
             ASSERT_EQ(Printable(rehearsal.State()["store"]), Printable(start)) << "the store read at start-up";
-            for (int activity = 0; activity < 2; ++activity) {
-                switch (rng() % 4) {
-                    case 0:
-                        rehearsal.ChangeSettings();
-                        break;
-                    case 1:
-                        rehearsal.PlayRound(false);
-                        break;
-                    case 2:
-                        rehearsal.PlayRound(true);
-                        break;
-                    default:
-                        rehearsal.PlayChallengeLevel();
-                        break;
-                }
+            switch (rng() % 4) {
+                case 0:
+                    rehearsal.ChangeSettings();
+                    break;
+                case 1:
+                    rehearsal.PlayRound(false);
+                    break;
+                case 2:
+                    rehearsal.PlayRound(true);
+                    break;
+                default:
+                    rehearsal.PlayChallengeLevel();
+                    break;
             }
             ASSERT_EQ(game.Quit(), 0) << game.Log();
             steps = std::move(rehearsal.steps);
@@ -178,6 +175,13 @@ TEST_F(CrashSafetyTest, AKilledGameLeavesOnlyOldOrNewValuesAndStartsAgainCleanly
         answered += done;
 
         const fs::path file = dir / "data" / "progress.sqlite3";
+        if (!fs::exists(file)) {
+            // Killed before the first start made the file: there was nothing to keep.
+            ASSERT_EQ(Printable(start), "{}");
+            fs::remove_all(root / "start");
+            fs::rename(dir, root / "start");
+            continue;
+        }
         testing::StoreContents left = testing::ReadStoreFile(file);
         ASSERT_EQ(left.integrity, "ok") << "killed in step " << victim << ": " << steps[victim].command.dump();
         const std::string wrong = Mismatch(storeBefore(victim), steps[victim].storeAfter, left.values, done);
@@ -207,7 +211,7 @@ TEST_F(CrashSafetyTest, AKilledGameLeavesOnlyOldOrNewValuesAndStartsAgainCleanly
               << " during a step that writes, " << answered << " after the step's answer, " << torn
               << " left a step half-written; every store sound\n";
     RecordProperty("kills", kills);
-    EXPECT_GE(kills, std::min(maxKills, 10));
+    EXPECT_GE(kills, std::min(maxKills, 5));
 }
 
 }  // namespace

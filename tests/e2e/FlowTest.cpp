@@ -6,6 +6,7 @@
 #include "core/PlayerProgress.h"
 #include "engine/services/SafeStore.h"
 #include "engine/services/SqliteStore.h"
+#include "engine/ui/Image.h"
 #include "support/GameFixture.h"
 
 namespace wordwyrm {
@@ -167,19 +168,21 @@ TEST(StoreRestart, AStoredValueSurvivesARestart) {
     std::filesystem::remove_all(dir);
 }
 
+// A store that refuses writes while `full`, as on a full disk.
+struct FullDisk : engine::MemoryStore {
+    bool full = false;
+    void SetInt(const std::string& key, std::int32_t value) override {
+        if (full) throw engine::StoreError("database or disk is full");
+        MemoryStore::SetInt(key, value);
+    }
+    void SetString(const std::string& key, const std::string& value) override {
+        if (full) throw engine::StoreError("database or disk is full");
+        MemoryStore::SetString(key, value);
+    }
+};
+
 TEST_F(FlowTest, WhenProgressCannotBeSavedThePlayerIsToldOnceAndPlayGoesOn) {
-    // A store that refuses writes, behind the game's safe store, as on a full disk.
-    struct Full : engine::MemoryStore {
-        bool full = false;
-        void SetInt(const std::string& key, std::int32_t value) override {
-            if (full) throw engine::StoreError("database or disk is full");
-            MemoryStore::SetInt(key, value);
-        }
-        void SetString(const std::string& key, const std::string& value) override {
-            if (full) throw engine::StoreError("database or disk is full");
-            MemoryStore::SetString(key, value);
-        }
-    } disk;
+    FullDisk disk;
     engine::SafeStore safe(disk, services.log);
     TearDown();
     store = &safe;
@@ -207,6 +210,36 @@ TEST_F(FlowTest, WhenProgressCannotBeSavedThePlayerIsToldOnceAndPlayGoesOn) {
     safe.SetInt("PlaySounds", 1);  // the next write takes what waited with it
     EXPECT_FALSE(safe.HasUnsaved());
     EXPECT_GT(disk.AllEntries().size(), kept);
+}
+
+TEST_F(FlowTest, TheSaveNoticeLeavesTheBoardInSightAndLetsThePointerThrough) {
+    FullDisk disk;
+    engine::SafeStore safe(disk, services.log);
+    TearDown();
+    store = &safe;
+    Launch();
+    ToMainMenu();
+    Click("StartGame");
+    Advance(0.5);
+    ASSERT_EQ(Scene(), "Game");
+    disk.full = true;
+    safe.SetInt("PlaySounds", 0);  // a write during the round fails
+    Advance(0.1);
+    const engine::GameObject* panel = nullptr;
+    const engine::GameObject* frame = nullptr;
+    world->VisitActive([&](const engine::GameObject& o) {
+        if (o.Name() == "SaveNoticePanel") panel = &o;
+        if (o.Name() == "BoardFrame") frame = &o;
+    });
+    ASSERT_TRUE(panel && frame);
+    const engine::Rect notice = panel->GetComponent<engine::Panel>()->CanvasBounds();
+    const engine::Rect board = frame->GetComponent<engine::Image>()->CanvasBounds();
+    EXPECT_EQ(notice.Intersect(board).h, 0.0f) << "the notice covers the board";
+    // A press anywhere on the notice goes to what lies under it.
+    for (float x = notice.x; x < notice.x + notice.w; x += 20)
+        for (float y = notice.y; y < notice.y + notice.h; y += 20)
+            for (const engine::GameObject* hit = world->Pointer().HitTest({x, y}); hit; hit = hit->Parent())
+                ASSERT_NE(hit, panel) << x << "," << y;
 }
 
 }  // namespace

@@ -184,6 +184,21 @@ TEST_F(AnalyticsFileTest, EachReportIsOneJsonObjectOnItsOwnLine) {
     EXPECT_EQ(lines[2]["values"]["count"], -2);
 }
 
+TEST_F(AnalyticsFileTest, ALineCutShortIsLeftOnItsOwnAndTheNextEventsStayWhole) {
+    // What a full disk, or a crash, leaves of a line: the start of it and no end.
+    std::ofstream(file, std::ios::binary) << "{\"date\":\"2026-12-22\",\"event\":\"GameOver\"}\n{\"date\":\"2026-1";
+    engine::JsonLinesAnalytics analytics(file, clock);
+    analytics.Report("ScreenVisit", {{"screen", "Settings"}});
+    analytics.Report("GameOver", {});
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "{\"date\":\"2026-1");
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["values"]["screen"], "Settings");
+    EXPECT_EQ(nlohmann::json::parse(lines[3])["event"], "GameOver");
+}
+
 TEST_F(AnalyticsFileTest, BadTextOrAnUnwritableFileNeverStopsTheGame) {
     engine::JsonLinesAnalytics analytics(file, clock);
     EXPECT_NO_THROW(analytics.Report("Custom", {{"word", std::string("\xff\xfe broken")}}));

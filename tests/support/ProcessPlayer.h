@@ -120,7 +120,7 @@ public:
                 --words;
                 continue;
             }
-            Advance(0.25);
+            PlayOn();
         }
         Click(Handlers(state_).count(backs[0]) ? backs[0] : backs[1]);
         WaitForScene("MainMenu");
@@ -159,7 +159,7 @@ public:
         for (int n = 0; !Handlers(state_).count("ReplayLevel"); ++n) {
             if (n > 2000) Stuck("the challenge round did not end");
             if (Pick(3) == 0 && SpellAWord(0, true)) continue;
-            Advance(0.25);
+            PlayOn();
         }
         Click("QuitToMenu");
         WaitForScene("ChallengeMenu");
@@ -188,6 +188,10 @@ public:
 
 private:
     int Pick(std::size_t choices) { return static_cast<int>(rng_() % choices); }
+
+    // Lets the round go on: in long strides while the timer bar is well filled, in short ones
+    // as the round comes to its end, when the results are written.
+    void PlayOn() { Advance(state_.value("timer", 0.0) > 0.15 ? 1.0 : 0.25); }
 
     [[noreturn]] void Stuck(const std::string& what) const {
         std::string buttons;

@@ -51,15 +51,19 @@ inline StoreContents ReadStoreFile(const std::filesystem::path& file) {
     };
     each("PRAGMA integrity_check",
          [&](sqlite3_stmt* s) { contents.integrity += reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
-    each("SELECT key, int_value, text_value FROM store WHERE key IS NOT NULL", [&](sqlite3_stmt* s) {
-        const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        if (sqlite3_column_type(s, 1) != SQLITE_NULL)
-            contents.values[key] = sqlite3_column_int64(s, 1);
-        else if (sqlite3_column_type(s, 2) != SQLITE_NULL)
-            contents.values[key] = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
-        else
-            contents.values[key] = "";
-    });
+    // A file the game has not set up yet (it was stopped while making it) holds nothing.
+    bool table = false;
+    each("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'store'", [&](sqlite3_stmt*) { table = true; });
+    if (table)
+        each("SELECT key, int_value, text_value FROM store WHERE key IS NOT NULL", [&](sqlite3_stmt* s) {
+            const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            if (sqlite3_column_type(s, 1) != SQLITE_NULL)
+                contents.values[key] = sqlite3_column_int64(s, 1);
+            else if (sqlite3_column_type(s, 2) != SQLITE_NULL)
+                contents.values[key] = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+            else
+                contents.values[key] = "";
+        });
     sqlite3_close(db);
     return contents;
 }

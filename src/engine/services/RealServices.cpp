@@ -36,9 +36,20 @@ void JsonLinesAnalytics::Report(const std::string& event, const AnalyticsValues&
     nlohmann::json fields = nlohmann::json::object();
     for (const auto& [name, value] : values) std::visit([&, &key = name](const auto& v) { fields[key] = v; }, value);
     line["values"] = fields;
-    std::ofstream out(file_, std::ios::app);
     // Text that is not UTF-8 is written with replacement characters rather than stopping the game.
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    // A line cut short (by a full disk or a crash) is left on a line of its own, so that the
+    // events after it stay whole.
+    if (!EndsWithNewline(file_)) text.insert(text.begin(), '\n');
+    std::ofstream out(file_, std::ios::app | std::ios::binary);
+    out << text;
+}
+
+bool JsonLinesAnalytics::EndsWithNewline(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return true;
+    in.seekg(-1, std::ios::end);
+    return in.get() == '\n';
 }
 
 bool XdgLinkOpener::IsSafeAddress(const std::string& url) {

@@ -20,6 +20,8 @@ public:
     void Report(const std::string& event, const AnalyticsValues& values) override;
 
 private:
+    // Whether the file is empty, missing or ends its last line.
+    static bool EndsWithNewline(const std::filesystem::path& file);
     std::filesystem::path file_;
     Clock& clock_;
 };
