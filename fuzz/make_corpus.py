@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of the fuzz targets (fuzz/corpus/<target>/) from our content folder
+(content/) and the tests' content (tests/data/). Run from anywhere; the output is the same each time."""
+
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
+SEPARATOR = "#####"
+RESOURCES = ["Levels.json", "Dictionary.txt", "translations.json", "Challenges.json"]
+
+
+def write(target, name, data):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data if isinstance(data, bytes) else data.encode())
+
+
+def content_input(parts, moves=b""):
+    text = ("\n" + SEPARATOR + "\n").join(parts).encode()
+    if moves:
+        text += ("\n" + SEPARATOR + "\n").encode() + moves
+    return text
+
+
+def small_dictionary(levels, limit):
+    """The built-in words that the given levels' letters can spell, up to `limit` of them."""
+    letters = set()
+    for level in levels:
+        for field in ("BaseLetters", "BaseVowels", "BaseConsonants"):
+            letters |= set(level.get(field, "").lower())
+    words = [w for w in (ROOT / "content" / "Dictionary.txt").read_text().split(",") if w and set(w) <= letters]
+    return ",".join(words[:limit])
+
+
+# Moves: a start byte (which menu button), then drags (0-2, start cell, steps, directions),
+# taps (3), waits (4), points (5), the wheel (6) and keys (7).
+MOVES = {
+    "level": bytes([0, 0, 1, 2, 5, 4, 4, 3, 0, 1, 9, 5, 2, 6, 2, 4, 3, 2, 40, 1, 3, 0, 7, 8, 3, 3]),
+    "endless": bytes([1, 0, 5, 3, 1, 4, 7, 2, 10, 4, 8, 1, 4, 60, 0, 15, 2, 2, 6, 0]),
+    "challenge": bytes([2, 0, 0, 0, 3, 5, 5, 1, 4, 20, 2, 7, 3, 0, 1, 8, 4, 90]),
+    "levelselect": bytes([3, 0, 6, 128, 200, 100, 7, 5, 3, 1, 4, 30, 0, 3, 3, 3]),
+    "menus": bytes([4, 5, 100, 200, 0, 6, 120, 90, 10, 3, 0, 4, 30]),
+}
+
+
+def content_corpus():
+    real = {name: (ROOT / "content" / name).read_text() for name in RESOURCES}
+    levels = json.loads(real["Levels.json"])["levelDetails"]
+    first = levels[:3]
+    gems = [levels[10], levels[20]]
+    for kind, chosen in (("first-levels", first), ("gem-levels", gems)):
+        parts = [json.dumps({"levelDetails": chosen}, indent=1), small_dictionary(chosen, 500),
+                 real["translations.json"], real["Challenges.json"]]
+        for moves_name in ("level", "endless", "challenge") if kind == "first-levels" else ("level",):
+            write("content", f"builtin-{kind}-{moves_name}", content_input(parts, MOVES[moves_name]))
+    tests = ROOT / "tests" / "data"
+    for folder, name in ((tests / "content", "tests-content"), (tests / "checker" / "clean", "checker-clean"),
+                         (tests / "checker" / "broken", "checker-broken")):
+        parts = [(folder / r).read_text() if (folder / r).exists() else "" for r in RESOURCES]
+        for moves_name in ("level", "challenge", "levelselect", "menus"):
+            write("content", f"{name}-{moves_name}", content_input(parts, MOVES[moves_name]))
+    write("content", "missing-files", content_input([real["translations.json"]]))
+
+
+def protocol_corpus():
+    def session(*commands):
+        return "\n".join(c if isinstance(c, str) else json.dumps(c) for c in commands) + "\n"
+
+    advance = lambda s: {"cmd": "advance", "seconds": s}
+    click = lambda h: {"cmd": "click", "handler": h}
+    cell = lambda a, x, y: {"cmd": "pointer", "action": a, "cell": [x, y]}
+    point = lambda a, x, y: {"cmd": "pointer", "action": a, "point": [x, y]}
+    state = {"cmd": "state"}
+    drag = [cell("down", 0, 0), cell("move", 1, 1), cell("move", 2, 1), cell("up", 2, 1)]
+    write("protocol", "settings", session(advance(1), click("GoToSettings"), advance(0.1), state,
+                                          click("ChangeSFXSetting"), click("AskResetHighscore"),
+                                          click("ResetHighscore"), click("OpenFeedbackSurvey"),
+                                          *[click("SetMaxHighscore")] * 5, state, click("ReturnToMenu"),
+                                          {"cmd": "quit"}))
+    write("protocol", "level", session(advance(1.1), click("StartGame"), advance(0.5), click("CompleteTutorial"),
+                                       advance(1), state, *drag, advance(0.5), state, *drag[::-1], advance(45), state,
+                                       click("PlayAgain"), advance(1), click("QuitToMenu")))
+    write("protocol", "endless", session(advance(1.1), click("PlayEndlessMode"), advance(1), *drag, advance(50),
+                                         state, click("NextEndlessLevel"), advance(1), state))
+    write("protocol", "challenge", session(advance(1.1), click("OpenChallenge"), advance(0.5),
+                                           click("ShowChallengeWordsPanel"), point("down", 540, 900),
+                                           point("move", 540, 500), point("up", 540, 500),
+                                           click("HideChallengeWordsPanel"), click("StartLevel"), advance(1),
+                                           *drag, state, advance(50), click("ReplayLevel"), advance(1),
+                                           click("QuitToMenu"), advance(0.5), click("ReturnToMenu")))
+    write("protocol", "levelselect", session(advance(1.1), click("GoToLevelSelect"), advance(0.5),
+                                             {"cmd": "wheel", "point": [540, 900], "notches": -3},
+                                             {"cmd": "key", "key": "End"}, {"cmd": "key", "key": "PageUp"},
+                                             advance(0.5), state, click("PlayThisLevel"), advance(1), state))
+    write("protocol", "statistics", session(advance(1.1), click("OpenStatistics"), advance(0.2),
+                                            point("down", 540, 1500), point("move", 540, 300),
+                                            point("up", 540, 300), advance(1), state, click("ReturnToMainMenu")))
+    write("protocol", "refusals", session("not json", "[1,2]", {"cmd": 3}, {"cmd": "fly"},
+                                          {"cmd": "advance", "seconds": -1}, {"cmd": "advance", "seconds": 1e300},
+                                          {"cmd": "pointer", "action": "down", "cell": [0, 0]},
+                                          {"cmd": "pointer", "action": "sideways", "point": [1, 2]},
+                                          {"cmd": "wheel", "point": [1, 2], "notches": 1e9},
+                                          {"cmd": "key", "key": "Escape"}, '{"cmd":"advance","seconds":1e400}',
+                                          state))
+
+
+def store_corpus():
+    def rows(*lines, moves=b""):
+        text = b"\n".join(line if isinstance(line, bytes) else line.encode() for line in lines) + b"\n"
+        return text + (b">" + moves + b"\n" if moves else b"")
+
+    challenge = json.loads((ROOT / "content" / "Challenges.json").read_text())
+    short = challenge["shortname"]
+    words = ",".join(level["ChallengeWords"].split(",")[0] for level in challenge["challengelevels"][:4])
+    drags = bytes([0, 1, 2, 5, 4, 0, 2, 1, 3, 7, 2, 0, 0, 6, 2, 8, 3, 1, 4, 2, 6, 6])
+    write("store", "fresh", rows("i PlaySounds=1", moves=drags))
+    write("store", "played", rows("s HighScores=120,340,95,0", "i PlaySounds=0", "i PlayMusic=1", "i HighScore=340",
+                                  "s lettersFound=12,7,3,1,0,0", "i gemsFound=9", "s naughtyFound=bum:2,poo:1",
+                                  "s AskedForReview=01/12/2026", f"s {short}=1,1,1", f"s {short}CWF={words}",
+                                  moves=drags))
+    write("store", "challenge-won", rows("s HighScores=" + ",".join(["300"] * 12), f"s {short}=" + ",".join(["1"] * 9),
+                                         f"s badgesCollected={short}", "s lettersFound=40,30,20,10,5,1",
+                                         moves=drags[::-1]))
+    write("store", "rating-due", rows("s HighScores=" + ",".join(["200"] * 6), moves=bytes([3, 0, 3, 1, 3, 0]) + drags))
+    write("store", "damaged", rows("s HighScores=12,x,-5,,99999999999", "x PlaySounds=7,yes", "r gemsFound=2.5e20",
+                                   b"b lettersFound=\xff\xfe,3", b"s naughtyFound=\xc3(:1", "n PlayMusic=", "i HighScore=9999999999",
+                                   "s AskedForReview=32/13/0000", f"s {short}=,,,,,,,,,,,,", f"s {short}CWF=,,",
+                                   "s badgesCollected=,", moves=drags))
+
+
+if __name__ == "__main__":
+    content_corpus()
+    protocol_corpus()
+    store_corpus()
