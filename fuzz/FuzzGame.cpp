@@ -1,6 +1,7 @@
 #include "FuzzGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "BoardReport.h"
@@ -32,7 +33,9 @@ std::vector<std::string> SplitParts(std::string_view input, std::string_view sep
     }
 }
 
-FuzzGame::FuzzGame(std::shared_ptr<const GameContent> content, engine::KeyValueStore* store) {
+FuzzGame::FuzzGame(std::shared_ptr<const GameContent> content, std::shared_ptr<const WordSolver> solver,
+                   engine::KeyValueStore* store)
+    : solver_(std::move(solver)) {
     engine::Services used = services.Get();
     if (store) used.store = store;
     world_ = std::make_unique<engine::World>(used);
@@ -64,20 +67,48 @@ bool FuzzGame::Click(const std::string& handler) {
     return Send({{"cmd", "click"}, {"handler", handler}}).value("ok", false);
 }
 
+void FuzzGame::DragPath(const std::vector<std::pair<int, int>>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const char* action = i == 0 ? "down" : "move";
+        Send({{"cmd", "pointer"}, {"action", action}, {"cell", {cells[i].first, cells[i].second}}});
+    }
+    if (!cells.empty())
+        Send({{"cmd", "pointer"}, {"action", "up"}, {"cell", {cells.back().first, cells.back().second}}});
+}
+
 void FuzzGame::Drag(Bytes& moves) {
     // Cells one step off the board too: a finger slides past its edge.
-    auto clamp = [](int v) { return std::clamp(v, -1, 4); };
-    int x = moves.Next() % 4, y = moves.Next() % 4;
-    auto point = [&](const char* action) { Send({{"cmd", "pointer"}, {"action", action}, {"cell", {x, y}}}); };
-    point("down");
+    std::vector<std::pair<int, int>> cells{{moves.Next() % 4, moves.Next() % 4}};
     const int steps = 1 + moves.Next() % 6;
     for (int i = 0; i < steps; ++i) {
         const int direction = moves.Next() % 9;  // the eight neighbours, or staying put
-        x = clamp(x + direction % 3 - 1);
-        y = clamp(y + direction / 3 - 1);
-        point("move");
+        cells.emplace_back(std::clamp(cells.back().first + direction % 3 - 1, -1, 4),
+                           std::clamp(cells.back().second + direction / 3 - 1, -1, 4));
     }
-    point("up");
+    DragPath(cells);
+}
+
+void FuzzGame::SpellWord(Bytes& moves) {
+    if (!solver_) return;
+    const json board = Send({{"cmd", "state"}}).value("board", json());
+    if (!board.is_array() || board.size() != 16) return;
+    BoardLetters letters;
+    letters.fill(0);
+    for (const json& tile : board) {
+        const std::string letter = tile.value("letter", "");
+        const float x = tile.value("x", -1.0f), y = tile.value("y", -1.0f);
+        if (tile.value("moving", true) || letter.size() != 1 || x != std::floor(x) || y != std::floor(y) || x < 0 ||
+            x > 3 || y < 0 || y > 3)
+            return;  // not at rest
+        const char c = letter[0];
+        if ((c < 'A' || c > 'Z') && c != '#') return;
+        letters[static_cast<std::size_t>(x) * 4 + static_cast<std::size_t>(y)] = c;
+    }
+    if (std::find(letters.begin(), letters.end(), 0) != letters.end()) return;
+    const std::vector<FoundWord> words = solver_->Solve(letters);
+    if (words.empty()) return;
+    const FoundWord& word = words[moves.Next() % words.size()];
+    DragPath({word.path.begin(), word.path.end()});
 }
 
 namespace {
@@ -153,8 +184,10 @@ void FuzzGame::Play(Bytes& moves, double seconds) {
         switch (moves.Next() % 8) {
             case 0:
             case 1:
-            case 2:
                 Drag(moves);
+                break;
+            case 2:
+                SpellWord(moves);
                 break;
             case 3:
                 TapButton(moves);

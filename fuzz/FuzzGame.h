@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/GameContent.h"
+#include "core/WordSolver.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessSession.h"
 #include "engine/services/MemoryServices.h"
@@ -32,8 +33,10 @@ private:
 // A fresh game in memory, driven through the automation protocol as a player would.
 class FuzzGame {
 public:
-    // `store`, when given, stands in for the memory store.
-    explicit FuzzGame(std::shared_ptr<const GameContent> content, engine::KeyValueStore* store = nullptr);
+    // `store`, when given, stands in for the memory store; `solver`, over the content's dictionary,
+    // finds the words that the moves spell.
+    FuzzGame(std::shared_ptr<const GameContent> content, std::shared_ptr<const WordSolver> solver,
+             engine::KeyValueStore* store = nullptr);
     ~FuzzGame();
 
     // Answers one command, turned into text as the protocol sends it. Refusals are fine.
@@ -44,8 +47,8 @@ public:
     std::string Scene() const { return world_->CurrentSceneName(); }
     double Time() const { return world_->Time(); }
 
-    // Plays `moves` for at most `seconds` of game time: drags across the board, taps on
-    // the buttons on screen, the wheel and keys, and time passing.
+    // Plays `moves` for at most `seconds` of game time: drags across the board, words that the
+    // board offers, taps on the buttons on screen, the wheel and keys, and time passing.
     void Play(Bytes& moves, double seconds);
     // Plays on until the round's results offer their buttons, or `seconds` pass: the first level's
     // lesson is closed and the rating prompt answered as `moves` picks; no word is played.
@@ -54,6 +57,8 @@ public:
     void BackToMenu();
     // Drags across a path of neighbouring cells that `moves` picks.
     void Drag(Bytes& moves);
+    // Spells one of the words that the board at rest offers, as `moves` picks.
+    void SpellWord(Bytes& moves);
     // Taps the middle of a button on screen that `moves` picks.
     void TapButton(Bytes& moves);
     // The handlers of the buttons on screen that can be clicked now.
@@ -62,6 +67,9 @@ public:
     engine::MemoryServices services;
 
 private:
+    void DragPath(const std::vector<std::pair<int, int>>& cells);
+
+    std::shared_ptr<const WordSolver> solver_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::headless::HeadlessSession> session_;
 };

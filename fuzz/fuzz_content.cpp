@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // refused with its message, as start-up would
     }
     fuzz::Bytes moves(parts.size() > kResources.size() ? std::string_view(parts[kResources.size()]) : "");
-    fuzz::FuzzGame game(content);
+    fuzz::FuzzGame game(content, std::make_shared<const WordSolver>(*content->dictionary));
     game.Advance(1.1);
     Begin(game, moves);
     game.Play(moves, 4.0);

@@ -37,7 +37,7 @@ std::string Capped(const std::string& line, double& secondsLeft) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::shared_ptr<const GameContent> content = LoadContent(BuiltInContent{});
-    fuzz::FuzzGame game(content);
+    fuzz::FuzzGame game(content, nullptr);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     double secondsLeft = kSecondsPerInput;
     bool quit = false;

@@ -6,10 +6,12 @@
 //   b KEY=BYTES    a blob in the text column
 //   n KEY=         neither value
 //   x KEY=NUMBER,TEXT  both values
-//   > MOVES        the moves of the round (any bytes)
+//   > MOVES        the moves of a round (any bytes): the first such line plays the numbered
+//                  level, the second the challenge level (its first byte picks which), the
+//                  third the endless level
 // The game then starts on it and plays a round: a level is started, words are dragged, the time
-// runs out; then the level select, the statistics, the challenge menu with a challenge level,
-// an endless level and the settings are visited.
+// runs out; then the level select and the statistics are visited, a challenge level is played to
+// its end from the challenge menu, an endless level is started and the settings are visited.
 
 #include <sqlite3.h>
 
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzGame.h"
 #include "engine/services/SafeStore.h"
@@ -49,14 +52,14 @@ struct StoreFolder {
     }
 };
 
-// Writes the rows of the input into the store file, past the game's own checks.
-std::string Seed(const std::filesystem::path& file, std::string_view input) {
+// Writes the rows of the input into the store file, past the game's own checks; returns the moves.
+std::vector<std::string> Seed(const std::filesystem::path& file, std::string_view input) {
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) std::abort();
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store (key, int_value, text_value) VALUES (?1, ?2, ?3)", -1, &insert,
                        nullptr);
-    std::string moves;
+    std::vector<std::string> moves;
     std::size_t at = 0;
     while (at < input.size()) {
         std::size_t end = input.find('\n', at);
@@ -65,7 +68,7 @@ std::string Seed(const std::filesystem::path& file, std::string_view input) {
         at = end + 1;
         if (line.size() < 2) continue;
         if (line[0] == '>') {
-            moves += line.substr(1);
+            moves.emplace_back(line.substr(1));
             continue;
         }
         const std::size_t equals = line.find('=', 2);
@@ -105,19 +108,30 @@ std::string Seed(const std::filesystem::path& file, std::string_view input) {
     return moves;
 }
 
+// Presses the button of challenge level `index` (0 to 8) on the challenge menu: they sit in a
+// 3 x 3 grid, and the locked ones only say so.
+void PressChallengeLevel(fuzz::FuzzGame& game, int index) {
+    const float x = 540.0f + static_cast<float>(index % 3 - 1) * 295.0f;
+    const float y = 935.0f + static_cast<float>(index / 3 - 1) * 295.0f;
+    game.Send({{"cmd", "pointer"}, {"action", "down"}, {"point", {x, y}}});
+    game.Send({{"cmd", "pointer"}, {"action", "up"}, {"point", {x, y}}});
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const StoreFolder folder;
     static const std::shared_ptr<const GameContent> content = LoadContent(BuiltInContent{});
+    static const auto solver = std::make_shared<const WordSolver>(*content->dictionary);
     const std::filesystem::path file = folder.Fresh();
     engine::SqliteStore sqlite(file);
-    const std::string moveBytes = Seed(file, {reinterpret_cast<const char*>(data), size});
+    std::vector<std::string> rounds = Seed(file, {reinterpret_cast<const char*>(data), size});
+    rounds.resize(3);
     engine::RecordingLog storeLog;
     engine::SafeStore store(sqlite, storeLog);
-    fuzz::Bytes moves(moveBytes);
+    fuzz::Bytes moves(rounds[0]);
 
-    fuzz::FuzzGame game(content, &store);
+    fuzz::FuzzGame game(content, solver, &store);
     game.Advance(1.1);
     game.Click("StartGame");
     game.Advance(0.5);
@@ -142,17 +156,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     game.Click("OpenChallenge");
     game.Advance(0.5);
+    game.Click("CloseRewardPanel");
     game.Click("ShowChallengeWordsPanel");
     game.Advance(0.5);
     game.Click("HideChallengeWordsPanel");
-    game.Click("StartLevel");
+    fuzz::Bytes challengeMoves(rounds[1]);
+    PressChallengeLevel(game, challengeMoves.Next() % 9);
     game.Advance(0.5);
-    game.Play(moves, 3.0);
+    if (game.Scene() == "Challenge") {
+        game.PlayOut(challengeMoves, 3.0);
+        game.Play(challengeMoves, 5.0);
+        game.PlayOut(challengeMoves, 120.0);
+    }
     game.BackToMenu();
 
     game.Click("PlayEndlessMode");
     game.Advance(0.5);
-    game.Play(moves, 3.0);
+    fuzz::Bytes endlessMoves(rounds[2]);
+    game.Play(endlessMoves, 3.0);
     game.BackToMenu();
 
     game.Click("GoToSettings");

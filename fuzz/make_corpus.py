@@ -34,13 +34,14 @@ def small_dictionary(levels, limit):
     return ",".join(words[:limit])
 
 
-# Moves: a start byte (which menu button), then drags (0-2, start cell, steps, directions),
-# taps (3), waits (4), points (5), the wheel (6) and keys (7).
+# Moves: a start byte (which menu button), then drags (0-1: start cell, steps, directions), words
+# the board offers (2: which), taps (3: which button), waits (4: frames), points (5), the wheel (6)
+# and keys (7).
 MOVES = {
-    "level": bytes([0, 0, 1, 2, 5, 4, 4, 3, 0, 1, 9, 5, 2, 6, 2, 4, 3, 2, 40, 1, 3, 0, 7, 8, 3, 3]),
-    "endless": bytes([1, 0, 5, 3, 1, 4, 7, 2, 10, 4, 8, 1, 4, 60, 0, 15, 2, 2, 6, 0]),
-    "challenge": bytes([2, 0, 0, 0, 3, 5, 5, 1, 4, 20, 2, 7, 3, 0, 1, 8, 4, 90]),
-    "levelselect": bytes([3, 0, 6, 128, 200, 100, 7, 5, 3, 1, 4, 30, 0, 3, 3, 3]),
+    "level": bytes([0, 4, 60, 2, 0, 2, 3, 4, 30, 2, 1, 0, 1, 2, 5, 4, 4, 3, 1, 2, 2, 4, 40, 2, 7, 2, 9]),
+    "endless": bytes([1, 4, 60, 2, 0, 4, 30, 2, 5, 1, 0, 5, 3, 1, 4, 7, 2, 10, 4, 60, 2, 2]),
+    "challenge": bytes([2, 4, 60, 2, 0, 4, 20, 2, 1, 4, 20, 2, 2, 4, 20, 2, 3, 4, 90]),
+    "levelselect": bytes([3, 0, 4, 60, 2, 0, 6, 128, 200, 100, 7, 5, 4, 30, 2, 1]),
     "menus": bytes([4, 5, 100, 200, 0, 6, 120, 90, 10, 3, 0, 4, 30]),
 }
 
@@ -108,13 +109,16 @@ def protocol_corpus():
 
 def store_corpus():
     def rows(*lines, moves=b""):
+        """The rows, then the moves of the numbered, the challenge and the endless round."""
         text = b"\n".join(line if isinstance(line, bytes) else line.encode() for line in lines) + b"\n"
-        return text + (b">" + moves + b"\n" if moves else b"")
+        return text + b"".join(b">" + round_moves + b"\n" for round_moves in (moves, bytes([0]) + moves, moves))
 
     challenge = json.loads((ROOT / "content" / "Challenges.json").read_text())
     short = challenge["shortname"]
     words = ",".join(level["ChallengeWords"].split(",")[0] for level in challenge["challengelevels"][:4])
-    drags = bytes([0, 1, 2, 5, 4, 0, 2, 1, 3, 7, 2, 0, 0, 6, 2, 8, 3, 1, 4, 2, 6, 6])
+    # Words the board offers (2), waits (4) and a stray drag (0), for each of the rounds played.
+    drags = bytes([2, 0, 4, 20, 2, 1, 4, 20, 2, 2, 0, 1, 2, 5, 4, 0, 4, 20, 2, 3, 2, 4])
+    all_words = sorted({w for level in challenge["challengelevels"] for w in level["ChallengeWords"].split(",") if w})
     write("store", "fresh", rows("i PlaySounds=1", moves=drags))
     write("store", "played", rows("s HighScores=120,340,95,0", "i PlaySounds=0", "i PlayMusic=1", "i HighScore=340",
                                   "s lettersFound=12,7,3,1,0,0", "i gemsFound=9", "s naughtyFound=bum:2,poo:1",
@@ -124,6 +128,8 @@ def store_corpus():
                                          f"s badgesCollected={short}", "s lettersFound=40,30,20,10,5,1",
                                          moves=drags[::-1]))
     write("store", "rating-due", rows("s HighScores=" + ",".join(["200"] * 6), moves=bytes([3, 0, 3, 1, 3, 0]) + drags))
+    write("store", "challenge-complete", rows("s HighScores=150,200", f"s {short}=" + ",".join(["1"] * 9),
+                                              f"s {short}CWF=" + ",".join(all_words), moves=drags))
     write("store", "damaged", rows("s HighScores=12,x,-5,,99999999999", "x PlaySounds=7,yes", "r gemsFound=2.5e20",
                                    b"b lettersFound=\xff\xfe,3", b"s naughtyFound=\xc3(:1", "n PlayMusic=", "i HighScore=9999999999",
                                    "s AskedForReview=32/13/0000", f"s {short}=,,,,,,,,,,,,", f"s {short}CWF=,,",
