@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the fuzz targets (fuzz/corpus/<target>/) from our content folder
-(content/) and the tests' content (tests/data/). Run from anywhere; the output is the same each time."""
+(content/) and the tests' content (tests/data/). The protocol sessions that spell words are
+recorded on the game itself: pass the built game (default build/release/src/app/wordwyrm).
+Run from anywhere; the output is the same each time."""
 
 import json
 import pathlib
+import subprocess
+import sys
+import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CORPUS = ROOT / "fuzz" / "corpus"
@@ -63,6 +68,112 @@ def content_corpus():
         for moves_name in ("level", "challenge", "levelselect", "menus"):
             write("content", f"{name}-{moves_name}", content_input(parts, MOVES[moves_name]))
     write("content", "missing-files", content_input([real["translations.json"]]))
+
+
+class Session:
+    """A headless game with the fuzz targets' seed (1), its commands recorded as they are sent."""
+
+    def __init__(self, game, data_dir):
+        self.process = subprocess.Popen([game, "--headless", "--seed", "1", "--data-dir", data_dir],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        text=True)
+        self.lines = []
+
+    def send(self, command):
+        line = json.dumps(command)
+        self.lines.append(line)
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        return json.loads(self.process.stdout.readline())
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+        return "\n".join(self.lines) + "\n"
+
+
+def words_on(board, words, prefixes):
+    """Each word of the list that the resting board offers, with one path of cells."""
+    cells = {(int(t["x"]), int(t["y"])): t["letter"] for t in board if not t["moving"] and t["y"] <= 3}
+    found = {}
+
+    def walk(path, text):
+        if text in words and text not in found:
+            found[text] = list(path)
+        if text not in prefixes:
+            return
+        x, y = path[-1]
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                nxt = (x + dx, y + dy)
+                if nxt in cells and nxt not in path and cells[nxt] != "#":
+                    walk(path + [nxt], text + cells[nxt].lower())
+
+    for cell, letter in cells.items():
+        if letter != "#":
+            walk([cell], letter.lower())
+    return sorted(found.items())
+
+
+def play_words(session, count, words, prefixes, settle=0.6):
+    """Spells up to `count` words that the board offers, longest first, letting it settle after each."""
+    for _ in range(count):
+        for _ in range(5):
+            session.send({"cmd": "advance", "seconds": settle})
+            board = session.send({"cmd": "state"}).get("board") or []
+            if len(board) == 16 and not any(t["moving"] for t in board):
+                break
+        offered = sorted(words_on(board, words, prefixes), key=lambda item: -len(item[0]))
+        if not offered:
+            return
+        path = offered[0][1]
+        for i, (x, y) in enumerate(path):
+            session.send({"cmd": "pointer", "action": "down" if i == 0 else "move", "cell": [x, y]})
+        session.send({"cmd": "pointer", "action": "up", "cell": list(path[-1])})
+
+
+def recorded_sessions(game):
+    words = {w for w in (ROOT / "content" / "Dictionary.txt").read_text().split(",") if 3 <= len(w) <= 8}
+    prefixes = {w[:i] for w in words for i in range(1, len(w))}
+    state = {"cmd": "state"}
+    with tempfile.TemporaryDirectory() as data:
+        s = Session(game, data + "/level")
+        s.send({"cmd": "advance", "seconds": 1.1})
+        s.send({"cmd": "click", "handler": "StartGame"})
+        s.send({"cmd": "advance", "seconds": 0.5})
+        s.send({"cmd": "click", "handler": "CompleteTutorial"})
+        play_words(s, 8, words, prefixes)
+        s.send(state)
+        s.send({"cmd": "advance", "seconds": 60})
+        s.send(state)
+        s.send({"cmd": "click", "handler": "PlayNextLevel"})
+        s.send({"cmd": "advance", "seconds": 1})
+        write("protocol", "level-words", s.close())
+
+        s = Session(game, data + "/challenge")
+        s.send({"cmd": "advance", "seconds": 1.1})
+        s.send({"cmd": "click", "handler": "OpenChallenge"})
+        s.send({"cmd": "advance", "seconds": 0.5})
+        s.send({"cmd": "click", "handler": "StartLevel"})
+        s.send({"cmd": "advance", "seconds": 0.5})
+        play_words(s, 8, words, prefixes)
+        s.send({"cmd": "advance", "seconds": 60})
+        s.send(state)
+        s.send({"cmd": "click", "handler": "QuitToMenu"})
+        s.send({"cmd": "advance", "seconds": 0.5})
+        s.send(state)
+        write("protocol", "challenge-words", s.close())
+
+        s = Session(game, data + "/endless")
+        s.send({"cmd": "advance", "seconds": 1.1})
+        s.send({"cmd": "click", "handler": "PlayEndlessMode"})
+        s.send({"cmd": "advance", "seconds": 0.5})
+        play_words(s, 8, words, prefixes)
+        s.send({"cmd": "advance", "seconds": 60})
+        s.send(state)
+        s.send({"cmd": "click", "handler": "NextEndlessLevel"})
+        s.send({"cmd": "advance", "seconds": 1})
+        write("protocol", "endless-words", s.close())
 
 
 def protocol_corpus():
@@ -137,6 +248,11 @@ def store_corpus():
 
 
 if __name__ == "__main__":
+    game = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "release" / "src" / "app" / "wordwyrm")
+    if not pathlib.Path(game).is_file():
+        sys.exit(f"make_corpus.py: no game at {game}: build it (cmake --preset release && cmake --build build/release) "
+                 "or pass its path")
     content_corpus()
     protocol_corpus()
+    recorded_sessions(game)
     store_corpus()
