@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Wordwyrm needs to build, test and play. Only
+# Installs the Debian packages Wordwyrm needs to build, test and play (--play adds what opening
+# web pages needs, --fuzz the clang compiler for the clang presets and the fuzz targets). Only
 # what is missing is installed; run as root or with sudo available.
 set -euo pipefail
 
@@ -11,9 +12,14 @@ packages=(
   fonts-quicksand fonts-dejavu-core
   scowl
 )
-if [[ "${1:-}" == "--play" ]]; then
-  packages+=(xdg-utils)
-fi
+for flag in "$@"; do
+  case "$flag" in
+    --play) packages+=(xdg-utils) ;;
+    # clang with its sanitizer and libFuzzer runtimes, for the clang presets and scripts/fuzz.sh
+    --fuzz) packages+=(clang libclang-rt-dev) ;;
+    *) echo "usage: scripts/install-deps.sh [--play] [--fuzz]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
