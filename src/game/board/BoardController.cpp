@@ -38,6 +38,20 @@ BoardController::~BoardController() {
     if (live_ == this) live_ = nullptr;
 }
 
+void BoardController::ResetPots() {
+    potLetters = std::make_shared<std::deque<std::string>>();
+    potVowels = std::make_shared<std::deque<std::string>>();
+    potConsonants = std::make_shared<std::deque<std::string>>();
+}
+
+void BoardController::Show(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void BoardController::Show(engine::Component* component, bool shown) {
+    if (component) component->Object().SetActive(shown);
+}
+
 void BoardController::CreatePotLetters() {
     potLetters = MakePot(SupplyLetters());
     potVowels = MakePot(SupplyVowels());

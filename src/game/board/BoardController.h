@@ -113,6 +113,12 @@ public:
     virtual int GemRangeMax() const = 0;
 
 protected:
+    // Fresh empty pots, as every mode's scene start has them.
+    void ResetPots();
+    // Shows or hides a scene object or a component's object; absent ones are left alone.
+    static void Show(engine::GameObject* object, bool shown);
+    static void Show(engine::Component* component, bool shown);
+
     // The level's three letter supplies.
     virtual std::string SupplyLetters() const = 0;
     virtual std::string SupplyVowels() const = 0;

@@ -17,12 +17,6 @@ namespace wordwyrm {
 GameBoardController* GameBoardController::instance = nullptr;
 
 namespace {
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void Show(engine::Component* component, bool shown) {
-    if (component) component->Object().SetActive(shown);
-}
 std::string Decimal(std::int64_t n) { return std::to_string(n); }
 }  // namespace
 
@@ -46,12 +40,6 @@ void GameBoardController::Start() {
     LevelDetails = game.Levels.levelDetails[static_cast<std::size_t>(Level)];
     for (int length = 3; length <= 8; ++length) LetterCounter[length] = 0;
     PassGate();
-}
-
-void GameBoardController::ResetPots() {
-    potLetters = std::make_shared<std::deque<std::string>>();
-    potVowels = std::make_shared<std::deque<std::string>>();
-    potConsonants = std::make_shared<std::deque<std::string>>();
 }
 
 void GameBoardController::PassGate() {

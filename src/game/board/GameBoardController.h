@@ -65,9 +65,8 @@ protected:
     void ScoreWord(const std::string& word) override;
     void ScoreGemChain(const std::vector<LetterTile*>& chain) override;
 
-    // Scene start, shared by the modes that play a level record: fresh empty pots, then the
-    // tutorial or rating-prompt gate, which starts play unless a panel takes the player first.
-    void ResetPots();
+    // The tutorial or rating-prompt gate of scene start, shared by the modes that play a level
+    // record: it starts play unless a panel takes the player first.
     void PassGate();
 
 private:

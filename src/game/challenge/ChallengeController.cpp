@@ -17,12 +17,6 @@ namespace wordwyrm {
 ChallengeController* ChallengeController::instance = nullptr;
 
 namespace {
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void Show(engine::Component* component, bool shown) {
-    if (component) component->Object().SetActive(shown);
-}
 bool Holds(const std::vector<std::string>& list, const std::string& word) {
     return std::find(list.begin(), list.end(), word) != list.end();
 }
@@ -39,9 +33,7 @@ void ChallengeController::Start() {
         instance = this;
     else
         Object().Destroy();
-    potLetters = std::make_shared<std::deque<std::string>>();
-    potVowels = std::make_shared<std::deque<std::string>>();
-    potConsonants = std::make_shared<std::deque<std::string>>();
+    ResetPots();
     if (!Menu()) {
         // A round is only ever started from the challenge menu, which selects its level.
         GetWorld().GetServices().log->Write("Challenge: no challenge level selected; back to the challenge menu");

@@ -21,13 +21,6 @@ constexpr int kMenuLevels = 9;  // the menu's buttons; nine completed levels pas
 constexpr engine::Color kUnlockedMark{0.4980392f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kCompletedFace{0.4980392f, 0.4980392f, 0.4980392f, 1.0f};
 
-// A stored list: "" is the empty list, anything else its comma-separated pieces.
-std::vector<std::string> ReadList(engine::KeyValueStore& store, const std::string& key) {
-    std::string text = store.GetString(key, "");
-    if (text.empty()) return {};
-    return Split(text, ',');
-}
-
 // The first image on `object` or below it, depth-first, the object before its children.
 engine::Image* FirstImage(engine::GameObject& object) {
     if (auto* image = object.GetComponent<engine::Image>()) return image;
@@ -70,7 +63,7 @@ Challengelevel& ChallengeMenuController::GetChallengeLevel() {
 
 void ChallengeMenuController::StoreLevelComplete(std::int32_t levelNumber) {
     engine::KeyValueStore& store = *world_->GetServices().store;
-    std::vector<std::string> levels = ReadList(store, LevelsKey());
+    std::vector<std::string> levels = SplitList(store.GetString(LevelsKey(), ""));
     if (static_cast<std::int64_t>(levels.size()) < levelNumber) levels.emplace_back("1");
     const std::string joined = Join(levels, ',');
     world_->GetServices().log->Write("lN=" + std::to_string(levelNumber) + " Storing Lvl:" + joined);
@@ -79,7 +72,7 @@ void ChallengeMenuController::StoreLevelComplete(std::int32_t levelNumber) {
 
 void ChallengeMenuController::StoreChallengeWordsFound(const std::vector<std::string>& words) {
     const engine::Services& services = world_->GetServices();
-    ChallengeWordsFound = ReadList(*services.store, WordsKey());
+    ChallengeWordsFound = SplitList(services.store->GetString(WordsKey(), ""));
     std::vector<std::string> noted;
     for (const std::string& word : words) {
         if (std::find(ChallengeWordsFound.begin(), ChallengeWordsFound.end(), word) != ChallengeWordsFound.end())
@@ -93,15 +86,15 @@ void ChallengeMenuController::StoreChallengeWordsFound(const std::vector<std::st
 }
 
 int ChallengeMenuController::LevelsCompleted() const {
-    const auto pieces = ReadList(*world_->GetServices().store, LevelsKey()).size();
+    const auto pieces = SplitList(world_->GetServices().store->GetString(LevelsKey(), "")).size();
     return static_cast<int>(std::min<std::size_t>(pieces, kMenuLevels));
 }
 
 void ChallengeMenuController::SceneStart() {
     const engine::Services& services = world_->GetServices();
-    const std::vector<std::string> completed = ReadList(*services.store, LevelsKey());
+    const std::vector<std::string> completed = SplitList(services.store->GetString(LevelsKey(), ""));
     services.analytics->Report(engine::events::kScreenVisit, {{"screen", "ChallengeMenu"}});
-    ChallengeWordsFound = ReadList(*services.store, WordsKey());
+    ChallengeWordsFound = SplitList(services.store->GetString(WordsKey(), ""));
     if (ChallengeWordsFoundText)
         ChallengeWordsFoundText->FormatInPlace(
             {std::to_string(ChallengeWordsFound.size()), std::to_string(Challenges.totalchallengewords)});
@@ -157,7 +150,7 @@ void ChallengeMenuController::SceneStart() {
 
 bool ChallengeMenuController::CollectBadge() {
     const engine::Services& services = world_->GetServices();
-    std::vector<std::string> badges = ReadList(*services.store, keys::kBadgesCollected);
+    std::vector<std::string> badges = SplitList(services.store->GetString(keys::kBadgesCollected, ""));
     if (std::find(badges.begin(), badges.end(), Challenges.shortname) != badges.end()) return false;
     badges.push_back(Challenges.shortname);
     services.store->SetString(keys::kBadgesCollected, Join(badges, ','));
