@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Scheduler.h"
 #include "Sequence.h"
 
@@ -37,6 +39,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* object_ = nullptr;
+    std::uint64_t order_ = 0;  // creation order in its world
     bool started_ = false;
 };
 

@@ -19,7 +19,16 @@ void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     bool wasActive = ActiveInHierarchy();
     active_ = active;
+    RefreshActiveInTree();
     if (wasActive && !active) NotifyDisabled();
+}
+
+void GameObject::RefreshActiveInTree() {
+    const bool now = active_ && (!parent_ || parent_->activeInTree_);
+    if (now == activeInTree_) return;  // then nothing below changes either
+    activeInTree_ = now;
+    for (auto& c : components_) world_.ComponentShown(*c, now);
+    for (auto& child : children_) child->RefreshActiveInTree();
 }
 
 void GameObject::NotifyDisabled() {
@@ -27,12 +36,6 @@ void GameObject::NotifyDisabled() {
     for (auto& c : components_) c->OnDisable();
     for (auto& child : children_)
         if (child->active_) child->NotifyDisabled();
-}
-
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
 }
 
 void GameObject::Destroy() { world_.ScheduleDestroy(*this); }
@@ -47,6 +50,7 @@ GameObject& GameObject::CreateChild(std::string name) {
     auto child = std::make_unique<GameObject>(world_, std::move(name));
     child->parent_ = this;
     child->persistent_ = persistent_;
+    child->activeInTree_ = activeInTree_;
     GameObject& ref = *child;
     children_.push_back(std::move(child));
     return ref;
@@ -66,6 +70,7 @@ void GameObject::SetParent(GameObject& newParent) {
     std::unique_ptr<GameObject> owned = parent_->DetachChild(*this);
     owned->parent_ = &newParent;
     newParent.children_.push_back(std::move(owned));
+    RefreshActiveInTree();
     // It now lives or dies with its new parent on a scene change.
     SetSurvivesSceneChange(newParent.persistent_);
 }

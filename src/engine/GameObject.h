@@ -30,7 +30,7 @@ public:
     // Show or hide. An object is active in the tree when it and every parent are.
     void SetActive(bool active);
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInTree_; }
 
     // Takes effect at the end of the frame; the object goes on working until then.
     void Destroy();
@@ -84,10 +84,13 @@ private:
     void NotifyDisabled();
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
     void SetSurvivesSceneChange(bool survives);
+    // Brings the cached active-in-tree state of this object and its children up to date.
+    void RefreshActiveInTree();
 
     World& world_;
     std::string name_;
     bool active_ = true;
+    bool activeInTree_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
     GameObject* parent_ = nullptr;

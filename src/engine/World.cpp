@@ -45,6 +45,7 @@ void World::Frame(float dt) {
     deltaTime_ = dt;
     time_ += static_cast<double>(dt);
     awake_ = false;
+    wakeAt_ = -1.0;
     inFrame_ = true;
     StartPendingComponents();
     UpdateComponents(dt);
@@ -52,37 +53,48 @@ void World::Frame(float dt) {
     ProcessSceneLoads();
     DestroyPending();
     inFrame_ = false;
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
 }
 
 bool World::Idle() const {
     if (awake_ || !pendingLoads_.empty() || !toDestroy_.empty()) return false;
-    // A component still to start keeps frames coming, unless it waits on a hidden object: it
-    // starts when that is shown, which a frame does.
-    if (std::any_of(components_.begin(), components_.end(),
-                    [](const Component* c) { return c && !c->started_ && c->object_->ActiveInHierarchy(); }))
+    // A component still to start keeps frames coming; one on a hidden object starts when that is
+    // shown, which a frame does.
+    if (std::any_of(active_.begin(), active_.end(), [](const auto& entry) { return !entry.second->started_; }))
         return false;
     return !scheduler_.HasFrameWaiters();
 }
 
+void World::WakeAt(double time) {
+    if (wakeAt_ < 0.0 || time < wakeAt_) wakeAt_ = std::max(time, 0.0);
+}
+
+double World::NextWakeTime() const {
+    double sequences = scheduler_.NextWakeTime();
+    if (sequences < 0.0) return wakeAt_;
+    return wakeAt_ < 0.0 ? sequences : std::min(sequences, wakeAt_);
+}
+
+// Both loops visit the components active at the moment they get to them, in creation order.
+// Those created during the loop wait for the next frame. The cursor moves on before each call,
+// so a component may hide or show any object, its own included.
 void World::StartPendingComponents() {
-    // Components created while Start runs wait for the next frame.
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || c->started_ || !c->object_->ActiveInHierarchy()) continue;
+    const std::uint64_t end = nextOrder_;
+    for (cursor_ = active_.begin(); cursor_ != active_.end() && cursor_->first < end;) {
+        Component* c = (cursor_++)->second;
+        if (c->started_) continue;
         c->started_ = true;
         c->Start();
     }
+    cursor_ = active_.end();
 }
 
 void World::UpdateComponents(float dt) {
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->object_->ActiveInHierarchy()) continue;
-        c->Update(dt);
+    const std::uint64_t end = nextOrder_;
+    for (cursor_ = active_.begin(); cursor_ != active_.end() && cursor_->first < end;) {
+        Component* c = (cursor_++)->second;
+        if (c->started_) c->Update(dt);
     }
+    cursor_ = active_.end();
 }
 
 void World::ProcessSceneLoads() {
@@ -112,7 +124,21 @@ void World::BuildScene(const std::string& name) {
     it->second(*this);
 }
 
-void World::RegisterComponent(Component& component) { components_.push_back(&component); }
+void World::RegisterComponent(Component& component) {
+    component.order_ = nextOrder_++;
+    if (component.object_->ActiveInHierarchy()) active_.emplace(component.order_, &component);
+}
+
+void World::ComponentShown(Component& component, bool shown) {
+    if (shown) {
+        active_.emplace(component.order_, &component);
+        return;
+    }
+    auto it = active_.find(component.order_);
+    if (it == active_.end()) return;
+    if (it == cursor_) ++cursor_;
+    active_.erase(it);
+}
 
 void World::ScheduleDestroy(GameObject& object) {
     if (object.destroyed_) return;
@@ -133,6 +159,7 @@ void World::MakePersistent(GameObject& object) {
         std::unique_ptr<GameObject> owned = sceneRoot_->DetachChild(*top);
         owned->parent_ = persistentRoot_.get();
         persistentRoot_->children_.push_back(std::move(owned));
+        top->RefreshActiveInTree();
     }
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
         o.persistent_ = true;
@@ -144,8 +171,7 @@ void World::MakePersistent(GameObject& object) {
 void World::Forget(GameObject& object) {
     scheduler_.StopOwnedBy(&object);
     pointer_.Forget(object);
-    for (auto& c : components_)
-        if (c && c->object_ == &object) c = nullptr;
+    for (const auto& c : object.components_) ComponentShown(*c, false);
     toDestroy_.erase(std::remove(toDestroy_.begin(), toDestroy_.end(), &object), toDestroy_.end());
 }
 

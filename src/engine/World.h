@@ -58,6 +58,11 @@ public:
     bool Idle() const;
     // Components that animate call this from Update to keep frames coming.
     void KeepAwake() { awake_ = true; }
+    // Components that wait for a moment of game time call this from Update: a resting
+    // backend brings the next frame no later than that. Asked anew each frame.
+    void WakeAt(double time);
+    // The earliest game time some sequence or component waits for; negative if none does.
+    double NextWakeTime() const;
 
     PointerRouter& Pointer() { return pointer_; }
     KeyRouter& Keys() { return keys_; }
@@ -71,6 +76,8 @@ public:
 
     // Internal hooks for GameObject and Component.
     void RegisterComponent(Component& component);
+    // A component's object became active in the tree (or stopped being so).
+    void ComponentShown(Component& component, bool shown);
     void ScheduleDestroy(GameObject& object);
     void ObjectDisabled(GameObject& object);
     void MakePersistent(GameObject& object);
@@ -98,11 +105,17 @@ private:
         std::uint64_t frame;  // the frame at whose end it happens
     };
     std::vector<PendingLoad> pendingLoads_;
-    std::vector<Component*> components_;  // creation order; null once destroyed
+    // The components whose objects are active in the tree, by creation order. The frame
+    // visits only these; the cursor is the next one a running loop visits.
+    using ActiveComponents = std::map<std::uint64_t, Component*>;
+    ActiveComponents active_;
+    ActiveComponents::iterator cursor_ = active_.end();
+    std::uint64_t nextOrder_ = 0;
     std::vector<GameObject*> toDestroy_;
     double time_ = 0.0;
     float deltaTime_ = 0.0f;
     std::uint64_t frame_ = 0;
+    double wakeAt_ = -1.0;
     bool awake_ = false;
     bool inFrame_ = false;
 };

@@ -218,6 +218,43 @@ TEST_F(LifecycleTest, AnObjectIsActiveInTheTreeOnlyWhenEveryParentIs) {
     EXPECT_TRUE(c.ActiveSelf());
     b.SetActive(true);
     EXPECT_TRUE(c.ActiveInHierarchy());
+    // Children made or moved under a hidden object are hidden with it, and shown with it.
+    b.SetActive(false);
+    GameObject& made = b.CreateChild("made");
+    GameObject& moved = world.CreateObject("moved");
+    GameObject& below = moved.CreateChild("below");
+    moved.SetParent(c);
+    EXPECT_FALSE(made.ActiveInHierarchy());
+    EXPECT_FALSE(below.ActiveInHierarchy());
+    b.SetActive(true);
+    EXPECT_TRUE(made.ActiveInHierarchy());
+    EXPECT_TRUE(below.ActiveInHierarchy());
+    moved.SetParent(a);
+    b.SetActive(false);
+    EXPECT_TRUE(below.ActiveInHierarchy()) << "moved out from under the hidden object";
+}
+
+TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhateverIsHiddenAndShownDuringAFrame) {
+    Log log;
+    GameObject& a = world.CreateObject("a");
+    a.AddComponent<Probe>(&log, "a");
+    GameObject& c = world.CreateObject("c");
+    // On frame 2, just before c's turn, the next in line is hidden and a shown again.
+    GameObject& hider = world.CreateObject("hider");
+    hider.AddComponent<OnFrame>(2, [&] {
+        c.SetActive(false);
+        a.SetActive(true);
+    });
+    c.AddComponent<Probe>(&log, "c");
+    RunFrames(1);
+    a.SetActive(false);
+    log.clear();
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"c OnDisable 2"})) << "a is shown after its turn; c is hidden before it";
+    log.clear();
+    c.SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"a Update 3", "c Update 3"}));
 }
 
 TEST_F(LifecycleTest, TransformsComposeThroughParents) {
