@@ -24,18 +24,28 @@ struct Hasher {
 };
 }  // namespace
 
+namespace {
+void Add(Hasher& hasher, const DrawItem& item) {
+    hasher.Value(item.kind);
+    hasher.Value(item.rect);
+    hasher.Value(item.colour);
+    hasher.Value(item.image);
+    hasher.Bytes(item.text.data(), item.text.size());
+    hasher.Value(item.fontSize);
+    hasher.Value(item.align);
+    if (item.clip) hasher.Value(*item.clip);
+}
+}  // namespace
+
+std::uint64_t Fingerprint(const DrawItem& item) {
+    Hasher hasher;
+    Add(hasher, item);
+    return hasher.h;
+}
+
 std::uint64_t DrawList::Fingerprint() const {
     Hasher hasher;
-    for (const DrawItem& item : items) {
-        hasher.Value(item.kind);
-        hasher.Value(item.rect);
-        hasher.Value(item.colour);
-        hasher.Value(item.image);
-        hasher.Bytes(item.text.data(), item.text.size());
-        hasher.Value(item.fontSize);
-        hasher.Value(item.align);
-        if (item.clip) hasher.Value(*item.clip);
-    }
+    for (const DrawItem& item : items) Add(hasher, item);
     return hasher.h;
 }
 

@@ -27,6 +27,9 @@ struct DrawItem {
     std::optional<Rect> clip;
 };
 
+// Changes whenever anything visible about the item changes.
+std::uint64_t Fingerprint(const DrawItem& item);
+
 struct DrawList {
     std::vector<DrawItem> items;
     // Changes whenever anything visible changes; lets a backend skip redrawing.

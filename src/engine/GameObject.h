@@ -47,8 +47,8 @@ public:
     // "Scene/Panel/Button"-style path from the scene root.
     std::string Path() const;
 
-    Vec3 position;           // local position
-    Vec3 scale{1, 1, 1};     // local scale
+    Vec3 position;        // local position
+    Vec3 scale{1, 1, 1};  // local scale
     Vec3 WorldPosition() const;
     Vec3 WorldScale() const;
     void SetWorldPosition(Vec3 p);

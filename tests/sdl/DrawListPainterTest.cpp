@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/sdl/DrawListPainter.h"
 
@@ -182,6 +185,60 @@ TEST_F(DrawListPainterTest, AFrameThatRasterisedEnoughDrawsFromANearSizeAndAsksF
     EXPECT_FALSE(Paint(grown));
     EXPECT_FALSE(IsBars(800, 800));  // stood in for, not left out
     EXPECT_TRUE(Paint(grown));
+}
+
+TEST_F(DrawListPainterTest, AfterAFrameOnlyWhatChangedIsPaintedAgainAndTheResultIsTheSame) {
+    Open(540, 960);
+    VectorImage back, square = SquareWithBlueCentre();
+    back.shapes.push_back(Shape{});
+    DrawItem label;
+    label.kind = DrawItem::Kind::Text;
+    label.text = "Score: 10";
+    label.fontSize = 60;
+    label.rect = {100, 800, 880, 200};
+    DrawList base;
+    base.items = {Picture(back, {0, 0, 1080, 1920}, {0.2f, 0.1f, 0.4f, 1}), Picture(square, {100, 100, 200, 200}),
+                  label, Picture(square, {600, 1400, 200, 200}, {0, 1, 0, 1})};
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> change;
+        bool small;  // only a small area is painted again
+    } cases[] = {
+        {"a picture moves", [](DrawList& l) { l.items[1].rect.x += 40; }, true},
+        {"a text changes", [](DrawList& l) { l.items[2].text = "Score: 1000"; }, true},
+        {"a picture fades out", [](DrawList& l) { l.items[3].colour.a = 0; }, true},
+        {"nothing changes", [](DrawList&) {}, true},
+        {"an item goes", [](DrawList& l) { l.items.pop_back(); }, false},
+        {"the background changes",
+         [](DrawList& l) {
+             l.items[0].colour = {1, 1, 0, 1};
+         },
+         false},
+    };
+    auto pixels = [&] {
+        auto* p = static_cast<const Uint8*>(surface->pixels);
+        return std::vector<Uint8>(p, p + surface->pitch * surface->h);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList changed = base;
+        c.change(changed);
+        painter = std::make_unique<DrawListPainter>(renderer, *fonts);
+        // The first frame goes straight to the output; the second, unchanged, into the canvas.
+        ASSERT_TRUE(Paint(base));
+        ASSERT_TRUE(Paint(base));
+        ASSERT_TRUE(Paint(changed));
+        const SDL_Rect area = painter->LastRepainted();
+        const std::vector<Uint8> partial = pixels();
+        painter = std::make_unique<DrawListPainter>(renderer, *fonts);
+        ASSERT_TRUE(Paint(changed));
+        const std::vector<Uint8> whole = pixels();
+        // Blending into the canvas may round a shade differently, by a step or so.
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) differing += std::abs(int{partial[i]} - int{whole[i]}) > 2;
+        EXPECT_EQ(differing, 0u) << "the frame differs from one painted whole";
+        EXPECT_EQ(area.w * area.h * 8 < 540 * 960, c.small) << area.w << "x" << area.h;
+    }
 }
 
 }  // namespace

@@ -42,24 +42,35 @@ TEST(FramePacerTest, TimeStandsStillWhileHeldUntilEveryHoldIsReleased) {
     EXPECT_NEAR(pacer.BeginFrame(120.0), kPeriod, 1e-6);
 }
 
-TEST(FramePacerTest, AtRestFramesComeLessOftenUntilSomethingHappens) {
-    const double rest = FramePacer::kRestPeriod;
+TEST(FramePacerTest, AtRestTheNextFrameComesWhenSomethingWaitsAndCoversTheWholeRest) {
+    const double idle = FramePacer::kIdlePeriod;
     FramePacer pacer(0.0);
     pacer.BeginFrame(0.0);
+    // Nothing to wait for: a slow beat, whose frames carry the real time.
     pacer.Rest(-1.0);
-    EXPECT_FALSE(pacer.Due(2 * kPeriod));
-    ASSERT_TRUE(pacer.Due(rest));
-    // Resting frames still carry the real time, which stays under the clamp.
-    EXPECT_NEAR(pacer.BeginFrame(rest), rest, 1e-6);
-    // A timed wait that ends sooner brings the frame forward.
-    pacer.Rest(0.02);
-    EXPECT_FALSE(pacer.Due(rest + 0.019));
-    EXPECT_TRUE(pacer.Due(rest + 0.02));
-    // An event brings back the normal beat.
-    pacer.BeginFrame(rest + 0.02);
+    EXPECT_FALSE(pacer.Due(idle - 0.01));
+    ASSERT_TRUE(pacer.Due(idle));
+    EXPECT_NEAR(pacer.BeginFrame(idle), idle, 1e-6);
+    // A wait that ends sooner brings the frame forward; a frame woken late covers the rest
+    // and one frame, not the stall.
+    double t = idle;
+    pacer.Rest(0.3);
+    EXPECT_FALSE(pacer.Due(t + 0.29));
+    EXPECT_TRUE(pacer.Due(t + 0.3));
+    EXPECT_NEAR(pacer.BeginFrame(t + 2.0), 0.3 + kPeriod, 1e-6);
+    t += 2.0;
+    // Long waits are cut to the longest rest; and once a frame has run, the usual clamp is back.
+    pacer.Rest(30.0);
+    EXPECT_FALSE(pacer.Due(t + FramePacer::kLongestRest - 0.01));
+    EXPECT_TRUE(pacer.Due(t + FramePacer::kLongestRest));
+    t += FramePacer::kLongestRest;
+    pacer.BeginFrame(t);
+    EXPECT_FLOAT_EQ(pacer.BeginFrame(t + 3.0), FramePacer::kMaxDelta);
+    t += 3.0;
+    // An event brings back the normal beat at once.
     pacer.Rest(-1.0);
     pacer.Wake();
-    EXPECT_TRUE(pacer.Due(rest + 0.02 + kPeriod));
+    EXPECT_TRUE(pacer.Due(t + kPeriod));
 }
 
 }  // namespace

@@ -42,36 +42,158 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts)
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
 }
 
+DrawListPainter::~DrawListPainter() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+}
+
+namespace {
+
+// A repaint bigger than this share of the output paints everything.
+constexpr long kMostOfTheOutput = 2;  // one half
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (Empty(a)) return b;
+    if (Empty(b)) return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &r)) return {0, 0, 0, 0};
+    return r;
+}
+
+// Filtering may touch the pixel next to a drawn edge.
+SDL_Rect Grown(const SDL_Rect& r) { return Empty(r) ? r : SDL_Rect{r.x - 1, r.y - 1, r.w + 2, r.h + 2}; }
+
+}  // namespace
+
 bool DrawListPainter::Paint(const DrawList& list, const CanvasMapping& mapping, Color letterbox) {
     rasterisedPixels_ = 0;
-    bool complete = true;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    std::vector<Painted> now = Measure(list, mapping);
+    // A small change is painted into the kept canvas, which is then shown whole; the canvas
+    // must hold the last frame for that, or be painted whole first. Bigger changes are
+    // painted straight to the output, which saves showing the canvas.
+    std::optional<SDL_Rect> area = Changed(now, mapping, letterbox);
+    const bool toCanvas = area && UseCanvas(mapping);
+    if (toCanvas && !canvasCurrent_) area = std::nullopt;
+    if (toCanvas) SDL_SetRenderTarget(renderer_, canvas_);
     SDL_SetRenderDrawColor(renderer_, ToByte(letterbox.r), ToByte(letterbox.g), ToByte(letterbox.b), 255);
-    SDL_RenderClear(renderer_);
-    for (const DrawItem& item : list.items) {
-        if (item.colour.a <= 0.0f || !ClipTo(item, mapping)) continue;
-        if (item.kind == DrawItem::Kind::Picture)
+    if (toCanvas && area) {
+        SDL_RenderSetClipRect(renderer_, &*area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &*area);
+    } else {
+        area = std::nullopt;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    }
+    bool complete = true;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        if (Empty(now[i].bounds)) continue;
+        if (area && Empty(Intersection(now[i].bounds, *area))) continue;
+        if (!ClipTo(item, mapping, area ? &*area : nullptr)) continue;
+        if (item.kind == DrawItem::Kind::Picture) {
             complete = PaintPicture(item, mapping) && complete;
-        else
-            PaintText(item, mapping);
+        } else if (auto [entry, target] = PlaceText(item, mapping); entry) {
+            Tint(entry->texture, item.colour, true);
+            SDL_RenderCopy(renderer_, entry->texture, nullptr, &target);
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    pictures_.EndFrame();
-    texts_.EndFrame();
+    if (toCanvas) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    }
+    // Textures count as unused only over whole frames: a partial one leaves most of them undrawn.
+    if (!area) {
+        pictures_.EndFrame();
+        texts_.EndFrame();
+    }
+    repainted_ = area ? *area : SDL_Rect{0, 0, mapping.OutputWidth(), mapping.OutputHeight()};
+    canvasCurrent_ = toCanvas && complete;
+    last_ = complete ? std::move(now) : std::vector<Painted>{};
+    lastLetterbox_ = letterbox;
+    lastArea_ = Snap(mapping.CanvasArea());
     return complete;
 }
 
 void DrawListPainter::Forget() {
     pictures_.Clear();
     texts_.Clear();
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
+    canvasCurrent_ = false;
+    last_.clear();
+}
+
+std::vector<DrawListPainter::Painted> DrawListPainter::Measure(const DrawList& list, const CanvasMapping& mapping) {
+    std::vector<Painted> painted(list.items.size());
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        painted[i].fingerprint = Fingerprint(item);
+        if (item.colour.a <= 0.0f) continue;
+        SDL_Rect drawn{0, 0, 0, 0};
+        if (item.kind == DrawItem::Kind::Picture)
+            drawn = item.image ? Snap(mapping.ToOutput(item.rect)) : drawn;
+        else
+            drawn = PlaceText(item, mapping).second;
+        painted[i].bounds = Grown(Intersection(drawn, ClipArea(item, mapping)));
+    }
+    return painted;
+}
+
+std::optional<SDL_Rect> DrawListPainter::Changed(const std::vector<Painted>& now, const CanvasMapping& mapping,
+                                                 Color letterbox) const {
+    const SDL_Rect canvasArea = Snap(mapping.CanvasArea());
+    if (last_.size() != now.size() || !(letterbox == lastLetterbox_) || !SDL_RectEquals(&canvasArea, &lastArea_))
+        return std::nullopt;
+    SDL_Rect area{0, 0, 0, 0};
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (now[i].fingerprint != last_[i].fingerprint) area = Union(area, Union(now[i].bounds, last_[i].bounds));
+    area = Intersection(area, {0, 0, mapping.OutputWidth(), mapping.OutputHeight()});
+    const long whole = static_cast<long>(mapping.OutputWidth()) * mapping.OutputHeight();
+    if (static_cast<long>(area.w) * area.h * kMostOfTheOutput > whole) return std::nullopt;
+    return area;
+}
+
+bool DrawListPainter::UseCanvas(const CanvasMapping& mapping) {
+    if (canvasFailed_) return false;
+    int width = 0, height = 0;
+    if (canvas_ && SDL_QueryTexture(canvas_, nullptr, nullptr, &width, &height) == 0 &&
+        width == mapping.OutputWidth() && height == mapping.OutputHeight())
+        return true;
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvasCurrent_ = false;
+    canvas_ = SDL_RenderTargetSupported(renderer_)
+                  ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      mapping.OutputWidth(), mapping.OutputHeight())
+                  : nullptr;
+    // Without one, every frame is painted whole, straight to the output.
+    if (!canvas_) {
+        canvasFailed_ = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    return true;
 }
 
 // Nothing is drawn over the bars around the canvas.
-bool DrawListPainter::ClipTo(const DrawItem& item, const CanvasMapping& mapping) {
+SDL_Rect DrawListPainter::ClipArea(const DrawItem& item, const CanvasMapping& mapping) const {
     Rect area = mapping.CanvasArea();
     if (item.clip) area = area.Intersect(mapping.ToOutput(*item.clip));
-    SDL_Rect clip = Snap(area);
-    if (clip.w <= 0 || clip.h <= 0) return false;
+    return Snap(area);
+}
+
+bool DrawListPainter::ClipTo(const DrawItem& item, const CanvasMapping& mapping, const SDL_Rect* within) {
+    SDL_Rect clip = ClipArea(item, mapping);
+    if (within) clip = Intersection(clip, *within);
+    if (Empty(clip)) return false;
     SDL_RenderSetClipRect(renderer_, &clip);
     return true;
 }
@@ -141,19 +263,20 @@ SDL_Texture* DrawListPainter::Upload(const PixelBuffer& pixels) {
     return texture;
 }
 
-void DrawListPainter::PaintText(const DrawItem& item, const CanvasMapping& mapping) {
+std::pair<const DrawListPainter::TextEntry*, SDL_Rect> DrawListPainter::PlaceText(const DrawItem& item,
+                                                                                  const CanvasMapping& mapping) {
     Rect box = mapping.ToOutput(item.rect);
     int pixelSize = static_cast<int>(std::lround(item.fontSize * mapping.Scale()));
-    if (item.text.empty() || pixelSize < 1) return;
+    if (item.text.empty() || pixelSize < 1) return {nullptr, {0, 0, 0, 0}};
     TextKey key{item.text, pixelSize, std::max(0, static_cast<int>(std::lround(box.w))), item.align};
-    const auto* entry = texts_.Find(key);
+    const TextEntry* entry = texts_.Find(key);
     if (!entry) {
         SurfacePtr surface = fonts_.RenderBlock(item.text, key.pixelSize, key.wrapWidth, item.align);
-        if (!surface) return;
+        if (!surface) return {nullptr, {0, 0, 0, 0}};
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
         if (!texture) {
             ReportOnce(std::string("could not make a text texture: ") + SDL_GetError());
-            return;
+            return {nullptr, {0, 0, 0, 0}};
         }
         entry = texts_.Store(key, texture, surface->w, surface->h);
     }
@@ -161,10 +284,8 @@ void DrawListPainter::PaintText(const DrawItem& item, const CanvasMapping& mappi
     if (item.align == TextAlign::Centre) left += (box.w - static_cast<float>(entry->width)) * 0.5f;
     if (item.align == TextAlign::Right) left += box.w - static_cast<float>(entry->width);
     float top = box.y + (box.h - static_cast<float>(entry->height)) * 0.5f;
-    SDL_Rect target{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), entry->width,
-                    entry->height};
-    Tint(entry->texture, item.colour, true);
-    SDL_RenderCopy(renderer_, entry->texture, nullptr, &target);
+    return {entry, SDL_Rect{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)), entry->width,
+                            entry->height}};
 }
 
 void DrawListPainter::ReportOnce(const std::string& problem) {

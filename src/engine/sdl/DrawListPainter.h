@@ -4,8 +4,11 @@
 
 #include <compare>
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../DrawList.h"
 #include "CanvasMapping.h"
@@ -18,16 +21,24 @@ namespace engine::sdl {
 
 // Draws a frame's list with the renderer: pictures rasterised at their size in
 // output pixels, text rendered with the game's font, both cached as textures.
+// Where little changes from one frame to the next and the renderer allows it,
+// frames are painted into a kept canvas texture, and only the area where
+// something changed is painted again.
 class DrawListPainter {
 public:
     DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts);
+    ~DrawListPainter();
+    DrawListPainter(const DrawListPainter&) = delete;
+    DrawListPainter& operator=(const DrawListPainter&) = delete;
 
-    // Draws the whole frame, without presenting it. False when some picture
-    // was stood in for by a texture of another size because this frame had
-    // rasterised enough already; drawing again on a later frame fixes it.
+    // Draws the frame into the renderer's output, without presenting it. False
+    // when some picture was stood in for by a texture of another size because
+    // this frame had rasterised enough already; drawing again fixes it.
     bool Paint(const DrawList& list, const CanvasMapping& mapping, Color letterbox);
     // Drops every texture (after the renderer lost them).
     void Forget();
+    // The area the last Paint painted anew, in output pixels.
+    SDL_Rect LastRepainted() const { return repainted_; }
 
 private:
     struct PictureKey {
@@ -45,10 +56,23 @@ private:
         auto operator<=>(const TextKey&) const = default;
     };
     using PictureEntry = TextureCache<PictureKey>::Entry;
+    using TextEntry = TextureCache<TextKey>::Entry;
+    // What an item of the last painted frame was and where it painted, in output pixels.
+    struct Painted {
+        std::uint64_t fingerprint = 0;
+        SDL_Rect bounds{0, 0, 0, 0};
+    };
 
-    bool ClipTo(const DrawItem& item, const CanvasMapping& mapping);
+    std::vector<Painted> Measure(const DrawList& list, const CanvasMapping& mapping);
+    // The area to paint again, or nothing for the whole output.
+    std::optional<SDL_Rect> Changed(const std::vector<Painted>& now, const CanvasMapping& mapping,
+                                    Color letterbox) const;
+    bool UseCanvas(const CanvasMapping& mapping);
+    SDL_Rect ClipArea(const DrawItem& item, const CanvasMapping& mapping) const;
+    bool ClipTo(const DrawItem& item, const CanvasMapping& mapping, const SDL_Rect* within);
     bool PaintPicture(const DrawItem& item, const CanvasMapping& mapping);
-    void PaintText(const DrawItem& item, const CanvasMapping& mapping);
+    // The text's texture and where it goes; no texture for nothing to show.
+    std::pair<const TextEntry*, SDL_Rect> PlaceText(const DrawItem& item, const CanvasMapping& mapping);
     const PictureEntry* PictureTexture(const VectorImage& image, std::size_t runIndex, int width, int height,
                                        bool& exact);
     const PictureEntry* NearestPicture(const VectorImage& image, std::size_t runIndex, int width, int height);
@@ -63,6 +87,13 @@ private:
     int maxTextureSize_ = 4096;
     long rasterisedPixels_ = 0;
     std::set<std::string> reported_;
+    SDL_Texture* canvas_ = nullptr;
+    bool canvasFailed_ = false;
+    bool canvasCurrent_ = false;  // the canvas holds the last frame
+    std::vector<Painted> last_;   // the last frame; empty when it was not painted whole
+    Color lastLetterbox_{};
+    SDL_Rect lastArea_{0, 0, 0, 0};
+    SDL_Rect repainted_{0, 0, 0, 0};
 };
 
 }  // namespace engine::sdl

@@ -20,8 +20,9 @@ double FramePacer::WaitBefore(double now) const {
 }
 
 float FramePacer::BeginFrame(double now) {
-    float dt = static_cast<float>(std::clamp(now - last_, 0.0, static_cast<double>(kMaxDelta)));
+    float dt = static_cast<float>(std::clamp(now - last_, 0.0, maxDelta_));
     last_ = now;
+    maxDelta_ = kMaxDelta;
     // Keep a steady beat, but do not try to catch up after a slow frame.
     due_ += kFramePeriod;
     if (due_ < now) due_ = now + kFramePeriod;
@@ -29,8 +30,9 @@ float FramePacer::BeginFrame(double now) {
 }
 
 void FramePacer::Rest(double wakeIn) {
-    double wait = wakeIn < 0.0 ? kRestPeriod : std::clamp(wakeIn, kFramePeriod, kRestPeriod);
+    double wait = wakeIn < 0.0 ? kIdlePeriod : std::clamp(wakeIn, kFramePeriod, kLongestRest);
     due_ = std::max(due_, last_ + wait);
+    maxDelta_ = std::max(static_cast<double>(kMaxDelta), due_ - last_ + kFramePeriod);
 }
 
 void FramePacer::Wake() { due_ = std::min(due_, last_ + kFramePeriod); }

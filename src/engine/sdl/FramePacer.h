@@ -6,8 +6,9 @@ namespace engine::sdl {
 
 // Decides when the next frame is due and how much game time it covers. Times
 // are seconds on a steady clock. Frames come 60 times a second; while the
-// world is at rest they come less often, and any event brings back the full
-// rate. While anything holds the game (the window lost focus, is minimised or
+// world is at rest the next one comes when something waits for it (at most
+// kLongestRest later) or, with nothing to wait for, after kIdlePeriod; any
+// event brings back the full rate. While anything holds the game (the window lost focus, is minimised or
 // hidden, the app is in the background) no frame is due, and the first frame
 // after it covers no more than one frame's time.
 class FramePacer {
@@ -16,8 +17,8 @@ public:
 
     static constexpr double kFramePeriod = 1.0 / 60.0;
     static constexpr float kMaxDelta = 0.1f;
-    // Well under kMaxDelta, so resting never slows game time down.
-    static constexpr double kRestPeriod = 0.05;
+    static constexpr double kLongestRest = 1.0;
+    static constexpr double kIdlePeriod = 0.5;
 
     explicit FramePacer(double now) : last_(now), due_(now) {}
 
@@ -28,10 +29,11 @@ public:
     double WaitBefore(double now) const;
     bool Due(double now) const { return !Held() && now >= due_; }
     // Starts a frame at `now` and returns its delta time: the real time since
-    // the last frame, at most kMaxDelta.
+    // the last frame, at most kMaxDelta, or after a rest at most the rest and
+    // one frame: game time keeps pace with a planned sleep, not with a stall.
     float BeginFrame(double now);
-    // Nothing moves: the next frame may come later, but no later than
-    // `wakeIn` seconds from the last one (negative: nothing to wake for).
+    // Nothing moves: the next frame may come later, `wakeIn` seconds after the
+    // last one (negative: nothing to wake for).
     void Rest(double wakeIn);
     // Something happened: the next frame is due on the normal beat.
     void Wake();
@@ -40,6 +42,7 @@ private:
     std::bitset<static_cast<std::size_t>(Hold::kCount)> holds_;
     double last_;
     double due_;
+    double maxDelta_ = kMaxDelta;
 };
 
 }  // namespace engine::sdl

@@ -20,22 +20,13 @@ double Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Until the earliest timed wait ends, in game seconds; negative if none waits.
-double SecondsToNextWake(World& world) {
-    double wakeAt = world.Sequences().NextWakeTime();
-    return wakeAt < 0.0 ? -1.0 : std::max(0.0, wakeAt - world.Time());
-}
-
 std::runtime_error Failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
 }  // namespace
 
 struct SdlBackend::Loop {
-    FramePacer pacer;
+    FrameLoop frames;
     bool running = true;
-    bool dirty = true;  // draw even if the list has not changed
-    std::uint64_t fingerprint = 0;
-    long frames = 0;
 };
 
 SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
@@ -98,26 +89,14 @@ void SdlBackend::UpdateMapping() {
 }
 
 int SdlBackend::Run(World& world) {
-    Loop loop{FramePacer(Now())};
+    Loop loop{FrameLoop(world, Now(), [this](const DrawList& list) { return Draw(list); })};
     UpdateMapping();
-    while (loop.running && (options_.maxFrames < 0 || loop.frames < options_.maxFrames)) {
+    while (loop.running && (options_.maxFrames < 0 || loop.frames.Frames() < options_.maxFrames)) {
         WaitForEvents(loop, world);
         if (!loop.running) break;
         // The first frame is on screen: now the sound system may take its time.
-        if (loop.frames == 1) audio_->Start();
-        if (loop.pacer.Held()) {
-            if (loop.dirty) Draw(CollectDrawList(world), loop);
-            continue;
-        }
-        double now = Now();
-        if (!loop.pacer.Due(now)) continue;
-        world.Frame(loop.pacer.BeginFrame(now));
-        ++loop.frames;
-        DrawList list = CollectDrawList(world);
-        if (loop.dirty || list.Fingerprint() != loop.fingerprint)
-            Draw(list, loop);
-        else if (world.Idle())
-            loop.pacer.Rest(SecondsToNextWake(world));
+        if (loop.frames.Frames() == 1) audio_->Start();
+        loop.frames.Step(Now());
     }
     return 0;
 }
@@ -125,7 +104,7 @@ int SdlBackend::Run(World& world) {
 // Sleeps until the next frame is due or an event arrives, then takes every
 // waiting event. While the game is held it sleeps until something happens.
 void SdlBackend::WaitForEvents(Loop& loop, World& world) {
-    double wait = loop.pacer.WaitBefore(Now());
+    double wait = loop.frames.WaitBefore(Now());
     SDL_Event event;
     bool got = false;
     if (wait < 0.0)
@@ -137,7 +116,7 @@ void SdlBackend::WaitForEvents(Loop& loop, World& world) {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event, Loop& loop, World& world) {
-    loop.pacer.Wake();
+    loop.frames.Wake();
     switch (event.type) {
         case SDL_QUIT:
             loop.running = false;
@@ -156,7 +135,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Loop& loop, World& world) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             painter_->Forget();
-            loop.dirty = true;
+            loop.frames.Invalidate();
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_FINGERDOWN:
@@ -165,12 +144,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Loop& loop, World& world) {
             SetHold(FramePacer::Hold::Unfocused, false, loop, world);
             break;
         case SDL_KEYDOWN:
-            if (auto key = KeyFor(event.key.keysym.sym); key && !loop.pacer.Held()) world.Keys().Press(*key);
+            if (auto key = KeyFor(event.key.keysym.sym); key && !loop.frames.Pacer().Held()) world.Keys().Press(*key);
             return;
         default:
             break;
     }
-    if (!loop.pacer.Held()) input_.Handle(event, world.Pointer(), mapping_);
+    if (!loop.frames.Pacer().Held()) input_.Handle(event, world.Pointer(), mapping_);
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Loop& loop, World& world) {
@@ -181,10 +160,10 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Loop& loop, Wor
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateMapping();
-            loop.dirty = true;
+            loop.frames.Invalidate();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            loop.dirty = true;
+            loop.frames.Invalidate();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             SetHold(Hold::Unfocused, true, loop, world);
@@ -211,16 +190,16 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Loop& loop, Wor
 }
 
 void SdlBackend::SetHold(FramePacer::Hold hold, bool held, Loop& loop, World& world) {
-    bool wasHeld = loop.pacer.Held();
-    loop.pacer.SetHold(hold, held, Now());
-    if (!wasHeld && loop.pacer.Held()) input_.Cancel(world.Pointer());
+    FramePacer& pacer = loop.frames.Pacer();
+    bool wasHeld = pacer.Held();
+    pacer.SetHold(hold, held, Now());
+    if (!wasHeld && pacer.Held()) input_.Cancel(world.Pointer());
 }
 
-void SdlBackend::Draw(const DrawList& list, Loop& loop) {
+bool SdlBackend::Draw(const DrawList& list) {
     bool complete = painter_->Paint(list, mapping_, options_.letterbox);
     SDL_RenderPresent(renderer_);
-    loop.fingerprint = list.Fingerprint();
-    loop.dirty = !complete;
+    return complete;
 }
 
 }  // namespace engine::sdl

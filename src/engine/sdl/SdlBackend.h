@@ -9,6 +9,7 @@
 #include "CanvasMapping.h"
 #include "DrawListPainter.h"
 #include "FontLibrary.h"
+#include "FrameLoop.h"
 #include "FramePacer.h"
 #include "PointerInput.h"
 #include "SdlAudio.h"
@@ -39,7 +40,7 @@ private:
     void HandleEvent(const SDL_Event& event, Loop& loop, World& world);
     void HandleWindowEvent(const SDL_WindowEvent& event, Loop& loop, World& world);
     void SetHold(FramePacer::Hold hold, bool held, Loop& loop, World& world);
-    void Draw(const DrawList& list, Loop& loop);
+    bool Draw(const DrawList& list);
 
     SdlOptions options_;
     SDL_Window* window_ = nullptr;

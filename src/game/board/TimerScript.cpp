@@ -28,6 +28,10 @@ void TimerScript::CallTimer() {
         tick = s;
         if (std::fmod(s, 10.0f) == 0.0f) tickTime = tickTime + 0.01f;
     }
+    // A resting game loop sleeps until the next whole second, no longer: the bar moves on
+    // time and no second is skipped.
+    engine::World& world = GetWorld();
+    world.WakeAt(world.Time() + (std::floor(static_cast<double>(timer)) + 1.0 - static_cast<double>(timer)));
 }
 
 void TimerScript::TickTime(float timeInterval) {

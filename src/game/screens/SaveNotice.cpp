@@ -17,6 +17,7 @@ void SaveNotice::Update(float dt) {
     if (left_ <= 0.0f) return;
     left_ -= dt;
     if (left_ <= 0.0f && Panel) Panel->SetActive(false);
+    if (left_ > 0.0f) GetWorld().WakeAt(GetWorld().Time() + left_);
 }
 
 }  // namespace wordwyrm

@@ -1,0 +1,35 @@
+#include "FrameLoop.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine::sdl {
+
+FrameLoop::FrameLoop(World& world, double now, Painter paint) : world_(world), pacer_(now), paint_(std::move(paint)) {}
+
+bool FrameLoop::Step(double now) {
+    if (pacer_.Held()) {
+        // Game time stands still, but an exposed or resized window still shows the game.
+        if (dirty_) Paint(CollectDrawList(world_));
+        return false;
+    }
+    if (!pacer_.Due(now)) return false;
+    world_.Frame(pacer_.BeginFrame(now));
+    ++frames_;
+    DrawList list = CollectDrawList(world_);
+    if (dirty_ || list.Fingerprint() != fingerprint_) {
+        Paint(list);
+    } else if (world_.Idle()) {
+        const double wakeAt = world_.NextWakeTime();
+        pacer_.Rest(wakeAt < 0.0 ? -1.0 : std::max(0.0, wakeAt - world_.Time()));
+    }
+    return true;
+}
+
+void FrameLoop::Paint(const DrawList& list) {
+    dirty_ = !paint_(list);
+    fingerprint_ = list.Fingerprint();
+    ++paints_;
+}
+
+}  // namespace engine::sdl
