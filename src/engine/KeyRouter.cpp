@@ -10,12 +10,20 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::pair<Key, std::string_view>, 6> kNames{{{Key::Up, "Up"},
-                                                                  {Key::Down, "Down"},
-                                                                  {Key::PageUp, "PageUp"},
-                                                                  {Key::PageDown, "PageDown"},
-                                                                  {Key::Home, "Home"},
-                                                                  {Key::End, "End"}}};
+constexpr std::array<std::pair<Key, std::string_view>, 14> kNames{{{Key::Up, "Up"},
+                                                                   {Key::Down, "Down"},
+                                                                   {Key::PageUp, "PageUp"},
+                                                                   {Key::PageDown, "PageDown"},
+                                                                   {Key::Home, "Home"},
+                                                                   {Key::End, "End"},
+                                                                   {Key::Left, "Left"},
+                                                                   {Key::Right, "Right"},
+                                                                   {Key::Tab, "Tab"},
+                                                                   {Key::BackTab, "Shift+Tab"},
+                                                                   {Key::Enter, "Enter"},
+                                                                   {Key::Space, "Space"},
+                                                                   {Key::Backspace, "Backspace"},
+                                                                   {Key::Escape, "Escape"}}};
 }  // namespace
 
 std::string_view KeyName(Key key) {
@@ -30,7 +38,8 @@ std::optional<Key> KeyNamed(std::string_view name) {
     return std::nullopt;
 }
 
-bool KeyRouter::Press(Key key) {
+template <class Offer>
+bool KeyRouter::OfferTopmostFirst(Offer offer) {
     // Handlers may change the tree; take the list first.
     std::vector<KeyHandler*> handlers;
     world_.VisitActive([&](const GameObject& object) {
@@ -38,8 +47,18 @@ bool KeyRouter::Press(Key key) {
             if (auto* h = dynamic_cast<KeyHandler*>(c.get())) handlers.push_back(h);
     });
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
-        if ((*it)->OnKeyPressed(key)) return true;
+        if (offer(**it)) return true;
     return false;
+}
+
+bool KeyRouter::Press(Key key) {
+    return OfferTopmostFirst([key](KeyHandler& h) { return h.OnKeyPressed(key); });
+}
+
+bool KeyRouter::Type(char letter) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter < 'A' || letter > 'Z') return false;
+    return OfferTopmostFirst([letter](KeyHandler& h) { return h.OnLetterTyped(letter); });
 }
 
 }  // namespace engine

@@ -104,6 +104,60 @@ TEST_F(LevelRoundTest, AValidWordScoresAndRefillsAnInvalidOneChangesNothing) {
     EXPECT_EQ((*Object(state, "MouseDrag"))["text"], "");
 }
 
+TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {
+    StartLevel();
+    Settle();
+    State();
+    auto type = [&](const std::string& keys) {
+        for (char key : keys) Send({{"cmd", "key"}, {"key", std::string(1, key)}});
+    };
+    auto press = [&](const char* key) { Send({{"cmd", "key"}, {"key", key}}); };
+    std::string played;
+    for (const char* word : {"CATS", "RATS", "BEND", "DOGS", "CAT", "RAT", "DOG", "TEA", "EAT"})
+        if (!FindPath(word).empty()) {
+            played = word;
+            break;
+        }
+    ASSERT_FALSE(played.empty()) << "no known word on the first board";
+    type(played);
+    json state = State();
+    EXPECT_EQ((*Object(state, "MouseDrag"))["text"], played);
+    EXPECT_EQ(Board().SelectedLetters.size(), played.size());
+    EXPECT_EQ(state["sounds"], json::array());
+    press("Enter");
+    state = State();
+    EXPECT_EQ(state["score"], played.size() == 4 ? 20 : 6);
+    EXPECT_EQ(state["sounds"], json({"SFX_Success"}));
+    EXPECT_EQ((*Object(state, "MouseDrag"))["text"], "");
+    int falling = 0;
+    for (const auto& tile : state["board"]) falling += tile["y"].get<float>() > 3.0f;
+    EXPECT_EQ(falling, static_cast<int>(played.size()));
+
+    Settle();
+    const std::int32_t score = Board().score;
+    const std::string board = State()["board"].dump();
+    // A letter no tile holds is refused, without a sound; Escape clears a chain, silently too.
+    char absent = 'A';
+    while (!FindPath(std::string(1, absent)).empty()) ++absent;
+    type(std::string(1, absent));
+    EXPECT_EQ((*Object(State(), "MouseDrag"))["text"], "");
+    type(Board().BoardTiles[0][0]->Letter);
+    press("Escape");
+    state = State();
+    EXPECT_EQ((*Object(state, "MouseDrag"))["text"], "");
+    EXPECT_TRUE(Board().SelectedLetters.empty());
+    EXPECT_EQ(state["sounds"], json::array());
+    // Enter on a chain too short for a word fails as a release would; with no chain it does nothing.
+    type(Board().BoardTiles[0][0]->Letter + Board().BoardTiles[1][0]->Letter);
+    press("Enter");
+    EXPECT_EQ(State()["sounds"], json({"SFX_Failed"}));
+    press("Enter");
+    state = State();
+    EXPECT_EQ(state["sounds"], json::array());
+    EXPECT_EQ(state["board"].dump(), board);
+    EXPECT_EQ(Board().score, score);
+}
+
 TEST_F(LevelRoundTest, WordsOutsideThreeToEightLettersAreRejected) {
     StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
         "BaseConsonants":"B","StarOne":10,"StarTwo":20,"StarThree":30}]})",
@@ -240,8 +294,9 @@ TEST_F(LevelRoundTest, TheRatingPromptGateShowsOnceOnItsLevels) {
     std::string levels = R"({"levelDetails":[)";
     for (int i = 0; i < 8; ++i) {
         if (i) levels += ",";
-        levels += R"({"LevelNumber":)" + std::to_string(i) +
-                  R"(,"BaseLetters":"CATS","BaseVowels":"A","BaseConsonants":"T","StarOne":10,"StarTwo":20,"StarThree":30})";
+        levels +=
+            R"({"LevelNumber":)" + std::to_string(i) +
+            R"(,"BaseLetters":"CATS","BaseVowels":"A","BaseConsonants":"T","StarOne":10,"StarTwo":20,"StarThree":30})";
     }
     levels += "]}";
     StartLevel(SmallContent(levels), 6);

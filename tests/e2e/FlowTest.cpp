@@ -127,7 +127,8 @@ TEST_F(FlowTest, BadCommandsAnswerWithAnErrorAndTheSessionGoesOn) {
                            R"({"cmd":"pointer","action":"down","point":[1]})",
                            R"({"cmd":"wheel","point":[540,960]})",
                            R"({"cmd":"wheel","point":[540,960],"notches":1e9})",
-                           R"({"cmd":"key","key":"Tab"})"};
+                           R"({"cmd":"key","key":"F12"})",
+                           R"({"cmd":"key","key":"AB"})"};
     for (const char* line : lines) {
         json answer = session->HandleLine(line, quit);
         EXPECT_EQ(answer["ok"], false) << line;

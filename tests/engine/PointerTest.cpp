@@ -484,10 +484,13 @@ TEST_F(ScrollTest, KeysGoToTheTopmostHandlerOnlyWithoutLimitsTheEndIsUnknown) {
     EXPECT_TRUE(world.Keys().Press(engine::Key::End));
     RunFrames(60);
     EXPECT_EQ(scroll->offsetMax.y, 0.0f);
+    EXPECT_FALSE(world.Keys().Press(engine::Key::Tab)) << "a list takes only the keys that scroll it";
+    EXPECT_FALSE(world.Keys().Type('A'));
     scroll->Object().SetActive(false);
     EXPECT_FALSE(world.Keys().Press(engine::Key::Down)) << "a hidden list takes no keys";
     EXPECT_EQ(engine::KeyNamed("PageDown"), engine::Key::PageDown);
-    EXPECT_EQ(engine::KeyNamed("Tab"), std::nullopt);
+    EXPECT_EQ(engine::KeyNamed("Shift+Tab"), engine::Key::BackTab);
+    EXPECT_EQ(engine::KeyNamed("F12"), std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "HeadlessSession.h"
 
+#include <cctype>
 #include <cmath>
 #include <iostream>
 #include <stdexcept>
@@ -159,9 +160,14 @@ json HeadlessSession::Wheel(const json& command) {
 json HeadlessSession::Key(const json& command) {
     auto key = command.find("key");
     if (key == command.end() || !key->is_string()) throw CommandError("\"key\" needs a \"key\" name");
-    std::optional<engine::Key> pressed = KeyNamed(key->get<std::string>());
-    if (!pressed) throw CommandError("unknown key \"" + key->get<std::string>() + "\"");
-    world_.Keys().Press(*pressed);
+    const std::string name = key->get<std::string>();
+    if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+        world_.Keys().Type(name[0]);
+    } else {
+        std::optional<engine::Key> pressed = KeyNamed(name);
+        if (!pressed) throw CommandError("unknown key \"" + name + "\"");
+        world_.Keys().Press(*pressed);
+    }
     Step();
     return {{"ok", true}};
 }

@@ -144,12 +144,28 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Loop& loop, World& world) {
             SetHold(FramePacer::Hold::Unfocused, false, loop, world);
             break;
         case SDL_KEYDOWN:
-            if (auto key = KeyFor(event.key.keysym.sym); key && !loop.frames.Pacer().Held()) world.Keys().Press(*key);
+            HandleKey(event.key, loop, world);
             return;
         default:
             break;
     }
     if (!loop.frames.Pacer().Held()) input_.Handle(event, world.Pointer(), mapping_);
+}
+
+void SdlBackend::HandleKey(const SDL_KeyboardEvent& event, Loop& loop, World& world) {
+    const SDL_Keycode code = event.keysym.sym;
+    if (code == SDLK_F11 && !event.repeat) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    if (loop.frames.Pacer().Held()) return;
+    // A held letter does not type itself again; a held arrow or Backspace repeats.
+    if (auto letter = LetterFor(code, event.keysym.mod)) {
+        if (!event.repeat) world.Keys().Type(*letter);
+    } else if (auto key = KeyFor(code, event.keysym.mod)) {
+        world.Keys().Press(*key);
+    }
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Loop& loop, World& world) {

@@ -38,6 +38,7 @@ private:
     void UpdateMapping();
     void WaitForEvents(Loop& loop, World& world);
     void HandleEvent(const SDL_Event& event, Loop& loop, World& world);
+    void HandleKey(const SDL_KeyboardEvent& event, Loop& loop, World& world);
     void HandleWindowEvent(const SDL_WindowEvent& event, Loop& loop, World& world);
     void SetHold(FramePacer::Hold hold, bool held, Loop& loop, World& world);
     bool Draw(const DrawList& list);

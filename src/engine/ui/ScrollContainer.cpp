@@ -89,6 +89,9 @@ void ScrollContainer::GlideBy(Vec2 canvasDelta) {
 }
 
 bool ScrollContainer::OnKeyPressed(Key key) {
+    const bool scrollKey = key == Key::Up || key == Key::Down || key == Key::PageUp || key == Key::PageDown ||
+                           key == Key::Home || key == Key::End;
+    if (!scrollKey) return false;
     if (dragging_) return true;
     float from = glideTarget_.value_or(offsetMax.y);
     switch (key) {
@@ -110,6 +113,8 @@ bool ScrollContainer::OnKeyPressed(Key key) {
         case Key::End:
             // Only the limits know where the content ends.
             if (Constrained()) GlideTo(std::numeric_limits<float>::max());
+            break;
+        default:
             break;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "BoardController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "LetterTile.h"
 #include "TimerScript.h"
@@ -177,6 +178,94 @@ void BoardController::SubmitWord() {
     if (Zibboline) Zibboline->ResetZibbo();
 }
 
+void BoardController::ReleaseChain() {
+    typed_.Clear();
+    SubmitWord();
+    MouseDown = false;
+    DisplayLetters.clear();
+    ClearSelectedLetter();
+    UpdateMovement();
+}
+
+bool BoardController::AcceptsKeys() const { return GamePlaying && !MouseDown; }
+
+bool BoardController::OnLetterTyped(char letter) {
+    if (!AcceptsKeys()) return MouseDown;
+    if (!typed_.Type(letter, TypedLetters())) {
+        // Refused: the chain label shakes, once however fast the keys come, and makes no sound.
+        if (shake_ && Object().ActiveInHierarchy()) StopSequence(shake_);
+        shake_ = StartSequence(ShakeChainLabel());
+        return true;
+    }
+    ShowTypedChain();
+    return true;
+}
+
+bool BoardController::OnKeyPressed(engine::Key key) {
+    if (!AcceptsKeys() || typed_.Empty()) return false;
+    switch (key) {
+        case engine::Key::Backspace:
+            typed_.Back();
+            ShowTypedChain();
+            return true;
+        case engine::Key::Enter:
+            ReleaseChain();
+            return true;
+        case engine::Key::Escape:
+            DropTypedChain();
+            return true;
+        default:
+            return false;
+    }
+}
+
+TypedChain::Letters BoardController::TypedLetters() const {
+    return [this](int column, int row) -> std::string {
+        LetterTile* tile = static_cast<std::size_t>(column) < BoardTiles.size() ? TileAt(column, row) : nullptr;
+        return tile ? ToUpper(tile->Letter) : std::string();
+    };
+}
+
+void BoardController::RetypeChain() {
+    const std::string typed = typed_.Typed();
+    typed_.Clear();
+    for (char letter : typed)
+        if (!typed_.Type(letter, TypedLetters())) break;
+    ShowTypedChain();
+}
+
+void BoardController::DropTypedChain() {
+    if (typed_.Empty()) return;
+    typed_.Clear();
+    ShowTypedChain();
+}
+
+void BoardController::ShowTypedChain() {
+    ResetTileColour();
+    ClearSelectedLetter();
+    DisplayLetters.clear();
+    for (const auto& [column, row] : typed_.Best()) {
+        LetterTile* tile = TileAt(column, row);
+        DisplayLetters += tile->Letter;
+        AddToSelectedLetters(tile);
+        tile->HighLightTile(true);
+    }
+    UpdateMovement();
+}
+
+engine::Sequence BoardController::ShakeChainLabel() {
+    if (!MouseDrag) co_return;
+    engine::GameObject& label = MouseDrag->Object();
+    if (!shake_) labelRestX_ = label.position.x;
+    constexpr float kSeconds = 0.3f, kPixels = 14.0f, kSwings = 3.0f;
+    for (float t = 0.0f; t < kSeconds; t += GetWorld().DeltaTime()) {
+        const float fade = 1.0f - t / kSeconds;
+        label.position.x = labelRestX_ + kPixels * fade * std::sin(t / kSeconds * kSwings * 2.0f * 3.14159265f);
+        co_await engine::NextFrame();
+    }
+    label.position.x = labelRestX_;
+}
+
 void BoardController::RemoveSelectedLetters(const std::vector<LetterTile*>& tilesToRemove) {
     for (int x = 0; x < 4; ++x) {
         for (int y = 3; y >= 0; --y) {
@@ -247,6 +336,8 @@ void BoardController::ProcessAllMovementFinished() {
             CreateBoard(static_cast<int>(chain.size()));
         }
     }
+    // Gems taken away while a chain was being typed have moved the tiles under it.
+    if (!typed_.Empty()) RetypeChain();
 }
 
 void BoardController::CheckForMatches(int x, int y) {

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "TypedChain.h"
 #include "engine/Component.h"
+#include "engine/KeyRouter.h"
 #include "engine/Math.h"
+#include "engine/Sequence.h"
 #include "engine/Services.h"
 
 namespace engine {
@@ -32,8 +35,8 @@ using Pot = std::shared_ptr<std::deque<std::string>>;
 // pots, the fill, tiles, selection, submission, removal, falling and the gem
 // search. Each mode's controller derives from it and decides only what
 // differs: where the level comes from, how a word and a gem chain score, when
-// the round ends and what follows.
-class BoardController : public engine::Component {
+// the round ends and what follows. A chain is built with a drag, or by typing.
+class BoardController : public engine::Component, public engine::KeyHandler {
 public:
     using TileFactory = std::function<LetterTile&(engine::GameObject& board, engine::Vec3 position)>;
 
@@ -98,6 +101,16 @@ public:
     void ClearSelectedLetter() { SelectedLetters.clear(); }
     void ResetTileColour();
     void SubmitWord();
+    // The chain is let go (the pointer is released, or Enter is pressed): it is submitted and cleared.
+    void ReleaseChain();
+
+    // --- Typing ---
+    // Letters extend the chain, Backspace takes one back, Enter submits, Escape clears.
+    bool OnLetterTyped(char letter) override;
+    bool OnKeyPressed(engine::Key key) override;
+    // Forgets a typed chain and its highlight (a drag starts, or the chain can no longer be shown).
+    void DropTypedChain();
+    const TypedChain& Typed() const { return typed_; }
 
     // --- Removal, falling and gems ---
     void RemoveSelectedLetters(const std::vector<LetterTile*>& tilesToRemove);
@@ -133,6 +146,16 @@ protected:
 
 private:
     static BoardController* live_;
+    bool AcceptsKeys() const;
+    TypedChain::Letters TypedLetters() const;
+    // Finds the typed letters again on a board that has changed, as far as they go.
+    void RetypeChain();
+    // Shows the typed chain's path as the selection, exactly as a drag over it would.
+    void ShowTypedChain();
+    engine::Sequence ShakeChainLabel();
+    TypedChain typed_{4, 4};
+    engine::SequenceId shake_ = 0;
+    float labelRestX_ = 0.0f;
     LetterTile* TileAt(int x, int y) const;
     bool TileIsGem(int x, int y) const;
     bool Marked(int x, int y) const;

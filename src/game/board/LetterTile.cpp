@@ -102,6 +102,7 @@ void LetterTile::OnDisable() {
     // A chain whose tile leaves the screen (the round ends, the scene goes) can no longer be
     // released: it ends here, unsubmitted.
     if (!board || !HasBeenSelected()) return;
+    board->DropTypedChain();
     board->ResetTileColour();
     board->MouseDown = false;
     board->DisplayLetters.clear();
@@ -111,6 +112,7 @@ void LetterTile::OnDisable() {
 
 void LetterTile::OnPointerPressed() {
     if (Letter == "#") return;
+    board->DropTypedChain();
     board->MouseDown = true;
     board->DisplayLetters += Letter;
     board->AddToSelectedLetters(this);
@@ -134,11 +136,7 @@ void LetterTile::OnPointerEntered() {
 
 void LetterTile::OnPointerReleased() {
     if (Letter == "#") return;
-    board->SubmitWord();
-    board->MouseDown = false;
-    board->DisplayLetters.clear();
-    board->ClearSelectedLetter();
-    board->UpdateMovement();
+    board->ReleaseChain();
 }
 
 int LetterTile::GemValue() const {
