@@ -1,41 +1,24 @@
-// The game logic of one frame of the "Game" scene while all sixteen tiles move.
+// The game logic of one frame of the "Game" scene while all sixteen tiles move (the world's frame and collecting the
+// draw list, as the desktop loop does each frame): on a fresh board, and after a long stretch of play in the same
+// round, word after word through the real board.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
-#include "Launch.h"
+#include "PlaySession.h"
 #include "board/GameBoardController.h"
 #include "board/LetterTile.h"
 #include "board/TimerScript.h"
-#include "core/GameController.h"
-#include "core/PlayerProgress.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "engine/services/MemoryServices.h"
 
 namespace {
 
 using namespace wordwyrm;
 
-void BM_GameFrameAllTilesMoving(benchmark::State& state) {
-    engine::MemoryServices services;
-    // The first numbered level without a tutorial, so play starts at once.
-    auto content = LoadContent(BuiltInContent{});
-    int level = 0;
-    while (level < static_cast<int>(content->levels.levelDetails.size()) &&
-           content->levels.levelDetails[static_cast<std::size_t>(level)].HasTutorial())
-        ++level;
-    engine::World world(services.Get());
-    LaunchGame(world, content);
-    for (int i = 0; i < 70; ++i) world.Frame(1.0f / 60);
-    PlayerProgress::CurrentLevel = level;
-    GameController::instance->StartGame();
-    for (int i = 0; i < 120; ++i) world.Frame(1.0f / 60);
-    GameBoardController& board = *GameBoardController::instance;
-
+void MeasureFrames(benchmark::State& state, engine::World& world, GameBoardController& board) {
     std::vector<double> micros;
     micros.reserve(100000);
     int frame = 0;
@@ -47,10 +30,7 @@ void BM_GameFrameAllTilesMoving(benchmark::State& state) {
                 for (LetterTile* tile : line) tile->Object().position.y = tile->Destination.y + 3.0f;
             state.ResumeTiming();
         }
-        auto start = std::chrono::steady_clock::now();
-        world.Frame(1.0f / 60);
-        auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        micros.push_back(bench::FrameLogicMicros(world, bench::kFrameSeconds));
         // Keep the round going: the timer would end it after 41 s.
         board.timerScript->AddScoreToTime(1.0f);
     }
@@ -58,8 +38,25 @@ void BM_GameFrameAllTilesMoving(benchmark::State& state) {
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     state.counters["moving"] = static_cast<double>(board.MovingTiles.size());
+    state.counters["words"] = bench::WordsPlayed(board);
+    state.counters["objects"] = static_cast<double>(bench::CountObjects(world));
+    state.SetLabel("goal: median_us < 100 and p99_us < 1000");
 }
-BENCHMARK(BM_GameFrameAllTilesMoving)->Iterations(20000);
+
+// Plays state.range(0) words first, then measures with the board at rest between words.
+void BM_GameFrameAllTilesMoving(benchmark::State& state) {
+    const auto wordsFirst = static_cast<int>(state.range(0));
+    bool measured = false;
+    bench::PlaySession([&](engine::World& world, GameBoardController& board, float dt) {
+        world.Frame(dt);
+        if (bench::WordsPlayed(board) < wordsFirst || !SimulatedPlayer::Resting(board) || board.MouseDown) return true;
+        MeasureFrames(state, world, board);
+        measured = true;
+        return false;
+    });
+    if (!measured) state.SkipWithError("the round ended before the words were played");
+}
+BENCHMARK(BM_GameFrameAllTilesMoving)->ArgName("words")->Arg(0)->Arg(100)->Iterations(20000);
 
 }  // namespace
 

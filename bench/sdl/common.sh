@@ -15,6 +15,10 @@ for program in "$empty_window" "$uncapped_loop" "$GAME"; do
         exit 1
     fi
 done
+if [[ ! -x /usr/bin/time ]]; then
+    echo "the desktop benchmarks need /usr/bin/time: apt-get install -y time" >&2
+    exit 1
+fi
 # A store of its own, so a benchmark never touches a player's progress.
 export XDG_DATA_HOME="$(mktemp -d)"
 trap 'rm -rf "$XDG_DATA_HOME"' EXIT

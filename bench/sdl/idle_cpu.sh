@@ -1,28 +1,69 @@
 #!/usr/bin/env bash
-# CPU use of the game sitting idle, next to a loop that presents as fast as it
-# can. Usage: bench/sdl/idle_cpu.sh [SECONDS]  (default 10)
+# Processor use of the game in its window, from /proc (utime + stime), while no input comes:
+#   splash       from launch over the splash screen's length (1 s, shorter than SECONDS; start-up included)
+#   menu         the main menu, once it has settled, over SECONDS
+#   board        a level's board at rest, entered through the menu's "Play" button, over SECONDS
+# then a loop that presents as fast as it can, for scale. Also the game's resident memory at the end of the board's
+# stretch. Prints one "name value" line per figure.
+# Usage: bench/sdl/idle_cpu.sh [SECONDS]  (default 20; under 30, as the level's timer runs out after about 40 s)
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$@"; fi
 source "$(dirname "$0")/common.sh"
-seconds="${1:-10}"
+seconds="${1:-20}"
+splash_seconds=1 # the splash screen's delay
+settle_seconds=2 # for the menu's first frames, and for the board to deal its tiles after "Get ready!"
 ticks_per_second="$(getconf CLK_TCK)"
+for tool in xdotool sqlite3; do
+    command -v "$tool" >/dev/null || { echo "idle_cpu.sh needs $tool: apt-get install -y $tool" >&2; exit 1; }
+done
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+game_pid=""
+trap 'if [[ -n "$game_pid" ]]; then kill "$game_pid" 2>/dev/null || true; fi; rm -rf "$XDG_DATA_HOME"' EXIT
+launch() {
+    "$GAME" --seed 3 2>/dev/null &
+    game_pid=$!
+}
+stop() {
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
+# Prints "NAME PERCENT" for the ticks the game spends over the next SECONDS.
+measure() {
+    local before after
+    before="$(cpu_ticks)"
+    sleep "$2"
+    after="$(cpu_ticks)"
+    awk -v name="$1" -v t="$((after - before))" -v hz="$ticks_per_second" -v s="$2" \
+        'BEGIN { printf "%s_cpu_percent %.2f\n", name, 100 * t / hz / s }'
+}
 
-# Idle: the game's own time after start-up has settled, from /proc.
-"$GAME" 2>/dev/null &
-game=$!
-sleep 2
-before="$(cpu_ticks "$game")"
-sleep "$seconds"
-after="$(cpu_ticks "$game")"
-kill "$game"
-wait "$game" 2>/dev/null || true
-awk -v t="$((after - before))" -v hz="$ticks_per_second" -v s="$seconds" -v name="$(basename "$GAME")" \
-    'BEGIN { printf "%s idle:      %5.1f %% of one core\n", name, 100 * t / hz / s }'
+# The splash from launch, then the main menu.
+launch
+measure splash "$splash_seconds"
+sleep "$settle_seconds"
+measure menu "$seconds"
+stop
+
+# Two levels passed, so "Play" opens the third: a level without a tutorial, whose board is dealt at once.
+sqlite3 "$XDG_DATA_HOME/wordwyrm/progress.sqlite3" \
+    "INSERT OR REPLACE INTO store(key, text_value) VALUES('HighScores', '100,100')"
+launch
+window="$(xdotool search --sync --pid "$game_pid" | head -1)"
+sleep $((splash_seconds + settle_seconds))
+xdotool mousemove --window "$window" 270 430 click 1
+sleep $((2 * settle_seconds))
+if ! grep -q '"event":"LevelStart"' "$XDG_DATA_HOME/wordwyrm/analytics.jsonl"; then
+    echo "idle_cpu.sh: the level did not start after the click on \"Play\"" >&2
+    exit 1
+fi
+measure board "$seconds"
+awk '/^VmRSS:/ { print "board_rss_kib", $2 }' "/proc/$game_pid/status"
+stop
 
 # Busy: the whole run of the uncapped loop, from /usr/bin/time.
 report="$(mktemp)"
 /usr/bin/time -v -o "$report" "$uncapped_loop" "$seconds" >/dev/null 2>&1
-awk -F': ' '/Percent of CPU/ { sub("%", "", $2); printf "uncapped loop:    %5.1f %% of one core\n", $2 }' "$report"
+awk -F': ' '/Percent of CPU/ { sub("%", "", $2); print "uncapped_cpu_percent", $2 }' "$report"
 rm -f "$report"

@@ -35,7 +35,10 @@ struct SimulatedPlayer::Round {
 
     float Uniform() { return static_cast<float>(random.Next() >> 8) / 16777216.0f; }
     void Step() {
-        world->Frame(kFrame);
+        if (runner)
+            (*runner)(*world, kFrame);
+        else
+            world->Frame(kFrame);
         while (board && static_cast<std::size_t>(Gems()) > result.gemSeconds.size())
             result.gemSeconds.push_back(world->Time());
     }
@@ -58,6 +61,7 @@ struct SimulatedPlayer::Round {
     engine::MemoryServices services;
     std::unique_ptr<engine::World> world;
     engine::RandomGenerator random;
+    const FrameRunner* runner = nullptr;
     std::set<std::string> played;
     Kind kind;
     RoundResult result;
@@ -104,6 +108,7 @@ RoundResult SimulatedPlayer::PlayChallenge(int level, std::uint64_t seed) const 
 }
 
 RoundResult SimulatedPlayer::PlayRound(Round& round, int level) const {
+    if (runner_) round.runner = &runner_;
     round.world = std::make_unique<engine::World>(round.services.Get());
     LaunchGame(*round.world, content_);
     EnterLevel(round, level);

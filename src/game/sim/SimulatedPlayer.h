@@ -11,6 +11,10 @@
 #include "core/GameContent.h"
 #include "core/WordSolver.h"
 
+namespace engine {
+class World;
+}
+
 namespace wordwyrm {
 
 class BoardController;
@@ -54,6 +58,12 @@ public:
     const SkillProfile& Skill() const { return skill_; }
     // Words to look out for, in any case: each round reports which of them a resting board held.
     void Watch(std::vector<std::string> words);
+    // Runs every frame of a round in place of `world.Frame(dt)`, which it must call: lets a benchmark time the
+    // frames and act between them.
+    using FrameRunner = std::function<void(engine::World& world, float dt)>;
+    void RunFramesWith(FrameRunner runner) { runner_ = std::move(runner); }
+    // Whether all sixteen tiles are on the board and none of them moves.
+    static bool Resting(const BoardController& board);
 
 private:
     enum class Kind { Numbered, Endless, Challenge };
@@ -68,13 +78,13 @@ private:
     void Drag(Round& round, const FoundWord& word) const;
     static void Click(Round& round, const std::string& handler);
     static void AdvanceUntil(Round& round, const std::function<bool()>& done, double seconds, const std::string& what);
-    static bool Resting(const BoardController& board);
     static BoardLetters ReadBoard(const BoardController& board);
 
     std::shared_ptr<const GameContent> content_;
     const WordSolver& solver_;
     SkillProfile skill_;
     std::vector<std::string> watched_;  // upper case, sorted
+    FrameRunner runner_;                // empty: plain frames
 };
 
 }  // namespace wordwyrm
