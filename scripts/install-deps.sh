@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Wordwyrm needs to build, test and play (--play adds what opening
-# web pages needs, --fuzz the clang compiler for the clang presets and the fuzz targets). Only
-# what is missing is installed; run as root or with sudo available.
+# web pages needs, --fuzz the clang compiler for the clang presets and the fuzz targets, --package
+# lintian for scripts/package.sh). Only what is missing is installed; run as root or with sudo
+# available.
 set -euo pipefail
 
 packages=(
@@ -11,13 +12,18 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-quicksand fonts-dejavu-core
   scowl
+  libpng-dev
+  # the install tests: the validators of the desktop entry and the metadata, and what cpack's
+  # Debian package needs (dpkg-shlibdeps and file)
+  desktop-file-utils appstream dpkg-dev file
 )
 for flag in "$@"; do
   case "$flag" in
     --play) packages+=(xdg-utils) ;;
     # clang with its sanitizer and libFuzzer runtimes, for the clang presets and scripts/fuzz.sh
     --fuzz) packages+=(clang libclang-rt-dev) ;;
-    *) echo "usage: scripts/install-deps.sh [--play] [--fuzz]" >&2; exit 2 ;;
+    --package) packages+=(lintian) ;;
+    *) echo "usage: scripts/install-deps.sh [--play] [--fuzz] [--package]" >&2; exit 2 ;;
   esac
 done
 

@@ -9,6 +9,7 @@
 #include "BoardReport.h"
 #include "CommandLine.h"
 #include "Launch.h"
+#include "art/IconPicture.h"
 #include "core/ContentChecker.h"
 #include "core/GameContent.h"
 #include "engine/World.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
 
     engine::sdl::SdlOptions sdlOptions;
     sdlOptions.sounds = BuiltInSounds();
+    sdlOptions.icon = &pictures::GameIcon();
     sdlOptions.maxFrames = options->maxFrames;
     std::unique_ptr<engine::sdl::SdlBackend> backend;
     try {

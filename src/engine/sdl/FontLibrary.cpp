@@ -23,9 +23,16 @@ std::filesystem::path ExecutableFolder() {
     return folder;
 }
 
+// Beside the executable (the build tree), in the installed data folder, then the system's.
 std::vector<std::filesystem::path> Candidates() {
-    std::filesystem::path shipped = ExecutableFolder() / "fonts";
-    return {shipped / "Quicksand-Bold.ttf", kSystemQuicksand, shipped / "DejaVuSans-Bold.ttf", kSystemDejaVu};
+    const std::filesystem::path folder = ExecutableFolder();
+    std::vector<std::filesystem::path> candidates;
+    for (const std::filesystem::path system : {kSystemQuicksand, kSystemDejaVu}) {
+        candidates.push_back(folder / "fonts" / system.filename());
+        candidates.push_back((folder / WORDWYRM_FONTS_FROM_BIN / system.filename()).lexically_normal());
+        candidates.push_back(system);
+    }
+    return candidates;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "KeyInput.h"
+#include "Rasterizer.h"
 
 namespace engine::sdl {
 
@@ -75,10 +76,24 @@ void SdlBackend::OpenWindow() {
                          options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw Failure("could not open the game window");
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+    if (options_.icon) SetWindowIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw Failure("could not draw into the game window");
     UpdateMapping();
+}
+
+// Without a surface for it the window keeps the system's icon; nothing else depends on it.
+void SdlBackend::SetWindowIcon() {
+    constexpr int kIconSize = 128;
+    Rasterizer rasterizer(*fonts_);
+    std::vector<std::uint8_t> rgba =
+        rasterizer.Paint(*options_.icon, {0, options_.icon->shapes.size(), false}, kIconSize, kIconSize).ToRgba8();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), kIconSize, kIconSize, 32, kIconSize * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void SdlBackend::UpdateMapping() {

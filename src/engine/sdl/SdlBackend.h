@@ -35,6 +35,7 @@ private:
     struct Loop;
     void Close();
     void OpenWindow();
+    void SetWindowIcon();
     void UpdateMapping();
     void WaitForEvents(Loop& loop, World& world);
     void HandleEvent(const SDL_Event& event, Loop& loop, World& world);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../Math.h"
+#include "../VectorImage.h"
 
 namespace engine::sdl {
 
@@ -14,7 +15,8 @@ struct SdlOptions {
     int windowWidth = 540;  // portrait 9:16
     int windowHeight = 960;
     std::string title = "Wordwyrm";
-    Color letterbox = Hex(0x1b1340);  // the bars around the canvas
+    const VectorImage* icon = nullptr;  // the window's icon; none: the system's
+    Color letterbox = Hex(0x1b1340);    // the bars around the canvas
     // Clip name and its WAV file's bytes, which need only live through start-up.
     std::vector<std::pair<std::string, std::string_view>> sounds;
     std::filesystem::path fontPath;  // empty: look for the game's font

@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# Checks of the installed game, one per command (see CMakeLists.txt beside this file):
+#   install BUILD PREFIX       installs the build into PREFIX afresh
+#   files PREFIX ID            every file in its place, the icons at their sizes
+#   runs PREFIX                the installed game runs with nothing but what was installed
+#   manual PREFIX ID           the manual page lists exactly the options of --help; versions agree
+#   desktop PREFIX ID          desktop-file-validate passes the desktop entry
+#   metainfo PREFIX ID         appstreamcli passes the AppStream metadata
+#   package BUILD WORK ID      cpack builds the .deb, whose control fields and contents are checked
+# Exits 77 (skipped) with the reason when a tool the check needs is not installed.
+set -euo pipefail
+
+failures=0
+fail() {
+  echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+skip_without() {
+  local tool=$1 package=$2
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed (apt-get install $package)"
+    exit 77
+  fi
+}
+finish() {
+  [[ $failures -eq 0 ]] && echo "ok" || exit 1
+}
+
+# Width and height of a PNG file, from its IHDR chunk.
+png_size() {
+  local bytes
+  bytes=$(od -An -tu1 -j16 -N8 "$1" | tr -s ' \n' ' ')
+  read -r w0 w1 w2 w3 h0 h1 h2 h3 <<<"$bytes"
+  echo "$(((w0 << 24) | (w1 << 16) | (w2 << 8) | w3))x$(((h0 << 24) | (h1 << 16) | (h2 << 8) | h3))"
+}
+
+# The long and short options named in a text, one a line, sorted.
+options_in() {
+  grep -oE '(^|[^A-Za-z0-9-])--?[a-z][a-z-]*' <<<"$1" | sed -E 's/^[^-]*//' | sort -u
+}
+
+check_files() {
+  local prefix=$1 id=$2
+  local expected=(
+    bin/wordwyrm
+    "share/applications/$id.desktop"
+    "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$id.svg"
+    share/man/man6/wordwyrm.6.gz
+    share/doc/wordwyrm/copyright
+    share/doc/wordwyrm/changelog.gz
+    share/doc/wordwyrm/automation.md
+  )
+  for file in "${expected[@]}"; do
+    [[ -f "$prefix/$file" ]] || fail "$file is not installed"
+  done
+  [[ -x "$prefix/bin/wordwyrm" ]] || fail "bin/wordwyrm is not executable"
+  for size in 16 22 24 32 48 64 128 256 512; do
+    local png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    if [[ ! -f "$png" ]]; then
+      fail "the ${size}x${size} icon is not installed"
+    elif [[ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]]; then
+      fail "$png is not a PNG file"
+    elif [[ "$(png_size "$png")" != "${size}x${size}" ]]; then
+      fail "$png is $(png_size "$png"), not ${size}x${size}"
+    fi
+  done
+  local svg="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+  if [[ -f "$svg" ]]; then
+    grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "$svg has no svg element"
+    [[ "$(tail -n 1 "$svg")" == "</svg>" ]] || fail "$svg does not end with </svg>"
+  fi
+  # Nothing but the game's own folders and files.
+  local stray
+  stray=$(cd "$prefix" && find . -type f | grep -vE '^\./(bin/wordwyrm|share/(applications|metainfo|icons|man|doc/wordwyrm|wordwyrm/fonts)/)' || true)
+  [[ -z "$stray" ]] || fail "unexpected files installed: $stray"
+  finish
+}
+
+check_runs() {
+  local prefix=$1
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd /
+  local help
+  help=$("$prefix/bin/wordwyrm" --help) || fail "wordwyrm --help exits with $?"
+  [[ "$help" == *"--data-dir"* ]] || fail "wordwyrm --help does not list the options: $help"
+  # The built-in content: the headless game opens on its splash scene in an empty data folder.
+  local state
+  state=$(printf '{"cmd":"state"}\n{"cmd":"quit"}\n' | "$prefix/bin/wordwyrm" --headless --data-dir "$work/data") ||
+    fail "the headless game exits with $?"
+  [[ "$state" == *'"scene":"Splash"'* ]] || fail "the headless game does not start on its splash scene: ${state:0:300}"
+  [[ -f "$work/data/progress.sqlite3" ]] || fail "the game keeps no progress in its data folder"
+  # The window with its font, on SDL's display that draws nowhere.
+  local output
+  if ! output=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$prefix/bin/wordwyrm" --data-dir "$work/data" \
+                --max-frames 3 2>&1); then
+    fail "the game window does not open: $output"
+  fi
+  finish
+}
+
+# The manual page as text: groff's escapes of the hyphen and the fonts removed.
+manual_text() {
+  gzip -dc "$1" | sed -E 's/\\-/-/g; s/\\f[BIRP]//g; s/\\[(]mu/x/g'
+}
+
+check_manual() {
+  local prefix=$1 id=$2
+  local manual="$prefix/share/man/man6/wordwyrm.6.gz" text help
+  text=$(manual_text "$manual")
+  help=$("$prefix/bin/wordwyrm" --help)
+  # Each option of --help has an item (the line after .TP) in OPTIONS, and the page names no other.
+  local in_help items named
+  in_help=$(options_in "$help")
+  items=$(options_in "$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' <<<"$text" | sed -n '/^\.TP/{n;p}')")
+  named=$(options_in "$text")
+  local missing extra
+  missing=$(comm -23 <(echo "$in_help") <(echo "$items"))
+  extra=$(comm -13 <(echo "$in_help") <(echo "$named"))
+  [[ -z "$missing" ]] || fail "options of --help without an item in the manual page's OPTIONS: $(echo $missing)"
+  [[ -z "$extra" ]] || fail "options in the manual page that --help does not know: $(echo $extra)"
+  grep -qE '^\.TH WORDWYRM 6 ' <<<"$text" || fail "the manual page is not wordwyrm(6)"
+
+  local version
+  version=$("$prefix/bin/wordwyrm" --version | awk '{print $2}')
+  grep -qE "^\\.TH .*\"Wordwyrm $version\"" <<<"$text" || fail "the manual page is not of version $version"
+  local release changelog
+  release=$(grep -oE '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml" | head -n 1 | cut -d'"' -f2)
+  [[ "$release" == "$version" ]] || fail "the newest release in the metadata is $release, not $version"
+  changelog=$(gzip -dc "$prefix/share/doc/wordwyrm/changelog.gz" | head -n 1)
+  [[ "$changelog" == "wordwyrm ($version) "* ]] || fail "the changelog's newest entry is not $version: $changelog"
+  finish
+}
+
+check_desktop() {
+  local prefix=$1 id=$2
+  skip_without desktop-file-validate desktop-file-utils
+  local entry="$prefix/share/applications/$id.desktop"
+  desktop-file-validate "$entry" || fail "desktop-file-validate: $entry"
+  local exec icon
+  exec=$(sed -n 's/^Exec=//p' "$entry")
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [[ -x "$prefix/bin/${exec%% *}" ]] || fail "Exec=$exec is not an installed program"
+  [[ -f "$prefix/share/icons/hicolor/48x48/apps/$icon.png" ]] || fail "Icon=$icon is not an installed icon"
+  finish
+}
+
+check_metainfo() {
+  local prefix=$1 id=$2
+  skip_without appstreamcli appstream
+  appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "appstreamcli validate: $id.metainfo.xml"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metadata does not launch $id.desktop"
+  finish
+}
+
+check_package() {
+  local build=$1 work=$2 id=$3
+  skip_without cpack cmake
+  skip_without dpkg-deb dpkg
+  skip_without dpkg-shlibdeps dpkg-dev
+  skip_without file file
+  rm -rf "$work"
+  mkdir -p "$work"
+  cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log"
+    fail "cpack could not build the package"
+    finish
+  }
+  local debs=("$work"/wordwyrm_*.deb)
+  [[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || { fail "cpack made no single wordwyrm .deb: ${debs[*]}"; finish; }
+  local deb=${debs[0]} info contents
+  info=$(dpkg-deb -I "$deb")
+  contents=$(dpkg-deb -c "$deb")
+  echo "$info"
+
+  field() { sed -n "s/^ $1: //p" <<<"$info"; }
+  [[ "$(field Package)" == wordwyrm ]] || fail "Package is $(field Package)"
+  [[ "$(field Section)" == games ]] || fail "Section is $(field Section)"
+  [[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] || fail "Architecture is $(field Architecture)"
+  [[ -n "$(field Maintainer)" ]] || fail "no Maintainer"
+  local depends
+  depends=$(field Depends)
+  for library in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0; do
+    [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] ||
+      fail "Depends does not name $library: $depends"
+  done
+
+  local paths
+  paths=$(awk '{print $6}' <<<"$contents")
+  # The game is in /usr/bin, or /usr/games as scripts/package.sh puts it.
+  local program
+  program=$(grep -xE '\./usr/(bin|games)/wordwyrm' <<<"$paths" || true)
+  [[ -n "$program" ]] || fail "the package lacks usr/bin/wordwyrm (or usr/games/wordwyrm)"
+  for file in "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+              "./usr/share/icons/hicolor/512x512/apps/$id.png" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
+              ./usr/share/man/man6/wordwyrm.6.gz ./usr/share/doc/wordwyrm/copyright \
+              ./usr/share/doc/wordwyrm/changelog.gz; do
+    grep -qxF "$file" <<<"$paths" || fail "the package lacks $file"
+  done
+  local outside not_root
+  outside=$(grep -vE '^\./(usr/.*)?$' <<<"$paths" || true)
+  [[ -z "$outside" ]] || fail "the package installs outside /usr: $outside"
+  not_root=$(awk '$2 != "root/root"' <<<"$contents")
+  [[ -z "$not_root" ]] || fail "files not owned by root: $not_root"
+
+  # The packaged program runs from where the package puts it.
+  dpkg-deb -x "$deb" "$work/root"
+  if [[ -n "$program" ]]; then
+    "$work/root/$program" --version >/dev/null || fail "the packaged wordwyrm does not run"
+  fi
+  finish
+}
+
+command=${1:-}
+shift || true
+case "$command" in
+  install)
+    rm -rf "$2"
+    cmake --install "$1" --prefix "$2"
+    ;;
+  files) check_files "$@" ;;
+  runs) check_runs "$@" ;;
+  manual) check_manual "$@" ;;
+  desktop) check_desktop "$@" ;;
+  metainfo) check_metainfo "$@" ;;
+  package) check_package "$@" ;;
+  *)
+    echo "usage: install_checks.sh install|files|runs|manual|desktop|metainfo|package ARGS" >&2
+    exit 2
+    ;;
+esac
