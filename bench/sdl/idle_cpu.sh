@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Processor use of the game in its window, from /proc (utime + stime), while no input comes:
-#   splash       from launch over the splash screen's length (1 s, shorter than SECONDS; start-up included)
+# Processor use of the game in its window, from /proc (time on a processor, every thread), while no input comes:
+#   splash       the splash screen once its window is up, over half a second (it shows for one second)
 #   menu         the main menu, once it has settled, over SECONDS
 #   board        a level's board at rest, entered through the menu's "Play" button, over SECONDS
 # then a loop that presents as fast as it can, for scale. Also the game's resident memory at the end of the board's
@@ -10,9 +10,9 @@ set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$@"; fi
 source "$(dirname "$0")/common.sh"
 seconds="${1:-20}"
-splash_seconds=1 # the splash screen's delay
+splash_seconds=1   # the splash screen's delay
+splash_measure=0.5 # of it, measured once the window is up and drawn
 settle_seconds=2 # for the menu's first frames, and for the board to deal its tiles after "Get ready!"
-ticks_per_second="$(getconf CLK_TCK)"
 for tool in xdotool sqlite3; do
     command -v "$tool" >/dev/null || { echo "idle_cpu.sh needs $tool: apt-get install -y $tool" >&2; exit 1; }
 done
@@ -28,20 +28,23 @@ stop() {
     wait "$game_pid" 2>/dev/null || true
     game_pid=""
 }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
-# Prints "NAME PERCENT" for the ticks the game spends over the next SECONDS.
+# Nanoseconds the game's threads have spent on a processor (schedstat: finer than clock ticks).
+cpu_ns() { cat /proc/"$game_pid"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
+# Prints "NAME PERCENT" for the processor time the game spends over the next SECONDS.
 measure() {
     local before after
-    before="$(cpu_ticks)"
+    before="$(cpu_ns)"
     sleep "$2"
-    after="$(cpu_ticks)"
-    awk -v name="$1" -v t="$((after - before))" -v hz="$ticks_per_second" -v s="$2" \
-        'BEGIN { printf "%s_cpu_percent %.2f\n", name, 100 * t / hz / s }'
+    after="$(cpu_ns)"
+    awk -v name="$1" -v ns="$((after - before))" -v s="$2" \
+        'BEGIN { printf "%s_cpu_percent %.2f\n", name, 100 * ns / 1e9 / s }'
 }
 
-# The splash from launch, then the main menu.
+# The splash once its window shows (start-up is the start-up benchmark's), then the main menu.
 launch
-measure splash "$splash_seconds"
+xdotool search --sync --onlyvisible --pid "$game_pid" >/dev/null
+sleep 0.2
+measure splash "$splash_measure"
 sleep "$settle_seconds"
 measure menu "$seconds"
 stop
