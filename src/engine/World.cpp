@@ -53,13 +53,16 @@ void World::Frame(float dt) {
     ProcessSceneLoads();
     DestroyPending();
     inFrame_ = false;
+    if (gaps_) std::erase_if(active_, [](const Active& a) { return a.component == nullptr; });
+    gaps_ = false;
 }
 
 bool World::Idle() const {
     if (awake_ || !pendingLoads_.empty() || !toDestroy_.empty()) return false;
     // A component still to start keeps frames coming; one on a hidden object starts when that is
     // shown, which a frame does.
-    if (std::any_of(active_.begin(), active_.end(), [](const auto& entry) { return !entry.second->started_; }))
+    if (std::any_of(toStart_.begin(), toStart_.end(),
+                    [](const Component* c) { return c && !c->started_ && c->object_->ActiveInHierarchy(); }))
         return false;
     return !scheduler_.HasFrameWaiters();
 }
@@ -74,27 +77,35 @@ double World::NextWakeTime() const {
     return wakeAt_ < 0.0 ? sequences : std::min(sequences, wakeAt_);
 }
 
-// Both loops visit the components active at the moment they get to them, in creation order.
-// Those created during the loop wait for the next frame. The cursor moves on before each call,
-// so a component may hide or show any object, its own included.
+// Components start in creation order, on the first frame their objects are shown; those created
+// while Start runs wait for the next frame.
 void World::StartPendingComponents() {
-    const std::uint64_t end = nextOrder_;
-    for (cursor_ = active_.begin(); cursor_ != active_.end() && cursor_->first < end;) {
-        Component* c = (cursor_++)->second;
-        if (c->started_) continue;
+    const std::size_t count = toStart_.size();
+    std::sort(toStart_.begin(), toStart_.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const Component* a, const Component* b) { return (a ? a->order_ : 0) < (b ? b->order_ : 0); });
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = toStart_[i];
+        // One hidden again waits to be shown, when it is listed anew.
+        toStart_[i] = nullptr;
+        if (!c || c->started_ || !c->object_->ActiveInHierarchy()) continue;
         c->started_ = true;
         c->Start();
     }
-    cursor_ = active_.end();
+    std::erase(toStart_, nullptr);
 }
 
+// Updates visit the components active at the moment the loop gets to them, in creation order;
+// those created during the loop wait for the next frame. A component may hide or show any object,
+// its own included.
 void World::UpdateComponents(float dt) {
     const std::uint64_t end = nextOrder_;
-    for (cursor_ = active_.begin(); cursor_ != active_.end() && cursor_->first < end;) {
-        Component* c = (cursor_++)->second;
-        if (c->started_) c->Update(dt);
+    updating_ = true;
+    for (cursor_ = 0; cursor_ < active_.size();) {
+        const Active entry = active_[cursor_++];
+        if (entry.order >= end) break;
+        if (entry.component && entry.component->started_) entry.component->Update(dt);
     }
-    cursor_ = active_.end();
+    updating_ = false;
 }
 
 void World::ProcessSceneLoads() {
@@ -126,18 +137,30 @@ void World::BuildScene(const std::string& name) {
 
 void World::RegisterComponent(Component& component) {
     component.order_ = nextOrder_++;
-    if (component.object_->ActiveInHierarchy()) active_.emplace(component.order_, &component);
+    if (!component.object_->ActiveInHierarchy()) return;
+    active_.push_back({component.order_, &component});
+    toStart_.push_back(&component);
 }
 
 void World::ComponentShown(Component& component, bool shown) {
-    if (shown) {
-        active_.emplace(component.order_, &component);
+    auto at = std::lower_bound(active_.begin(), active_.end(), component.order_,
+                               [](const Active& a, std::uint64_t order) { return a.order < order; });
+    const bool listed = at != active_.end() && at->order == component.order_;
+    if (!shown) {
+        if (listed && at->component) {
+            at->component = nullptr;
+            gaps_ = true;
+        }
         return;
     }
-    auto it = active_.find(component.order_);
-    if (it == active_.end()) return;
-    if (it == cursor_) ++cursor_;
-    active_.erase(it);
+    if (!component.started_) toStart_.push_back(&component);
+    if (listed) {
+        at->component = &component;
+        return;
+    }
+    const auto index = static_cast<std::size_t>(at - active_.begin());
+    active_.insert(at, {component.order_, &component});
+    if (updating_ && index < cursor_) ++cursor_;
 }
 
 void World::ScheduleDestroy(GameObject& object) {
@@ -171,7 +194,10 @@ void World::MakePersistent(GameObject& object) {
 void World::Forget(GameObject& object) {
     scheduler_.StopOwnedBy(&object);
     pointer_.Forget(object);
-    for (const auto& c : object.components_) ComponentShown(*c, false);
+    for (const auto& c : object.components_) {
+        ComponentShown(*c, false);
+        if (!c->started_) std::replace(toStart_.begin(), toStart_.end(), c.get(), static_cast<Component*>(nullptr));
+    }
     toDestroy_.erase(std::remove(toDestroy_.begin(), toDestroy_.end(), &object), toDestroy_.end());
 }
 

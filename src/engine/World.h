@@ -105,11 +105,19 @@ private:
         std::uint64_t frame;  // the frame at whose end it happens
     };
     std::vector<PendingLoad> pendingLoads_;
-    // The components whose objects are active in the tree, by creation order. The frame
-    // visits only these; the cursor is the next one a running loop visits.
-    using ActiveComponents = std::map<std::uint64_t, Component*>;
-    ActiveComponents active_;
-    ActiveComponents::iterator cursor_ = active_.end();
+    // The components whose objects are active in the tree, by creation order: the frame's updates
+    // visit only these. One that goes leaves a gap (no component) until the end of the frame; the
+    // cursor is the index of the next entry the running loop visits.
+    struct Active {
+        std::uint64_t order;
+        Component* component;
+    };
+    std::vector<Active> active_;
+    std::size_t cursor_ = 0;
+    bool updating_ = false;
+    bool gaps_ = false;
+    // Components not started yet whose objects have been shown (null once destroyed).
+    std::vector<Component*> toStart_;
     std::uint64_t nextOrder_ = 0;
     std::vector<GameObject*> toDestroy_;
     double time_ = 0.0;
