@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/GameContent.h"
 #include "core/WordSolver.h"
@@ -47,8 +49,10 @@ public:
     std::string Scene() const { return world_->CurrentSceneName(); }
     double Time() const { return world_->Time(); }
 
-    // Plays `moves` for at most `seconds` of game time: drags across the board, words that the
-    // board offers, taps on the buttons on screen, the wheel and keys, and time passing.
+    // Plays `moves` for at most `seconds` of game time. Each move is a byte (taken modulo 8) and
+    // the bytes it reads: 0 or 1 a drag across the board, 2 a word that the board offers, 3 a tap
+    // on a button on screen, 4 a wait of up to two seconds, 5 the pointer at a canvas point, 6 the
+    // wheel, 7 a key.
     void Play(Bytes& moves, double seconds);
     // Plays on until the round's results offer their buttons, or `seconds` pass: the first level's
     // lesson is closed and the rating prompt answered as `moves` picks; no word is played.
