@@ -2,7 +2,8 @@
 """Writes the seed corpus of the fuzz targets (fuzz/corpus/<target>/) from our content folder
 (content/) and the tests' content (tests/data/). The protocol sessions that spell words are
 recorded on the game itself: pass the built game (default build/release/src/app/wordwyrm).
-Run from anywhere; the output is the same each time."""
+Run from anywhere; the output is the same each time. Inputs named found-* are not written here:
+they were kept from fuzzing runs, each one the input that showed a fault since mended."""
 
 import json
 import pathlib
