@@ -148,7 +148,7 @@ TEST_F(LevelRoundTest, TheComfortSwitchesChangeHowTheRoundLooksButNotHowItPlays)
     struct Seen {
         bool burstsInPlay = false, burstsInResults = false;
         float biggestStar = 0.0f;
-        std::vector<float> textSizes;  // the chain label, the results' title and points
+        std::vector<float> textSizes;  // the chain label and the results' line, which grow; the points, which do not
         std::int32_t score = 0;
         std::vector<std::string> lines;
     };
@@ -185,9 +185,10 @@ TEST_F(LevelRoundTest, TheComfortSwitchesChangeHowTheRoundLooksButNotHowItPlays)
         EXPECT_EQ(seen.burstsInPlay, !c.calm) << "the gems' bursts";
         EXPECT_EQ(seen.burstsInResults, !c.calm) << "the bonus bursts";
         EXPECT_EQ(seen.biggestStar > 1.2f, !c.calm) << "the stars' pulse";
-        for (std::size_t i = 0; i < seen.textSizes.size(); ++i)
-            EXPECT_FLOAT_EQ(seen.textSizes[i], off.textSizes[i] * (c.large ? ComfortSettings::kLargeTextScale : 1.0f))
-                << "text " << i;
+        const float grown = c.large ? ComfortSettings::kLargeTextScale : 1.0f;
+        EXPECT_FLOAT_EQ(seen.textSizes[0], off.textSizes[0] * grown) << "the chain";
+        EXPECT_FLOAT_EQ(seen.textSizes[1], off.textSizes[1] * grown) << "the results' line";
+        EXPECT_EQ(seen.textSizes[2], off.textSizes[2]) << "the points";
         EXPECT_EQ(seen.score, off.score);
         EXPECT_EQ(seen.score, 1600 + 16 * 10);  // the gems, and the results' gem line
         EXPECT_EQ(seen.lines, off.lines);

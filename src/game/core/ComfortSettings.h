@@ -7,15 +7,15 @@ class World;
 namespace wordwyrm {
 
 // The player's switches for a calmer game that is easier to read: "Reduce motion" leaves out the
-// flying sparkles, the stars' pulse and the badge's overshoot; "Large text" draws the chain, the
-// results lines and the button captions larger. Neither touches the rules. Both are off unless
-// stored as 1, so a missing or damaged value reads as off. They are read from the store when a
-// screen is built or a picture moves, so a change shows at once on every screen built after it.
+// flying sparkles, the stars' pulse and the badge's bouncy growing in; "Large text" draws the
+// chain, the results lines and the button captions larger. Neither touches the rules. Both are
+// off unless stored as 1, so a missing or damaged value reads as off. They are read from the store
+// when a screen is built or a picture moves, so a change shows on every screen built after it.
 class ComfortSettings {
 public:
     ComfortSettings() = delete;
 
-    static constexpr float kLargeTextScale = 1.25f;
+    static constexpr float kLargeTextScale = 1.2f;
 
     static bool ReduceMotion(const engine::World& world);
     static bool LargeText(const engine::World& world);

@@ -6,6 +6,7 @@
 #include "art/Palette.h"
 #include "board/GameBoardController.h"
 #include "board/GameUIController.h"
+#include "core/ComfortSettings.h"
 #include "core/LargeTextLabel.h"
 #include "endless/RandomModeController.h"
 #include "engine/World.h"
@@ -90,10 +91,12 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     engine::GameObject& bubble = results.CreateChild("SpeachBubble");
     bubble.position = {90, -150, 0};
     bubble.AddComponent<engine::Image>(&pictures::SpeechBubble(), Vec2{780, 420});
+    // The points are large already. A larger line of three rows above them takes nearly all of the
+    // bubble: the two move apart to its edges.
+    const float apart = ComfortSettings::LargeText(world) ? 8.0f : 0.0f;
     sequence.Title =
-        &LargeTextLabel::Follow(kit::AddLabel(bubble, "Title", "", 56, {0, -60}, {680, 240}, palette::kInk));
-    sequence.Points =
-        &LargeTextLabel::Follow(kit::AddLabel(bubble, "Points", "", 72, {0, 95}, {680, 100}, palette::kOrangeBottom));
+        &LargeTextLabel::Follow(kit::AddLabel(bubble, "Title", "", 56, {0, -60 - apart}, {680, 240}, palette::kInk));
+    sequence.Points = &kit::AddLabel(bubble, "Points", "", 72, {0, 95 + apart}, {680, 100}, palette::kOrangeBottom);
     engine::GameObject& head = results.CreateChild("ZibboHead");
     head.position = {-360, 90, 0};
     head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{210, 210});
