@@ -7,9 +7,11 @@
 #include "board/GameBoardController.h"
 #include "board/LetterTile.h"
 #include "board/TimerScript.h"
+#include "core/ComfortSettings.h"
 #include "core/PlayerProgress.h"
 #include "engine/ui/Label.h"
 #include "results/ResultsObjectScript.h"
+#include "results/StarScript.h"
 #include "support/GameFixture.h"
 
 namespace wordwyrm::testing {
@@ -183,6 +185,68 @@ TEST_F(LevelRoundTest, GemsOnTheFirstBoardAreCollectedAtTheFirstRest) {
     EXPECT_EQ(Board().gemCounter, 16);
     EXPECT_EQ(state["sounds"], json({"SFX_GemSubmit"}));
     for (const auto& tile : state["board"]) EXPECT_NE(tile["letter"], "#");
+}
+
+TEST_F(LevelRoundTest, TheComfortSwitchesChangeHowTheRoundLooksButNotHowItPlays) {
+    struct Case {
+        const char* name;
+        std::int32_t reduceMotion, largeText;  // as stored
+        bool calm, large;
+    };
+    const Case cases[] = {
+        {"both off", 0, 0, false, false},
+        {"reduce motion", 1, 0, true, false},
+        {"large text", 0, 1, false, true},
+        {"both damaged", 7, 2, false, false},
+    };
+    struct Seen {
+        bool burstsInPlay = false, burstsInResults = false;
+        float biggestStar = 0.0f;
+        std::vector<float> textSizes;  // the chain label and the results' line, which grow; the points, which do not
+        std::int32_t score = 0;
+        std::vector<std::string> lines;
+    };
+    Seen off;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        services.store = {};
+        services.store.SetInt(keys::kReduceMotion, c.reduceMotion);
+        services.store.SetInt(keys::kLargeText, c.largeText);
+        StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"#","BaseVowels":"A",
+            "BaseConsonants":"TS","StarOne":10,"StarTwo":20,"StarThree":30,"GemRange":"3,3"}]})"));
+        Seen seen;
+        engine::GameObject& bubble = *world->SceneRoot().FindDescendant("SpeachBubble");
+        for (const engine::Label* label : {Board().MouseDrag, bubble.FindChild("Title")->GetComponent<engine::Label>(),
+                                           bubble.FindChild("Points")->GetComponent<engine::Label>()})
+            seen.textSizes.push_back(label->fontSize);
+        // The sixteen gems of the first board are collected at its first rest; the round then runs out.
+        while (Board().GamePlaying) {
+            Advance(1.0 / 60);
+            seen.burstsInPlay |= ParticlesFlying();
+        }
+        for (int i = 0; i < 60 * 8 && !Shown("UIButtons"); ++i) {
+            Advance(1.0 / 60);
+            seen.burstsInResults |= ParticlesFlying();
+            for (const engine::GameObject* star : {Board().StarRatings->Star1, Board().StarRatings->Star3})
+                seen.biggestStar = std::max(seen.biggestStar, star->scale.x);
+        }
+        ASSERT_TRUE(Shown("UIButtons"));
+        seen.score = Board().score;
+        seen.lines = Board().ResultsText->DisplayText;
+        if (&c == &cases[0]) off = seen;
+
+        EXPECT_EQ(seen.burstsInPlay, !c.calm) << "the gems' bursts";
+        EXPECT_EQ(seen.burstsInResults, !c.calm) << "the bonus bursts";
+        EXPECT_EQ(seen.biggestStar > 1.2f, !c.calm) << "the stars' pulse";
+        const float grown = c.large ? ComfortSettings::kLargeTextScale : 1.0f;
+        EXPECT_FLOAT_EQ(seen.textSizes[0], off.textSizes[0] * grown) << "the chain";
+        EXPECT_FLOAT_EQ(seen.textSizes[1], off.textSizes[1] * grown) << "the results' line";
+        EXPECT_EQ(seen.textSizes[2], off.textSizes[2]) << "the points";
+        EXPECT_EQ(seen.score, off.score);
+        EXPECT_EQ(seen.score, 1600 + 16 * 10);  // the gems, and the results' gem line
+        EXPECT_EQ(seen.lines, off.lines);
+    }
 }
 
 TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {

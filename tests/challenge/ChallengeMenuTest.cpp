@@ -135,6 +135,29 @@ TEST_F(ChallengeMenuTest, TheRewardNeedsEveryLevelAndEveryWordAndComesOnce) {
     }
 }
 
+TEST_F(ChallengeMenuTest, WithReducedMotionTheBadgeIsThereAtOnceWithoutFireworks) {
+    for (bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "reduced motion" : "full motion");
+        services.store = {};
+        services.store.SetInt(keys::kReduceMotion, calm ? 1 : 0);
+        Visit(kNineLevels, "bee,owl,cat");
+        ASSERT_TRUE(Shown("RewardPanel"));
+        const engine::GameObject& badge = *world->SceneRoot().FindDescendant("RewardPanel")->FindChild("Badge");
+        float smallest = badge.scale.x, largest = badge.scale.x;
+        bool fireworks = false;
+        for (int i = 0; i < 90; ++i) {
+            Advance(1.0 / 60);
+            smallest = std::min(smallest, badge.scale.x);
+            largest = std::max(largest, badge.scale.x);
+            fireworks |= ParticlesFlying();
+        }
+        EXPECT_EQ(fireworks, !calm);
+        EXPECT_EQ(smallest < 1.0f && largest > 1.0f, !calm) << "grows in past its size";
+        EXPECT_EQ(badge.scale.x, 1.0f);
+        EXPECT_TRUE(Contains(Strings(State()["sounds"]), "SFX_Highscore")) << "the fanfare plays all the same";
+    }
+}
+
 TEST_F(ChallengeMenuTest, TheWordListHoldsEachWordOnceInOrderWithTheFoundOnesMarked) {
     Visit("", "owl,bee");
     EXPECT_FALSE(Shown("ChallengeWordsPanel"));

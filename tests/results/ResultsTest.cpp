@@ -126,21 +126,24 @@ TEST_F(ResultsTest, ARudeWordMakesTheMascotBlushBeforeTheRating) {
     EXPECT_EQ(board.ratedAt.size(), 1u);
 }
 
-TEST_F(ResultsTest, StarsShowTheRatingAndPulseTheFullOnes) {
+TEST_F(ResultsTest, StarsShowTheRatingAndPulseTheFullOnesUnlessMotionIsReduced) {
     struct Case {
         int rating;
         std::vector<bool> full;
+        bool calm = false;  // "Reduce motion" on
     };
     const Case cases[] = {{0, {false, false, false}}, {4, {false, false, false}}, {-1, {false, false, false}},
-                          {2, {true, true, false}},   {3, {true, true, true}}};
+                          {2, {true, true, false}},   {3, {true, true, true}},    {2, {true, true, false}, true},
+                          {3, {true, true, true}, true}};
     for (const Case& c : cases) {
+        services.store.SetInt("ReduceMotion", c.calm ? 1 : 0);
         stars->SetStarRating(c.rating);
         engine::GameObject* all[] = {stars->Star1, stars->Star2, stars->Star3};
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Picture(all[i]) == &kFull, c.full[static_cast<std::size_t>(i)]) << c.rating;
         Advance(0.3);
         for (int i = 0; i < 3; ++i) {
-            bool pulsing = c.full[static_cast<std::size_t>(i)];
-            EXPECT_EQ(all[i]->scale.x > 1.2f, pulsing) << c.rating << " star " << i;
+            bool pulsing = c.full[static_cast<std::size_t>(i)] && !c.calm;
+            EXPECT_EQ(all[i]->scale.x > 1.2f, pulsing) << c.rating << " star " << i << (c.calm ? ", calm" : "");
         }
         Advance(0.35);
         for (auto* s : all) EXPECT_NEAR(s->scale.x, 1.0f, 0.03f) << c.rating;

@@ -5,8 +5,10 @@
 #include "BuildConfig.h"
 #include "SideScreenFixture.h"
 #include "art/ScreenPictures.h"
+#include "core/ComfortSettings.h"
 #include "core/PlayerProgress.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "screens/SettingsController.h"
 
 namespace wordwyrm::testing {
@@ -17,8 +19,13 @@ using nlohmann::json;
 class SettingsTest : public SideScreenFixture {
 protected:
     void OpenSettings() { Open("GoToSettings"); }
-    const engine::VectorImage* SwitchPicture() {
-        return world->SceneRoot().FindDescendant("SFXButton")->GetComponent<engine::Image>()->image;
+    const engine::VectorImage* SwitchPicture(const char* button = "SFXButton") {
+        return world->SceneRoot().FindDescendant(button)->GetComponent<engine::Image>()->image;
+    }
+    float FontSize(const char* name, const char* child = nullptr) {
+        const engine::GameObject* object = world->SceneRoot().FindDescendant(name);
+        if (child) object = object->FindChild(child);
+        return object->GetComponent<engine::Label>()->fontSize;
     }
     // Clicks a handler and reads the state after it.
     json ClickAndRead(const std::string& handler) {
@@ -81,6 +88,74 @@ TEST_F(SettingsTest, WithSoundsSwitchedOffNoButtonClicksAnywhere) {
     Advance(0.1);
     Click("GoToLevelSelect");
     EXPECT_EQ(State()["sounds"], json({"SFX_ButtonClick", "SFX_ButtonClick"}));
+}
+
+TEST_F(SettingsTest, TheMotionAndTextSwitchesAreStoredAtOnceAndOnlyAStoredOneIsOn) {
+    struct Switch {
+        const char* button;
+        const char* handler;
+        const char* key;
+        bool (*read)(const engine::World&);
+    };
+    const Switch switches[] = {
+        {"ReduceMotionButton", "ChangeReduceMotion", keys::kReduceMotion, &ComfortSettings::ReduceMotion},
+        {"LargeTextButton", "ChangeLargeText", keys::kLargeText, &ComfortSettings::LargeText},
+    };
+    struct Stored {
+        const char* name;
+        void (*put)(engine::MemoryStore&, const char* key);
+        bool on;
+    };
+    const Stored stored[] = {
+        {"missing", [](engine::MemoryStore&, const char*) {}, false},
+        {"0", [](engine::MemoryStore& s, const char* key) { s.SetInt(key, 0); }, false},
+        {"1", [](engine::MemoryStore& s, const char* key) { s.SetInt(key, 1); }, true},
+        {"7", [](engine::MemoryStore& s, const char* key) { s.SetInt(key, 7); }, false},
+        {"-1", [](engine::MemoryStore& s, const char* key) { s.SetInt(key, -1); }, false},
+        {"a text", [](engine::MemoryStore& s, const char* key) { s.SetString(key, "1"); }, false},
+    };
+    auto picture = [](bool on) { return on ? &pictures::SwitchOn() : &pictures::SwitchOff(); };
+    for (const Switch& s : switches) {
+        for (const Stored& c : stored) {
+            SCOPED_TRACE(std::string(s.key) + " stored as " + c.name);
+            TearDown();
+            services.store = {};
+            c.put(services.store, s.key);
+            OpenSettings();
+            EXPECT_EQ(s.read(*world), c.on);
+            EXPECT_EQ(SwitchPicture(s.button), picture(c.on));
+            for (bool on : {!c.on, c.on}) {
+                json after = ClickAndRead(s.handler);
+                EXPECT_EQ(after["store"][s.key], on ? 1 : 0);
+                EXPECT_EQ(s.read(*world), on);
+                EXPECT_EQ(SwitchPicture(s.button), picture(on));
+                EXPECT_EQ(after["sounds"], json({"SFX_ButtonClick"}));
+            }
+            EXPECT_EQ(SwitchPicture(), &pictures::SoundsOnSwitch()) << "the sound switch is its own";
+        }
+    }
+}
+
+TEST_F(SettingsTest, LargeTextGrowsTheCaptionsHereAtOnceAndOnTheScreensBuiltAfter) {
+    Launch();
+    Advance(1.1);
+    const float menuCaption = FontSize("PlayButton", "Text");
+    ASSERT_EQ(Click("GoToSettings")["ok"], true);
+    Advance(0.1);
+    const float backCaption = FontSize("BackButton", "Text"), rowTitle = FontSize("SoundTitle");
+    const float large = ComfortSettings::kLargeTextScale;
+
+    ClickAndRead("ChangeLargeText");
+    EXPECT_FLOAT_EQ(FontSize("BackButton", "Text"), backCaption * large);
+    EXPECT_EQ(FontSize("SoundTitle"), rowTitle) << "only captions grow here";
+    ClickAndRead("ChangeLargeText");
+    EXPECT_EQ(FontSize("BackButton", "Text"), backCaption) << "switched off, back to the scene's size";
+
+    ClickAndRead("ChangeLargeText");
+    ASSERT_EQ(Click("ReturnToMenu")["ok"], true);
+    Advance(0.1);
+    ASSERT_EQ(Scene(), "MainMenu");
+    EXPECT_FLOAT_EQ(FontSize("PlayButton", "Text"), menuCaption * large);
 }
 
 TEST_F(SettingsTest, TheResetErasesTheHighScoresOnlyWhenConfirmed) {

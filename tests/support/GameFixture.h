@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "engine/headless/HeadlessSession.h"
 #include "engine/services/MemoryServices.h"
+#include "engine/ui/ParticleEffect.h"
 
 namespace wordwyrm::testing {
 
@@ -79,6 +80,14 @@ protected:
     nlohmann::json Click(const std::string& handler) { return Send({{"cmd", "click"}, {"handler", handler}}); }
     std::string Scene() { return world->CurrentSceneName(); }
     GameController& Controller() { return *GameController::instance; }
+    // Whether a burst of particles is flying anywhere on the screen.
+    bool ParticlesFlying() {
+        bool flying = false;
+        world->VisitActive([&](const engine::GameObject& o) {
+            if (auto* effect = o.GetComponent<engine::ParticleEffect>()) flying |= effect->IsPlaying();
+        });
+        return flying;
+    }
 
     void TearDown() override {
         session.reset();

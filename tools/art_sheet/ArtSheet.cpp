@@ -1,5 +1,6 @@
 #include "ArtSheet.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -100,17 +101,20 @@ void Chain(engine::World& world, const std::vector<Vec2>& cells) {
     }
 }
 
-void Board(engine::World& world) {
+// The board's rows top first; a digit is a gem of that level, "*" the challenge gem.
+void Board(engine::World& world, const std::array<const char*, 4>& rows,
+           const std::vector<std::pair<int, int>>& chosen) {
     Place(world, pictures::BoardFrame(), {540, kBoardOrigin.y - kCell * 1.5f}, {kCell * 4 + 50, kCell * 4 + 50});
-    const char* rows[] = {"WYRM", "EAT#", "SL#O", "#PUN"};
-    const std::vector<std::pair<int, int>> chosen{{0, 3}, {1, 3}, {2, 3}, {3, 3}};
-    int gem = 0;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
-            char letter = rows[3 - row][column];
+            char letter = rows[static_cast<std::size_t>(3 - row)][column];
             Vec2 at = CellCentre(column, row);
-            if (letter == '#') {
-                GemTile(world, gem++, at, kCell * 0.94f);
+            if (letter >= '0' && letter <= '9') {
+                GemTile(world, letter - '0', at, kCell * 0.94f);
+                continue;
+            }
+            if (letter == '*') {
+                Place(world, pictures::ChallengeGem(), at, {kCell * 0.94f, kCell * 0.94f});
                 continue;
             }
             bool selected = false;
@@ -134,7 +138,7 @@ void BuildBoardPage(engine::World& world) {
     TimerBar(world, {540, 300}, 0.65f);
     Mascot(world, "WYRM", {540, 520});
     Caption(world, "WYRM", {540, 720}, 96, palette::kGold);
-    Board(world);
+    Board(world, {"WYRM", "EAT0", "SL1O", "2PU3"}, {{0, 3}, {1, 3}, {2, 3}, {3, 3}});
 }
 
 void BuildPartsPage(engine::World& world) {
@@ -166,6 +170,27 @@ void BuildPartsPage(engine::World& world) {
     Place(world, pictures::GemSparkle(), {900, 1700}, {80, 80});
     Place(world, pictures::StarEmpty(), {990, 1700}, {120, 120});
     TimerBar(world, {540, 1860}, 0.08f);
+}
+
+void BuildGemsPage(engine::World& world) {
+    Place(world, pictures::Background(), {540, 960}, {1080, 1920});
+    const char* names[] = {"emerald", "sapphire", "amethyst", "diamond", "challenge"};
+    for (int i = 0; i < 5; ++i) {
+        const float x = 116.0f + 212 * static_cast<float>(i);
+        if (i < 4)
+            GemTile(world, i, {x, 150}, 190);
+        else
+            Place(world, pictures::ChallengeGem(), {x, 150}, {190, 190});
+        Caption(world, names[i], {x, 275}, 34);
+        // As small as a phone shows them.
+        if (i < 4)
+            GemTile(world, i, {x, 400}, 90);
+        else
+            Place(world, pictures::ChallengeGem(), {x, 400}, {90, 90});
+    }
+    Caption(world, "every level of gem on one board", {540, 560}, 40);
+    Board(world, {"0W12", "3A0R", "1M23", "2*30"}, {});
+    Caption(world, "with the challenge gem in the bottom row", {540, 1820}, 34);
 }
 
 void BuildChallengePage(engine::World& world) {

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     options.windowWidth = 1080;
     options.windowHeight = 1920;
     std::string page = "board";
-    app.add_option("--page", page, "Which page to show")->check(CLI::IsMember({"board", "parts", "challenge"}));
+    app.add_option("--page", page, "Which page to show")->check(CLI::IsMember({"board", "parts", "challenge", "gems"}));
     app.add_option("--max-frames", options.maxFrames, "Quit after this many frames");
     app.add_option("--width", options.windowWidth, "Window width")->check(CLI::PositiveNumber);
     app.add_option("--height", options.windowHeight, "Window height")->check(CLI::PositiveNumber);
@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         engine::World world(services.Get());
         auto build = page == "parts"       ? art_sheet::BuildPartsPage
                      : page == "challenge" ? art_sheet::BuildChallengePage
+                     : page == "gems"      ? art_sheet::BuildGemsPage
                                            : art_sheet::BuildBoardPage;
         world.RegisterScene("Sheet", build);
         world.LoadScene("Sheet");

@@ -57,8 +57,9 @@ const VectorImage& ForLetter(const Pictures& pictures, char c) {
 
 // --- Gems --------------------------------------------------------------------
 
+// A tall step-cut bar with clipped corners: no other gem stands upright like it.
 std::vector<Vec2> OctagonCut() {
-    const float l = 0.22f, r = 0.78f, t = 0.14f, b = 0.74f, cut = 0.11f;
+    const float l = 0.29f, r = 0.71f, t = 0.1f, b = 0.78f, cut = 0.09f;
     return {{l + cut, t}, {r - cut, t}, {r, t + cut}, {r, b - cut},
             {r - cut, b}, {l + cut, b}, {l, b - cut}, {l, t + cut}};
 }
@@ -74,7 +75,7 @@ VectorImage MakeEmerald() {
     img.shapes.push_back(Outlined(Poly(outline, c.dark), c.edge, 0.012f));
     AddStepFacets(img, Scaled(outline, kFaceCentre, 0.95f), kFaceCentre, 0.62f, c);
     AddStepFacets(img, Scaled(outline, kFaceCentre, 0.59f), kFaceCentre, 0.7f, c);
-    AddGlint(img, {0.33f, 0.24f}, 0.08f);
+    AddGlint(img, {0.38f, 0.2f}, 0.08f);
     return img;
 }
 

@@ -37,13 +37,17 @@ std::vector<Vec2> HexagonCut(Vec2 centre, float radius) {
     return corners;
 }
 
-// The cut stone itself, as the tile and the badge both show it.
+// The cut stone itself, as the tile and the badge both show it, with a white star set in its
+// middle: the challenge's own mark, which tells it from the board's gems by shape alone.
 void AddHexGem(VectorImage& img, Vec2 centre, float radius) {
     std::vector<Vec2> outline = HexagonCut(centre, radius);
     img.shapes.push_back(Poly(Moved(outline, {0.0f, radius * 0.075f}), Hex(0x000000, 0.3f)));
     img.shapes.push_back(Outlined(Poly(outline, kGemColours.dark), kGemColours.edge, 0.012f));
     AddStepFacets(img, Scaled(outline, centre, 0.95f), centre, 0.6f, kGemColours);
     AddStepFacets(img, Scaled(outline, centre, 0.57f), centre, 0.62f, kGemColours);
+    std::vector<Vec2> star = RoundCorners(StarCorners(centre, radius * 0.42f, radius * 0.19f, 5), radius * 0.04f, 3);
+    img.shapes.push_back(Poly(Moved(star, {0.0f, radius * 0.04f}), kGemColours.edge.WithAlpha(0.6f)));
+    img.shapes.push_back(Outlined(Poly(star, kWhite, Hex(0xfff0c0)), kGemColours.edge, radius * 0.035f));
 }
 
 VectorImage MakeChallengeGem() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Palette.h"
@@ -60,13 +61,14 @@ Shape Caption(engine::Rect box, const char* text, Color colour) {
     return s;
 }
 
-VectorImage MakeSwitch(bool on) {
+// The sound switch draws a speaker on its knob; the other switches keep the knob plain.
+VectorImage MakeSwitch(bool on, bool withSpeaker) {
     constexpr float kAspect = 2.0f;
     const Color top = on ? palette::kTealTop : Hex(0x9a8cbc);
     const Color bottom = on ? palette::kTealBottom : Hex(0x6f6294);
     const Color icon = on ? palette::kInk : Hex(0x8a7fa6);
     VectorImage img;
-    img.name = on ? "sounds on" : "sounds off";
+    img.name = std::string(withSpeaker ? "sounds" : "switch") + (on ? " on" : " off");
     img.shapes.push_back(Rounded({0.0f, 0.06f, 1.0f, 0.94f}, 0.5f, palette::kShadow));
     img.shapes.push_back(Outlined(Rounded({0.0f, 0.0f, 1.0f, 0.92f}, 0.5f, top, bottom), palette::kButtonEdge, 0.03f));
     img.shapes.push_back(Rounded({0.06f, 0.08f, 0.88f, 0.26f}, 0.5f, kWhite.WithAlpha(0.2f)));
@@ -77,6 +79,7 @@ VectorImage MakeSwitch(bool on) {
     img.shapes.push_back(Oval(Circle({knob.x, knob.y + 0.04f}, 0.4f, kAspect), palette::kShadow));
     img.shapes.push_back(
         Outlined(Oval(Circle(knob, 0.4f, kAspect), kWhite, Hex(0xf1e6d4)), palette::kButtonEdge, 0.02f));
+    if (!withSpeaker) return img;
 
     // The speaker, a little left of the knob's centre so its sound waves fit beside it.
     const Vec2 speaker{knob.x - 0.05f / kAspect, knob.y};
@@ -161,12 +164,22 @@ VectorImage MakePill(const char* name, Color top, Color bottom, Color edge) {
 }  // namespace
 
 const VectorImage& SoundsOnSwitch() {
-    static const VectorImage image = MakeSwitch(true);
+    static const VectorImage image = MakeSwitch(true, true);
     return image;
 }
 
 const VectorImage& SoundsOffSwitch() {
-    static const VectorImage image = MakeSwitch(false);
+    static const VectorImage image = MakeSwitch(false, true);
+    return image;
+}
+
+const VectorImage& SwitchOn() {
+    static const VectorImage image = MakeSwitch(true, false);
+    return image;
+}
+
+const VectorImage& SwitchOff() {
+    static const VectorImage image = MakeSwitch(false, false);
     return image;
 }
 

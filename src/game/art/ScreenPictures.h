@@ -11,6 +11,9 @@ namespace wordwyrm::pictures {
 // a sounding speaker, or a grey one with the knob on the left and a crossed-out speaker.
 const engine::VectorImage& SoundsOnSwitch();
 const engine::VectorImage& SoundsOffSwitch();
+// The same switch with a plain knob, for the other settings.
+const engine::VectorImage& SwitchOn();
+const engine::VectorImage& SwitchOff();
 
 // How many badge pictures there are; `StatisticsBadge` takes 0 to one less.
 inline constexpr int kStatisticsBadgeCount = 3;

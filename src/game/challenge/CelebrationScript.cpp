@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ComfortSettings.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/ParticleEffect.h"
@@ -28,10 +29,11 @@ void CelebrationScript::Update(float) {
 
 engine::Sequence CelebrationScript::Celebrate() {
     std::size_t fired = 0;
+    const bool still = ComfortSettings::ReduceMotion(GetWorld());
     for (float t = 0.0f; t < kPopSeconds || fired < Bursts.size(); t += GetWorld().DeltaTime()) {
         for (; fired < Bursts.size() && t >= BurstInterval * static_cast<float>(fired); ++fired)
             if (Bursts[fired]) Bursts[fired]->Play();
-        const float s = PopScale(std::min(1.0f, t / kPopSeconds));
+        const float s = still ? 1.0f : PopScale(std::min(1.0f, t / kPopSeconds));
         if (Pop) Pop->scale = {s, s, 1.0f};
         co_await engine::NextFrame();
     }

@@ -14,7 +14,8 @@ class ParticleEffect;
 namespace wordwyrm {
 
 // Celebrates each time its object comes into view: plays a fanfare, grows a picture in with a
-// little overshoot and sets off its bursts of particles one after another.
+// little overshoot (with reduced motion it is simply there) and sets off its bursts of particles
+// one after another.
 class CelebrationScript : public engine::Component {
 public:
     void (GameController::*Fanfare)() = &GameController::PlaySFX_HighScore;

@@ -47,6 +47,8 @@ inline constexpr const char* kGemsFound = "gemsFound";
 inline constexpr const char* kNaughtyFound = "naughtyFound";
 inline constexpr const char* kAskedForReview = "AskedForReview";
 inline constexpr const char* kBadgesCollected = "badgesCollected";
+inline constexpr const char* kReduceMotion = "ReduceMotion";  // 1 on; anything else off (ComfortSettings)
+inline constexpr const char* kLargeText = "LargeText";        // the same
 inline constexpr const char* kHighScoresDefault = "0";
 inline constexpr const char* kLettersFoundDefault = "0,0,0,0,0,0";
 }  // namespace keys

@@ -1,5 +1,6 @@
 #include "StarScript.h"
 
+#include "core/ComfortSettings.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
@@ -16,7 +17,7 @@ void StarScript::SetStarRating(int rating) {
     Show(Star1, valid && rating >= 1);
     Show(Star2, valid && rating >= 2);
     Show(Star3, valid && rating >= 3);
-    if (valid) StartSequence(GrowStars(Star1, Star2, Star3, rating));
+    if (valid && !ComfortSettings::ReduceMotion(GetWorld())) StartSequence(GrowStars(Star1, Star2, Star3, rating));
 }
 
 engine::Sequence StarScript::GrowStars(engine::GameObject* transform1, engine::GameObject* transform2,

@@ -12,7 +12,8 @@ class GameObject;
 
 namespace wordwyrm {
 
-// Shows a rating of 0 to 3 stars, each full or empty, and pulses the full ones once.
+// Shows a rating of 0 to 3 stars, each full or empty, and pulses the full ones once (unless the
+// player asked for reduced motion).
 class StarScript : public engine::Component {
 public:
     std::array<const engine::VectorImage*, 2> StarSprites{};  // 0 empty, 1 full

@@ -8,6 +8,8 @@
 #include "board/TimerScript.h"
 #include "board/ZibboLetterScript.h"
 #include "board/ZibbolineScript.h"
+#include "core/ComfortSettings.h"
+#include "core/LargeTextLabel.h"
 #include "engine/World.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/ParticleEffect.h"
@@ -35,11 +37,12 @@ std::vector<const engine::VectorImage*> SegmentLetters() {
     return glyphs;
 }
 
-engine::ParticleEffect::Settings BurstImpl(int count, std::vector<engine::Color> colours, float speed, float size) {
+engine::ParticleEffect::Settings BurstImpl(const engine::World& world, int count, std::vector<engine::Color> colours,
+                                           float speed, float size) {
     engine::ParticleEffect::Settings s;
     s.picture = &pictures::ParticleStar();
     s.colours = std::move(colours);
-    s.count = count;
+    s.count = ComfortSettings::ReduceMotion(world) ? 0 : count;
     s.minSpeed = speed * 0.4f;
     s.maxSpeed = speed;
     s.minSize = size * 0.5f;
@@ -61,7 +64,8 @@ ZibbolineScript& BuildMascot(engine::GameObject& parent, Vec2 position) {
     head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{1.0f, 1.0f}).offset = {0.28f, -0.6f};
     engine::GameObject& particles = root.CreateChild("SuccessParticle");
     auto& success = particles.AddComponent<engine::ParticleEffect>(
-        BurstImpl(28, {palette::kGold, palette::kWyrmBody, engine::Hex(0xff8fa3), engine::Hex(0xffffff)}, 4.0f, 0.25f));
+        BurstImpl(parent.GetWorld(), 28,
+                  {palette::kGold, palette::kWyrmBody, engine::Hex(0xff8fa3), engine::Hex(0xffffff)}, 4.0f, 0.25f));
     mascot.ZibboHead = &head;
     mascot.ZibboTail = &tail;
     mascot.ZibboSegments = &segments;
@@ -81,8 +85,9 @@ ZibbolineScript& BuildMascot(engine::GameObject& parent, Vec2 position) {
 
 }  // namespace
 
-engine::ParticleEffect::Settings Burst(int count, std::vector<engine::Color> colours, float speed, float size) {
-    return BurstImpl(count, std::move(colours), speed, size);
+engine::ParticleEffect::Settings Burst(const engine::World& world, int count, std::vector<engine::Color> colours,
+                                       float speed, float size) {
+    return BurstImpl(world, count, std::move(colours), speed, size);
 }
 
 LetterTile& MakeTile(engine::GameObject& board, Vec3 position) {
@@ -99,7 +104,7 @@ LetterTile& MakeTile(engine::GameObject& board, Vec3 position) {
     sparkle.SetActive(false);
     engine::GameObject& particle = object.CreateChild("Particle");
     particle.AddComponent<engine::ParticleEffect>(
-        BurstImpl(18, {palette::kGold, engine::Hex(0xffffff), engine::Hex(0x9fe8ff)}, 3.0f, 0.22f));
+        BurstImpl(board.GetWorld(), 18, {palette::kGold, engine::Hex(0xffffff), engine::Hex(0x9fe8ff)}, 3.0f, 0.22f));
     particle.SetActive(false);
     auto& tile = object.AddComponent<LetterTile>();
     tile.face = &face;
@@ -149,7 +154,7 @@ engine::Label& BuildPlayPanel(engine::GameObject& ui, BoardController& board, co
     auto& fill = bar.AddComponent<engine::Image>(&pictures::TimerBarFill(), Vec2{900, 40});
     fill.offset = {450, 0};
     board.timerScript = &timer.AddComponent<TimerScript>();
-    board.MouseDrag = &AddLabel(ui, "MouseDrag", "", 96, {0, 720}, {1000, 120}, palette::kGold);
+    board.MouseDrag = &LargeTextLabel::Follow(AddLabel(ui, "MouseDrag", "", 96, {0, 720}, {1000, 120}, palette::kGold));
     board.Zibboline = &BuildMascot(ui, {0, 520});
     return target;
 }

@@ -21,8 +21,9 @@ namespace wordwyrm::kit {
 // the picture of its gem level.
 LetterTile& MakeTile(engine::GameObject& board, engine::Vec3 position);
 
-// A burst of star particles in the given colours.
-engine::ParticleEffect::Settings Burst(int count, std::vector<engine::Color> colours, float speed, float size);
+// A burst of star particles in the given colours; none with "Reduce motion" on.
+engine::ParticleEffect::Settings Burst(const engine::World& world, int count, std::vector<engine::Color> colours,
+                                       float speed, float size);
 
 // The backdrop, the board's frame and the board object (clipped to the 4 by 4 square) with the
 // board component that `addBoard` puts on it, the tile template and colours, and the chain line.

@@ -120,7 +120,7 @@ void AddWordsPanel(engine::GameObject& root, ChallengeMenuController& menu) {
 engine::ParticleEffect& AddFireworks(engine::GameObject& parent, const std::string& name,
                                      std::vector<engine::Color> colours, int count, float speed) {
     // Longer-lived than the board's bursts, and falling like fireworks.
-    engine::ParticleEffect::Settings s = kit::Burst(count, std::move(colours), speed, 58.0f);
+    engine::ParticleEffect::Settings s = kit::Burst(parent.GetWorld(), count, std::move(colours), speed, 58.0f);
     s.lifetime = 1.2f;
     s.gravity = 520.0f;
     s.spread = 60.0f;

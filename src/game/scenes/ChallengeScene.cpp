@@ -46,8 +46,8 @@ void BuildChallengeScene(engine::World& world) {
     kit::AddLabel(wellDone, "Text", "Well done!", 120, {0, -690}, {900, 160}, palette::kOrangeBottom);
     engine::GameObject& cheer = wellDone.CreateChild("Particles");
     cheer.position = {0, -690, 0};
-    cheer.AddComponent<engine::ParticleEffect>(
-        kit::Burst(40, {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 700.0f, 46.0f));
+    cheer.AddComponent<engine::ParticleEffect>(kit::Burst(
+        world, 40, {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 700.0f, 46.0f));
     board.WellDone = &wellDone;
     engine::GameObject& timesUp = over.CreateChild("TimesUp");
     kit::AddLabel(timesUp, "Text", "Time's up!", 120, {0, -690}, {900, 160}, palette::kPinkBottom);

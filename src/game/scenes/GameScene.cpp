@@ -6,6 +6,8 @@
 #include "art/Palette.h"
 #include "board/GameBoardController.h"
 #include "board/GameUIController.h"
+#include "core/ComfortSettings.h"
+#include "core/LargeTextLabel.h"
 #include "endless/RandomModeController.h"
 #include "engine/World.h"
 #include "engine/ui/ParticleEffect.h"
@@ -89,15 +91,19 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     engine::GameObject& bubble = results.CreateChild("SpeachBubble");
     bubble.position = {90, -150, 0};
     bubble.AddComponent<engine::Image>(&pictures::SpeechBubble(), Vec2{780, 420});
-    sequence.Title = &kit::AddLabel(bubble, "Title", "", 56, {0, -60}, {680, 240}, palette::kInk);
-    sequence.Points = &kit::AddLabel(bubble, "Points", "", 72, {0, 95}, {680, 100}, palette::kOrangeBottom);
+    // The points are large already. A larger line of three rows above them takes nearly all of the
+    // bubble: the two move apart to its edges.
+    const float apart = ComfortSettings::LargeText(world) ? 8.0f : 0.0f;
+    sequence.Title =
+        &LargeTextLabel::Follow(kit::AddLabel(bubble, "Title", "", 56, {0, -60 - apart}, {680, 240}, palette::kInk));
+    sequence.Points = &kit::AddLabel(bubble, "Points", "", 72, {0, 95 + apart}, {680, 100}, palette::kOrangeBottom);
     engine::GameObject& head = results.CreateChild("ZibboHead");
     head.position = {-360, 90, 0};
     head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{210, 210});
     engine::GameObject& bonus = results.CreateChild("BonusParticles");
     bonus.position = {90, -150, 0};
-    bonus.AddComponent<engine::ParticleEffect>(
-        kit::Burst(40, {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 700.0f, 46.0f));
+    bonus.AddComponent<engine::ParticleEffect>(kit::Burst(
+        world, 40, {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 700.0f, 46.0f));
     engine::GameObject& uiButtons = results.CreateChild("UIButtons");
     board.HighScore = &kit::AddLabel(uiButtons, "HighScore", "HIGH SCORE: 0", 62, {0, 270}, {900, 90}, palette::kInk);
     engine::GameObject& newHigh = uiButtons.CreateChild("NewHighScorePanel");

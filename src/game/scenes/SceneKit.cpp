@@ -4,6 +4,7 @@
 
 #include "art/BoardPictures.h"
 #include "art/Palette.h"
+#include "core/LargeTextLabel.h"
 #include "engine/World.h"
 #include "results/StarScript.h"
 
@@ -18,8 +19,8 @@ engine::GameObject& AddBackground(engine::World& world) {
     return bg;
 }
 
-engine::Label& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
-                        float fontSize, Vec2 position, Vec2 box, engine::Color colour, engine::TextAlign align) {
+engine::Label& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text, float fontSize,
+                        Vec2 position, Vec2 box, engine::Color colour, engine::TextAlign align) {
     engine::GameObject& object = parent.CreateChild(name);
     object.position = {position.x, position.y, 0};
     return object.AddComponent<engine::Label>(text, fontSize, colour, box, align);
@@ -32,8 +33,8 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, c
     object.position = {position.x, position.y, 0};
     object.AddComponent<engine::Image>(&pictures::Button(style), size);
     engine::Button& button = object.AddComponent<engine::Button>(handler, std::move(action), size);
-    AddLabel(object, "Text", caption, size.y * 0.36f, {0, -size.y * 0.04f}, {size.x * 0.9f, size.y * 0.8f},
-             palette::kLightText);
+    LargeTextLabel::Follow(AddLabel(object, "Text", caption, size.y * 0.36f, {0, -size.y * 0.04f},
+                                    {size.x * 0.9f, size.y * 0.8f}, palette::kLightText));
     return button;
 }
 

@@ -17,6 +17,7 @@ constexpr engine::Color kMutedInk = engine::Hex(0x7a6590);
 constexpr float kRowTextLeft = -420.0f;  // the left edge of a row's texts, in panel pixels
 constexpr Vec2 kRowTextBox{560, 70};
 constexpr float kControlX = 285.0f;
+constexpr float kRowPitch = 180.0f;  // from one row of the panel to the next
 
 // A row's title and the line below it, left-aligned; gives the line below.
 engine::Label& AddRowTexts(engine::GameObject& panel, const std::string& name, float y, const std::string& title,
@@ -25,6 +26,16 @@ engine::Label& AddRowTexts(engine::GameObject& panel, const std::string& name, f
     kit::AddLabel(panel, name + "Title", title, 56, {x, y - 32}, kRowTextBox, palette::kInk, engine::TextAlign::Left);
     return kit::AddLabel(panel, name + "Detail", detail, 36, {x, y + 36}, {kRowTextBox.x, 80}, kMutedInk,
                          engine::TextAlign::Left);
+}
+
+// A switch at the right of a row, showing `picture` until its controller says otherwise.
+engine::GameObject& AddSwitch(engine::GameObject& panel, const std::string& name, const std::string& handler,
+                              std::function<void()> action, const engine::VectorImage* picture, float y) {
+    engine::GameObject& button = panel.CreateChild(name);
+    button.position = {kControlX, y, 0};
+    button.AddComponent<engine::Image>(picture, Vec2{240, 120});
+    button.AddComponent<engine::Button>(handler, std::move(action), Vec2{240, 120});
+    return button;
 }
 
 void AddDivider(engine::GameObject& panel, float y) {
@@ -69,53 +80,67 @@ void BuildSettingsScene(engine::World& world) {
     SettingsController& settings = root.AddComponent<SettingsController>();
     settings.SoundsOn = &pictures::SoundsOnSwitch();
     settings.SoundsOff = &pictures::SoundsOffSwitch();
+    settings.SwitchOn = &pictures::SwitchOn();
+    settings.SwitchOff = &pictures::SwitchOff();
 
-    kit::AddLabel(root, "Title", "Settings", 130, {0, 170}, {1000, 180}, palette::kGold);
-    kit::AddWyrm(root, "Wyrm", {0, 345}, 120, 6);
+    kit::AddLabel(root, "Title", "Settings", 120, {0, 150}, {1000, 170}, palette::kGold);
+    kit::AddWyrm(root, "Wyrm", {0, 305}, 110, 6);
 
-    engine::GameObject& panel = kit::AddPanel(root, "Panel", {0, 890}, {940, 800});
+    engine::GameObject& panel = kit::AddPanel(root, "Panel", {0, 850}, {940, 940});
+    // Five rows about the panel's middle, a little higher as its shadow takes the bottom edge.
+    auto rowY = [](int row) { return (static_cast<float>(row) - 2.0f) * kRowPitch - 12.0f; };
+    auto divider = [&](int below) { AddDivider(panel, rowY(below) + kRowPitch * 0.5f); };
 
-    AddRowTexts(panel, "Sound", -260, "Sound effects", "Clicks, chimes and cheers");
-    engine::GameObject& sfx = panel.CreateChild("SFXButton");
-    sfx.position = {kControlX, -260, 0};
-    sfx.AddComponent<engine::Image>(settings.SoundsOn, Vec2{240, 120});
-    sfx.AddComponent<engine::Button>(
-        "ChangeSFXSetting", [&settings] { settings.ChangeSFXSetting(); }, Vec2{240, 120});
-    settings.SFXButton = &sfx;
-    AddDivider(panel, -130);
+    AddRowTexts(panel, "Sound", rowY(0), "Sound effects", "Clicks, chimes and cheers");
+    settings.SFXButton = &AddSwitch(
+        panel, "SFXButton", "ChangeSFXSetting", [&settings] { settings.ChangeSFXSetting(); }, settings.SoundsOn,
+        rowY(0));
+    divider(0);
 
-    AddRowTexts(panel, "Highscores", 0, "High scores", "Start every level afresh");
+    AddRowTexts(panel, "ReduceMotion", rowY(1), "Reduce motion", "No sparkles, pulses or bounces");
+    settings.ReduceMotionButton = &AddSwitch(
+        panel, "ReduceMotionButton", "ChangeReduceMotion", [&settings] { settings.ChangeReduceMotion(); },
+        settings.SwitchOff, rowY(1));
+    divider(1);
+
+    AddRowTexts(panel, "LargeText", rowY(2), "Large text", "Bigger words and captions");
+    settings.LargeTextButton = &AddSwitch(
+        panel, "LargeTextButton", "ChangeLargeText", [&settings] { settings.ChangeLargeText(); }, settings.SwitchOff,
+        rowY(2));
+    divider(2);
+
+    AddRowTexts(panel, "Highscores", rowY(3), "High scores", "Start every level afresh");
     // Shown over the row's detail line once the scores are gone.
     engine::GameObject& erased = panel.CreateChild("HighscoresErasedNote");
     constexpr Vec2 kNote{430, 62};
-    erased.position = {kRowTextLeft + kNote.x * 0.5f - 16, 36, 0};
+    erased.position = {kRowTextLeft + kNote.x * 0.5f - 16, rowY(3) + 36, 0};
     erased.AddComponent<engine::Image>(&pictures::RowPlate(), kNote);
     kit::AddLabel(erased, "Text", "All high scores erased", 36, {0, -2}, {kNote.x - 30, kNote.y}, palette::kTealBottom);
     settings.HighscoresErasedNote = &erased;
     settings.HighscoresErasedNote->SetActive(false);
     kit::AddButton(
         panel, "ResetButton", "AskResetHighscore", "Reset", [&settings] { settings.AskResetHighscore(); },
-        {kControlX, 0}, {240, 120}, ButtonStyle::Pink);
-    AddDivider(panel, 130);
+        {kControlX, rowY(3)}, {240, 120}, ButtonStyle::Pink);
+    divider(3);
 
-    AddRowTexts(panel, "Feedback", 260, "Feedback", "Help us make the game better");
+    AddRowTexts(panel, "Feedback", rowY(4), "Feedback", "Help us make the game better");
     kit::AddButton(
         panel, "FeedbackButton", "OpenFeedbackSurvey", "Survey", [&settings] { settings.OpenFeedbackSurvey(); },
-        {kControlX, 260}, {240, 120}, ButtonStyle::Blue);
+        {kControlX, rowY(4)}, {240, 120}, ButtonStyle::Blue);
 
     // The buttons to the game's social pages.
     engine::GameObject& social = root.CreateChild("SocialLinks");
-    social.position = {0, 1420, 0};
+    social.position = {0, 1440, 0};
     kit::AddSocialLinks(social, {0, 0});
 
-    engine::Label& version = kit::AddLabel(root, "BuildVersionText", "Version {0}", 40, {0, 1630}, {600, 60},
+    engine::Label& version = kit::AddLabel(root, "BuildVersionText", "Version {0}", 40, {0, 1665}, {600, 60},
                                            palette::kLightText.WithAlpha(0.7f));
     version.Object().AddComponent<engine::Button>(
         "SetMaxHighscore", [&settings] { settings.TapVersionLabel(); }, Vec2{420, 80});
     settings.BuildVersionText = &version;
 
     kit::AddButton(root, "BackButton", "ReturnToMenu", "Back to menu", [&settings] { settings.ReturnToMenu(); },
-                   {0, 1750}, {620, 150});
+                   {0, 1790}, {620, 140});
 
     settings.ConfirmResetPanel = &BuildConfirmResetPanel(root, settings);
 }

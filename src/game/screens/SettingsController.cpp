@@ -2,7 +2,9 @@
 
 #include "BuildConfig.h"
 #include "ExternalPages.h"
+#include "core/ComfortSettings.h"
 #include "core/GameController.h"
+#include "core/LargeTextLabel.h"
 #include "core/PlayerProgress.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -15,6 +17,11 @@ namespace {
 void Show(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
+
+void ShowPicture(engine::GameObject* object, const engine::VectorImage* picture) {
+    if (!object) return;
+    if (auto* image = object->GetComponent<engine::Image>()) image->image = picture;
+}
 }  // namespace
 
 void SettingsController::Start() {
@@ -23,6 +30,7 @@ void SettingsController::Start() {
     PlaySounds = services.store->GetInt(keys::kPlaySounds, 1) != 0;
     services.analytics->Report(engine::events::kScreenVisit, {{"screen", "Settings"}});
     ShowSFXStatus();
+    ShowComfortStatus();
 }
 
 void SettingsController::ChangeSFXSetting() {
@@ -33,6 +41,19 @@ void SettingsController::ChangeSFXSetting() {
     ShowSFXStatus();
     // The game's switch is already the new one: the click is heard only when sounds come on.
     game.PlaySFX_ButtonClick();
+}
+
+void SettingsController::ChangeReduceMotion() {
+    ComfortSettings::Toggle(GetWorld(), keys::kReduceMotion);
+    ShowComfortStatus();
+    GameController::instance->PlaySFX_ButtonClick();
+}
+
+void SettingsController::ChangeLargeText() {
+    ComfortSettings::Toggle(GetWorld(), keys::kLargeText);
+    ShowComfortStatus();
+    LargeTextLabel::RefreshAll(Object());
+    GameController::instance->PlaySFX_ButtonClick();
 }
 
 void SettingsController::AskResetHighscore() {
@@ -76,9 +97,11 @@ void SettingsController::TapVersionLabel() {
     SetMaxHighscore();
 }
 
-void SettingsController::ShowSFXStatus() {
-    if (!SFXButton) return;
-    if (auto* image = SFXButton->GetComponent<engine::Image>()) image->image = PlaySounds ? SoundsOn : SoundsOff;
+void SettingsController::ShowSFXStatus() { ShowPicture(SFXButton, PlaySounds ? SoundsOn : SoundsOff); }
+
+void SettingsController::ShowComfortStatus() {
+    ShowPicture(ReduceMotionButton, ComfortSettings::ReduceMotion(GetWorld()) ? SwitchOn : SwitchOff);
+    ShowPicture(LargeTextButton, ComfortSettings::LargeText(GetWorld()) ? SwitchOn : SwitchOff);
 }
 
 }  // namespace wordwyrm

@@ -12,7 +12,8 @@ class Label;
 
 namespace wordwyrm {
 
-// The settings screen: the sound switch, the high-score reset, the feedback survey and the version.
+// The settings screen: the sound switch, the switches for reduced motion and large text, the
+// high-score reset, the feedback survey and the version.
 class SettingsController : public engine::Component {
 public:
     bool PlaySounds = true;
@@ -20,6 +21,12 @@ public:
     const engine::VectorImage* SoundsOff = nullptr;
     engine::GameObject* SFXButton = nullptr;
     engine::Label* BuildVersionText = nullptr;
+
+    // The "Reduce motion" and "Large text" switches (ComfortSettings), pictured like the sound's.
+    const engine::VectorImage* SwitchOn = nullptr;
+    const engine::VectorImage* SwitchOff = nullptr;
+    engine::GameObject* ReduceMotionButton = nullptr;
+    engine::GameObject* LargeTextButton = nullptr;
 
     // Erasing every high score cannot be undone, so the reset button only asks: the panel's
     // confirm button erases, its cancel button closes it. The note says it has been done.
@@ -34,6 +41,9 @@ public:
     void Start() override;
 
     void ChangeSFXSetting();
+    void ChangeReduceMotion();
+    // Also resizes this screen's own captions at once.
+    void ChangeLargeText();
     void AskResetHighscore();
     void CancelResetHighscore();
     void ResetHighscore();
@@ -42,6 +52,7 @@ public:
     void SetMaxHighscore();
     void TapVersionLabel();
     void ShowSFXStatus();
+    void ShowComfortStatus();
 
 private:
     std::int32_t tapsInARow_ = 0;
