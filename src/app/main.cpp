@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     sdlOptions.sounds = BuiltInSounds();
     sdlOptions.icon = &pictures::GameIcon();
     sdlOptions.maxFrames = options->maxFrames;
+    sdlOptions.placementFile = dataDir / "window.json";
     std::unique_ptr<engine::sdl::SdlBackend> backend;
     try {
         backend = std::make_unique<engine::sdl::SdlBackend>(sdlOptions);

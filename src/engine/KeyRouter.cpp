@@ -52,13 +52,16 @@ bool KeyRouter::OfferTopmostFirst(Offer offer) {
 }
 
 bool KeyRouter::Press(Key key) {
-    return OfferTopmostFirst([key](KeyHandler& h) { return h.OnKeyPressed(key); });
+    return OfferTopmostFirst([key](KeyHandler& h) { return h.OnKeyPressed(key); }) || focus_.Press(key);
 }
 
 bool KeyRouter::Type(char letter) {
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
     if (letter < 'A' || letter > 'Z') return false;
-    return OfferTopmostFirst([letter](KeyHandler& h) { return h.OnLetterTyped(letter); });
+    // Typing is for what is being spelled; the focus ring steps aside.
+    const bool used = OfferTopmostFirst([letter](KeyHandler& h) { return h.OnLetterTyped(letter); });
+    if (used) focus_.Hide();
+    return used;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/KeyboardFocus.h"
+
 namespace engine {
 
 class World;
@@ -25,20 +27,24 @@ public:
 };
 
 // Offers each key press to the handlers of the active objects, the topmost
-// (last drawn) first, until one uses it.
+// (last drawn) first, until one uses it; what none of them uses moves the
+// keyboard focus between the buttons.
 class KeyRouter {
 public:
-    explicit KeyRouter(World& world) : world_(world) {}
-    // True when a handler used the key.
+    explicit KeyRouter(World& world) : world_(world), focus_(world) {}
+    // True when a handler or the focus used the key.
     bool Press(Key key);
     // `letter` is 'A' to 'Z' (or 'a' to 'z'); true when a handler used it.
     bool Type(char letter);
+
+    KeyboardFocus& Focus() { return focus_; }
 
 private:
     template <class Offer>
     bool OfferTopmostFirst(Offer offer);
 
     World& world_;
+    KeyboardFocus focus_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "GameObject.h"
 #include "Layout.h"
 #include "World.h"
+#include "ui/KeyboardFocus.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ void PointerRouter::UpdateHover(Vec2 canvasPoint) {
 }
 
 void PointerRouter::Down(Vec2 canvasPoint) {
+    world_.Keys().Focus().Hide();  // a pointer player sees no focus ring
     position_ = canvasPoint;
     UpdateHover(canvasPoint);
     pressed_ = true;
@@ -84,6 +86,7 @@ void PointerRouter::Up(Vec2 canvasPoint) {
 }
 
 void PointerRouter::Wheel(Vec2 canvasPoint, float notches) {
+    world_.Keys().Focus().Hide();
     GameObject* target = ScrollableAbove(HitTest(canvasPoint));
     if (!target || notches == 0.0f) return;
     ForEachScrollable(*target, [&](Scrollable& s) { s.GlideBy({0.0f, notches * kWheelStep}); });

@@ -365,6 +365,14 @@ TEST_F(ScrollTest, WithAKnownContentHeightADragStopsAtEitherEnd) {
     }
 }
 
+TEST_F(ScrollTest, WithAKnownContentHeightEndGlidesToTheLastOfIt) {
+    scroll->contentHeight = 800;
+    EXPECT_TRUE(world.Keys().Press(engine::Key::End));
+    RunFrames(90);
+    EXPECT_FLOAT_EQ(scroll->offsetMax.y, 300);
+    EXPECT_FLOAT_EQ(scroll->offsetMin.y, 300);
+}
+
 TEST_F(ScrollTest, ASmallWobbleIsStillAClick) {
     world.Pointer().Down(kItem);
     world.Pointer().Move({kItem.x + 6, kItem.y - 8});
@@ -484,7 +492,10 @@ TEST_F(ScrollTest, KeysGoToTheTopmostHandlerOnlyWithoutLimitsTheEndIsUnknown) {
     EXPECT_TRUE(world.Keys().Press(engine::Key::End));
     RunFrames(60);
     EXPECT_EQ(scroll->offsetMax.y, 0.0f);
-    EXPECT_FALSE(world.Keys().Press(engine::Key::Tab)) << "a list takes only the keys that scroll it";
+    // A list takes only the keys that scroll it: Tab goes on to the keyboard focus.
+    EXPECT_TRUE(world.Keys().Press(engine::Key::Tab));
+    EXPECT_EQ(world.Keys().Focus().Current(), scroll->Content().FindChild("Item")->GetComponent<Button>());
+    EXPECT_EQ(scroll->offsetMax.y, 0.0f);
     EXPECT_FALSE(world.Keys().Type('A'));
     scroll->Object().SetActive(false);
     EXPECT_FALSE(world.Keys().Press(engine::Key::Down)) << "a hidden list takes no keys";

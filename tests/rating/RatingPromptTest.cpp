@@ -222,6 +222,28 @@ TEST_F(RatingPromptTest, EachWayThroughThePromptRecordsItsAnswerOnce) {
     }
 }
 
+// From the keyboard: Escape takes the way out that each panel offers, and none on the first question.
+TEST_F(RatingPromptTest, EscapeDeclinesWhereAPanelCanBeDeclined) {
+    struct Case {
+        std::vector<std::string> keys;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {{"Escape"}, {"DefaultPanel"}},
+        {{"Tab", "Enter"}, {"PositivePanel"}},
+        {{"Tab", "Enter", "Escape"}, {"ThankYouPanel"}},
+        {{"Tab", "Down", "Enter", "Escape"}, {"ThankYouPanel"}},
+        {{"Tab", "Down", "Enter", "Escape", "Escape"}, {}},
+    };
+    LaunchWith();
+    for (const Case& c : cases) {
+        services.store.SetString(keys::kAskedForReview, "");
+        OpenPromptScene();
+        for (const std::string& key : c.keys) Send({{"cmd", "key"}, {"key", key}});
+        EXPECT_EQ(PanelsShown(), c.shown) << c.keys.size() << " keys, ending " << c.keys.back();
+    }
+}
+
 TEST_F(RatingPromptTest, APlayerAskedBeforeSeesNothing) {
     LaunchWith();
     services.store.SetString("AskedForReview", "17/08/2026");

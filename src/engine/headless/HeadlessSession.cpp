@@ -191,6 +191,8 @@ json HeadlessSession::State() {
         objects.push_back(std::move(o));
     });
     state["objects"] = std::move(objects);
+    const Button* focused = world_.Keys().Focus().Current();
+    state["focus"] = focused ? json(focused->Object().Path()) : json(nullptr);
     state["board"] = nullptr;
 
     json sounds = json::array();

@@ -71,11 +71,22 @@ void SdlBackend::Close() {
 }
 
 void SdlBackend::OpenWindow() {
-    window_ =
-        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
-                         options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    std::optional<WindowPlacement> saved;
+    if (!options_.placementFile.empty()) saved = LoadPlacement(options_.placementFile);
+    std::vector<ScreenArea> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0) displays.push_back({usable.x, usable.y, usable.w, usable.h});
+    }
+    const WindowOpening opening = PlaceWindow(saved, displays, options_.windowWidth, options_.windowHeight);
+    const int x = opening.centred ? SDL_WINDOWPOS_CENTERED : opening.area.x;
+    const int y = opening.centred ? SDL_WINDOWPOS_CENTERED : opening.area.y;
+    window_ = SDL_CreateWindow(options_.title.c_str(), x, y, opening.area.width, opening.area.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw Failure("could not open the game window");
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+    NoteWindowedPlace();
+    if (opening.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (options_.icon) SetWindowIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -96,6 +107,21 @@ void SdlBackend::SetWindowIcon() {
     SDL_FreeSurface(surface);
 }
 
+void SdlBackend::NoteWindowedPlace() {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    ScreenArea& area = windowed_.area;
+    SDL_GetWindowPosition(window_, &area.x, &area.y);
+    SDL_GetWindowSize(window_, &area.width, &area.height);
+}
+
+void SdlBackend::SavePlace() {
+    if (options_.placementFile.empty() || !window_) return;
+    NoteWindowedPlace();
+    windowed_.fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    // Only a comfort: where it cannot be written, the window opens centred next time.
+    SavePlacement(options_.placementFile, windowed_);
+}
+
 void SdlBackend::UpdateMapping() {
     int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
@@ -113,6 +139,7 @@ int SdlBackend::Run(World& world) {
         if (loop.frames.Frames() == 1) audio_->Start();
         loop.frames.Step(Now());
     }
+    SavePlace();
     return 0;
 }
 
@@ -171,7 +198,16 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& event, Loop& loop, World& wo
     const SDL_Keycode code = event.keysym.sym;
     if (code == SDLK_F11 && !event.repeat) {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (!full) {
+            NoteWindowedPlace();
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            // Back to the window it was, even where no window manager puts it back.
+            SDL_SetWindowFullscreen(window_, 0);
+            const ScreenArea& area = windowed_.area;
+            SDL_SetWindowSize(window_, area.width, area.height);
+            SDL_SetWindowPosition(window_, area.x, area.y);
+        }
         return;
     }
     if (loop.frames.Pacer().Held()) return;
@@ -192,6 +228,10 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Loop& loop, Wor
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateMapping();
             loop.frames.Invalidate();
+            NoteWindowedPlace();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            NoteWindowedPlace();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             loop.frames.Invalidate();

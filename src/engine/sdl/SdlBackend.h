@@ -14,6 +14,7 @@
 #include "PointerInput.h"
 #include "SdlAudio.h"
 #include "SdlOptions.h"
+#include "WindowPlacement.h"
 
 namespace engine::sdl {
 
@@ -37,6 +38,8 @@ private:
     void OpenWindow();
     void SetWindowIcon();
     void UpdateMapping();
+    void NoteWindowedPlace();
+    void SavePlace();
     void WaitForEvents(Loop& loop, World& world);
     void HandleEvent(const SDL_Event& event, Loop& loop, World& world);
     void HandleKey(const SDL_KeyboardEvent& event, Loop& loop, World& world);
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     CanvasMapping mapping_;
     PointerInput input_;
+    WindowPlacement windowed_;  // the window's place when it last did not fill the screen
 };
 
 }  // namespace engine::sdl

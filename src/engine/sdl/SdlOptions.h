@@ -21,6 +21,8 @@ struct SdlOptions {
     std::vector<std::pair<std::string, std::string_view>> sounds;
     std::filesystem::path fontPath;  // empty: look for the game's font
     long maxFrames = -1;             // quit after this many frames; negative: run until closed
+    // Where the window's place and size are kept between runs; empty: it always opens centred.
+    std::filesystem::path placementFile;
 };
 
 }  // namespace engine::sdl

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+Button::~Button() { GetWorld().Keys().Focus().Forget(*this); }
+
 void Button::Click() {
     if (!interactable || !onClick) return;
     // The action may destroy this button; keep the callable alive while it runs.
@@ -37,6 +39,17 @@ void Button::OnPointerExited() { SetPressedLook(false); }
 void Button::OnPointerReleased() {
     held_ = false;
     SetPressedLook(false);
+}
+
+void Button::Draw(DrawList& list) const {
+    const KeyboardFocus& focus = GetWorld().Keys().Focus();
+    const VectorImage* ring = focusRing ? focusRing : focus.ring;
+    if (!ring || !focus.RingAround(*this)) return;
+    DrawItem item;
+    item.kind = DrawItem::Kind::Picture;
+    item.rect = KeyboardFocus::RingRect(CanvasBounds());
+    item.image = ring;
+    list.items.push_back(std::move(item));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "../DrawList.h"
 #include "../Layout.h"
 #include "../PointerRouter.h"
 
@@ -10,16 +11,24 @@ namespace engine {
 
 // A UI button: a hit area that calls `onClick` when a press on it is released
 // over it. `handler` names what the button is bound to, so tools can find it.
-class Button : public PointerTarget, public PointerHandler {
+// The keyboard focus reaches it too; it draws the focus ring while it has it.
+class Button : public PointerTarget, public PointerHandler, public Drawable {
 public:
     Button(std::string handlerName, std::function<void()> action, Vec2 areaSize)
         : handler(std::move(handlerName)), onClick(std::move(action)) {
         size = areaSize;
     }
+    ~Button() override;
 
     std::string handler;
     std::function<void()> onClick;
     bool interactable = true;
+    // Whether the keyboard focus stops at it.
+    bool focusable = true;
+    // Escape presses it: the way back from its screen, or the close of its panel.
+    bool goesBack = false;
+    // The ring drawn around it while it has the focus, in place of the usual one (a button of another shape).
+    const VectorImage* focusRing = nullptr;
 
     // Calls the bound action as a click would.
     void Click();
@@ -31,6 +40,7 @@ public:
     void OnPointerReleased() override;
     void OnPointerClicked() override { Click(); }
     void OnDisable() override { SetPressedLook(false); }
+    void Draw(DrawList& list) const override;
 
 private:
     void SetPressedLook(bool pressed);

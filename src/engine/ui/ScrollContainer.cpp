@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "../GameObject.h"
 #include "../World.h"
+#include "Button.h"
 
 namespace engine {
 
@@ -92,6 +94,7 @@ bool ScrollContainer::OnKeyPressed(Key key) {
     const bool scrollKey = key == Key::Up || key == Key::Down || key == Key::PageUp || key == Key::PageDown ||
                            key == Key::Home || key == Key::End;
     if (!scrollKey) return false;
+    if ((key == Key::Up || key == Key::Down) && GetWorld().Keys().Focus().Shown() && HoldsButtons()) return false;
     if (dragging_) return true;
     float from = glideTarget_.value_or(offsetMax.y);
     switch (key) {
@@ -111,13 +114,47 @@ bool ScrollContainer::OnKeyPressed(Key key) {
             GlideTo(0.0f);
             break;
         case Key::End:
-            // Only the limits know where the content ends.
-            if (Constrained()) GlideTo(std::numeric_limits<float>::max());
+            // Only the content's height or the limits know where the content ends; a known height is
+            // glided to exactly, for so far a target would lose the offsets' difference in rounding.
+            if (contentHeight)
+                GlideTo(std::max(0.0f, *contentHeight - size.y));
+            else if (Constrained())
+                GlideTo(std::numeric_limits<float>::max());
             break;
         default:
             break;
     }
     return true;
+}
+
+void ScrollContainer::Reveal(Rect canvasRect) {
+    const float scaleY = Object().WorldScale().y;
+    if (scaleY == 0.0f || dragging_) return;
+    const Rect area = CanvasBounds();
+    const Rect settled = Settled(canvasRect);
+    // A little of what lies around it shows too, where there is room.
+    const float margin = std::clamp((area.h - settled.h) * 0.5f, 0.0f, settled.h * 0.5f);
+    float rise = 0.0f;  // canvas pixels the content is to move up
+    if (settled.y < area.y + margin)
+        rise = settled.y - (area.y + margin);
+    else if (settled.y + settled.h > area.y + area.h - margin)
+        rise = settled.y + settled.h - (area.y + area.h - margin);
+    if (rise != 0.0f) GlideTo(glideTarget_.value_or(offsetMax.y) + rise / scaleY);
+}
+
+Rect ScrollContainer::Settled(Rect canvasRect) const {
+    if (glideTarget_) canvasRect.y -= (*glideTarget_ - offsetMax.y) * Object().WorldScale().y;
+    return canvasRect;
+}
+
+bool ScrollContainer::HoldsButtons() const {
+    std::function<bool(const GameObject&)> holds = [&](const GameObject& object) {
+        if (auto* button = object.GetComponent<Button>(); button && button->interactable && button->focusable)
+            return true;
+        return std::any_of(object.Children().begin(), object.Children().end(),
+                           [&](const auto& child) { return child->ActiveSelf() && holds(*child); });
+    };
+    return content_ && holds(*content_);
 }
 
 // The target is held within the limits too, so the glide slows into them rather than stopping short.

@@ -19,7 +19,9 @@ class GameObject;
 //
 // A drag moves the content with the finger; let go while moving and it
 // coasts to a stop, unless a new press holds it. The mouse wheel and the
-// arrow, page, Home and End keys glide it smoothly to where they point.
+// arrow, page, Home and End keys glide it smoothly to where they point; once
+// the keyboard focus shows, a list of buttons leaves the arrows to it, and
+// glides the button it focuses into view.
 // Every move is held within the limits of the ScrollConstraints on the same
 // object, and within the content's height when that is known, so nothing
 // beyond them is ever shown.
@@ -50,6 +52,11 @@ public:
     void GlideBy(Vec2 canvasDelta) override;
     bool OnKeyPressed(Key key) override;
 
+    // Glides the content so that a canvas rectangle of it, where it is now, comes wholly into view.
+    void Reveal(Rect canvasRect);
+    // Where a canvas rectangle of the content will be once the glide under way has ended.
+    Rect Settled(Rect canvasRect) const;
+
     // The speed a list coasts on is the finger's over this last part of the drag.
     static constexpr float kFlingWindow = 0.1f;
     // Share of the coasting speed left after one second.
@@ -65,6 +72,7 @@ private:
     // Applies the content's height and the limits of the ScrollConstraints on this object to a pair of offsets.
     void Limit(Vec2& lowerLeft, Vec2& upperRight) const;
     bool Constrained() const;
+    bool HoldsButtons() const;
     void PlaceContent();
 
     GameObject* content_ = nullptr;

@@ -7,6 +7,7 @@
 #include "SceneKit.h"
 #include "Scenes.h"
 #include "art/ChallengePictures.h"
+#include "art/FocusPictures.h"
 #include "art/Palette.h"
 #include "challenge/CelebrationScript.h"
 #include "challenge/ChallengeMenuController.h"
@@ -54,8 +55,9 @@ engine::GameObject& AddLevelButton(engine::GameObject& parent, int index, Vec2 p
     object.AddComponent<engine::Image>(&pictures::LevelButtonFace(), size, kOpenFace);
     auto& level = object.AddComponent<ChallengeButton>();
     level.LevelNumber = index;  // so that a locked button's diagnostic line names its own level
-    object.AddComponent<engine::Button>(
+    auto& press = object.AddComponent<engine::Button>(
         "StartLevel", [&level] { level.StartLevel(); }, size);
+    press.focusRing = &pictures::TileFocusRing();
 
     engine::GameObject& badge = object.CreateChild("LevelBadge");
     badge.position = {0, -kButtonSize * 0.06f, 0};  // the middle of the tile's face
@@ -110,7 +112,8 @@ void AddWordsPanel(engine::GameObject& root, ChallengeMenuController& menu) {
         fade.AddComponent<engine::Image>(picture, Vec2{kListArea.x, kFade});
     }
     kit::AddButton(words, "CloseWordsButton", "HideChallengeWordsPanel", "Close",
-                   [&menu] { menu.HideChallengeWordsPanel(); }, {0, 680}, {520, 140});
+                   [&menu] { menu.HideChallengeWordsPanel(); }, {0, 680}, {520, 140})
+        .goesBack = true;
 
     menu.ChallengeWordsPanel = &words;
     menu.ChallengeWordListControl = &entries;
@@ -147,7 +150,8 @@ void AddRewardPanel(engine::GameObject& root, ChallengeMenuController& menu, con
     kit::AddLabel(reward, "Message", "You beat all nine levels\nand found every word of\n" + challengeName + "!", 52,
                   {0, 250}, {820, 260}, palette::kInk);
     kit::AddButton(reward, "CloseRewardButton", "CloseRewardPanel", "Hooray!", [&menu] { menu.CloseRewardPanel(); },
-                   {0, 520}, {560, 150});
+                   {0, 520}, {560, 150})
+        .goesBack = true;
     menu.RewardPanel = &reward;
 }
 
@@ -175,7 +179,8 @@ void BuildChallengeMenuScene(engine::World& world) {
 
     kit::AddButton(
         root, "BackButton", "ReturnToMenu", "Back", [&menu] { menu.ReturnToMenu(); }, {-390, 105}, {230, 105},
-        ButtonStyle::Pink);
+        ButtonStyle::Pink)
+        .goesBack = true;
     kit::AddLabel(root, "ChallengeTitle", name, 100, {0, 265}, {1000, 140}, palette::kGold);
     kit::AddLabel(root, "Goal", "Collect the gems in all nine levels\nand find every word to win the badge!", 42,
                   {0, 380}, {960, 120}, palette::kLightText.WithAlpha(0.85f));

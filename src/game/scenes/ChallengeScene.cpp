@@ -79,7 +79,8 @@ void BuildChallengeScene(engine::World& world) {
         ButtonStyle::Teal);
     kit::AddButton(
         over, "ChallengeMenuButton", "QuitToMenu", "Challenge menu", [&board] { board.QuitToMenu(); }, {0, 760},
-        {620, 120}, ButtonStyle::Blue);
+        {620, 120}, ButtonStyle::Blue)
+        .goesBack = true;
     over.SetActive(false);
 }
 

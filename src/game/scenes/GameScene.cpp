@@ -121,7 +121,8 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     AddResultButton(uiButtons, "PlayAgainButton", style.playAgain, buttons, "Play again", {0, 665}, {620, 130},
                     ButtonStyle::Teal);
     AddResultButton(uiButtons, "ResultsMenuButton", style.menu, buttons, "Menu", {0, 810}, {620, 120},
-                    ButtonStyle::Pink);
+                    ButtonStyle::Pink)
+        .goesBack = true;
     uiButtons.SetActive(false);
     bonus.SetActive(false);
     sequence.Title->SetOpacity(0.0f);
@@ -146,7 +147,8 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     tutorHead.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{300, 300});
     board.ZibboSaysText = &kit::AddLabel(tutorial, "ZibboSaysText", "", 50, {0, -80}, {860, 900}, palette::kInk);
     kit::AddButton(tutorial, "TutorialButton", "CompleteTutorial", "Let's play!",
-                   [&buttons] { buttons.CompleteTutorial(); }, {0, 520}, {600, 150});
+                   [&buttons] { buttons.CompleteTutorial(); }, {0, 520}, {600, 150})
+        .goesBack = true;
     tutorial.SetActive(false);
     board.TutorialPanel = &tutorial;
 

@@ -86,7 +86,8 @@ void BuildLevelSelectScene(engine::World& world) {
 
     kit::AddButton(
         root, "BackButton", "ReturnToMenu", "Back to menu", [&controller] { controller.ReturnToMenu(); }, {0, 1775},
-        {600, 140}, pictures::ButtonStyle::Teal);
+        {600, 140}, pictures::ButtonStyle::Teal)
+        .goesBack = true;
 }
 
 }  // namespace wordwyrm

@@ -45,6 +45,7 @@ struct QuestionPanel {
     engine::Label* question;
     engine::Label* positive;
     engine::Label* negative;
+    engine::Button* decline;
 };
 
 // A panel with a question and two answers: the first leads on gladly, the second declines.
@@ -52,12 +53,13 @@ QuestionPanel AddQuestionPanel(engine::GameObject& prompt, RateAppControl& contr
                                Vec2 position, const engine::VectorImage& head, const std::string& question,
                                const Answer& yes, const Answer& no) {
     engine::GameObject& panel = AddPromptPanel(prompt, name, position, head);
-    QuestionPanel made{&panel, &AddQuestion(panel, question, -165), nullptr, nullptr};
+    QuestionPanel made{&panel, &AddQuestion(panel, question, -165), nullptr, nullptr, nullptr};
     auto bind = [&control](void (RateAppControl::*action)()) { return [&control, action] { (control.*action)(); }; };
     made.positive = CaptionOf(AddButton(panel, yes.name, yes.handler, yes.caption, bind(yes.action), {0, 115},
                                         {660, 150}, ButtonStyle::Orange));
-    made.negative = CaptionOf(
-        AddButton(panel, no.name, no.handler, no.caption, bind(no.action), {0, 285}, {660, 130}, ButtonStyle::Teal));
+    made.decline =
+        &AddButton(panel, no.name, no.handler, no.caption, bind(no.action), {0, 285}, {660, 130}, ButtonStyle::Teal);
+    made.negative = CaptionOf(*made.decline);
     return made;
 }
 
@@ -94,6 +96,7 @@ RateAppControl& AddRatingPrompt(engine::GameObject& holder, Vec2 position, Promp
         {"PositiveNegativeButton", "PositivePanelNegative", "No, thanks", &RateAppControl::PositivePanelNegative});
     glad.question->Object().position.y = -215;
     AddStarRow(*glad.panel, -35);
+    glad.decline->goesBack = true;  // "No, thanks" closes the prompt; the first question has no such answer
     control.PositivePanel = glad.panel;
     control.PositiveQuestionText = glad.question;
     control.PositivePositiveButton = glad.positive;
@@ -104,6 +107,7 @@ RateAppControl& AddRatingPrompt(engine::GameObject& holder, Vec2 position, Promp
         "Sorry to hear that! Would you tell us what we could do better?",
         {"NegativePositiveButton", "NegativePanelPositive", "Send feedback", &RateAppControl::NegativePanelPositive},
         {"NegativeNegativeButton", "NegativePanelNegative", "No, thanks", &RateAppControl::NegativePanelNegative});
+    sorry.decline->goesBack = true;
     control.NegativePanel = sorry.panel;
     control.NegativeQuestionText = sorry.question;
     control.NegativePositiveButton = sorry.positive;
@@ -117,8 +121,10 @@ RateAppControl& AddRatingPrompt(engine::GameObject& holder, Vec2 position, Promp
         control.CloseAllPanels();
         if (then) then();
     };
-    control.ThankYouButton = CaptionOf(AddButton(thanks, "ThankYouButton", close.handler, "Continue",
-                                                 std::move(closeAll), {0, 200}, {660, 150}, ButtonStyle::Orange));
+    engine::Button& carryOn = AddButton(thanks, "ThankYouButton", close.handler, "Continue", std::move(closeAll),
+                                        {0, 200}, {660, 150}, ButtonStyle::Orange);
+    carryOn.goesBack = true;
+    control.ThankYouButton = CaptionOf(carryOn);
     control.CloseAllPanels();  // the prompt shows itself when it starts
     return control;
 }

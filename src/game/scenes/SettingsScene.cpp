@@ -65,7 +65,8 @@ engine::GameObject& BuildConfirmResetPanel(engine::GameObject& root, SettingsCon
         {0, 120}, {620, 140}, ButtonStyle::Pink);
     kit::AddButton(
         panel, "CancelResetButton", "CancelResetHighscore", "Keep them",
-        [&settings] { settings.CancelResetHighscore(); }, {0, 280}, {620, 130}, ButtonStyle::Teal);
+        [&settings] { settings.CancelResetHighscore(); }, {0, 280}, {620, 130}, ButtonStyle::Teal)
+        .goesBack = true;
     confirm.SetActive(false);
     return confirm;
 }
@@ -135,12 +136,14 @@ void BuildSettingsScene(engine::World& world) {
 
     engine::Label& version = kit::AddLabel(root, "BuildVersionText", "Version {0}", 40, {0, 1665}, {600, 60},
                                            palette::kLightText.WithAlpha(0.7f));
-    version.Object().AddComponent<engine::Button>(
+    auto& testersTap = version.Object().AddComponent<engine::Button>(
         "SetMaxHighscore", [&settings] { settings.TapVersionLabel(); }, Vec2{420, 80});
+    testersTap.focusable = false;  // for testers, not a button to offer
     settings.BuildVersionText = &version;
 
     kit::AddButton(root, "BackButton", "ReturnToMenu", "Back to menu", [&settings] { settings.ReturnToMenu(); },
-                   {0, 1790}, {620, 140});
+                   {0, 1790}, {620, 140})
+        .goesBack = true;
 
     settings.ConfirmResetPanel = &BuildConfirmResetPanel(root, settings);
 }

@@ -200,7 +200,8 @@ void BuildStatisticsScene(engine::World& world) {
     };
 
     kit::AddButton(root, "BackButton", "ReturnToMainMenu", "Back to menu", [&stats] { stats.ReturnToMainMenu(); },
-                   {0, 1805}, {600, 140});
+                   {0, 1805}, {600, 140})
+        .goesBack = true;
 }
 
 }  // namespace wordwyrm
