@@ -104,6 +104,24 @@ TEST_F(LevelRoundTest, AValidWordScoresAndRefillsAnInvalidOneChangesNothing) {
     EXPECT_EQ((*Object(state, "MouseDrag"))["text"], "");
 }
 
+// The word list is split and indexed by the first word checked, not at start-up: nothing on the
+// way from the splash to a board reads it, and the first word is judged right all the same.
+TEST_F(LevelRoundTest, TheFirstWordPlayedMakesTheWordListAndIsJudgedByIt) {
+    std::shared_ptr<const GameContent> content = SmallContent();
+    StartLevel(content);
+    Settle();
+    EXPECT_FALSE(content->dictionary->Indexed());
+    std::vector<std::pair<int, int>> path;
+    for (const char* word : {"CAT", "RAT", "DOG", "TEA", "EAT"})
+        if (path = FindPath(word); !path.empty()) break;
+    ASSERT_FALSE(path.empty()) << "no known word on the first board";
+    State();
+    Drag(path);
+    EXPECT_TRUE(content->dictionary->Indexed());
+    EXPECT_EQ(State()["sounds"], json({"SFX_Success"}));
+    EXPECT_EQ(Board().score, 6);
+}
+
 TEST_F(LevelRoundTest, WordsOutsideThreeToEightLettersAreRejected) {
     StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
         "BaseConsonants":"B","StarOne":10,"StarTwo":20,"StarThree":30}]})",
@@ -240,8 +258,9 @@ TEST_F(LevelRoundTest, TheRatingPromptGateShowsOnceOnItsLevels) {
     std::string levels = R"({"levelDetails":[)";
     for (int i = 0; i < 8; ++i) {
         if (i) levels += ",";
-        levels += R"({"LevelNumber":)" + std::to_string(i) +
-                  R"(,"BaseLetters":"CATS","BaseVowels":"A","BaseConsonants":"T","StarOne":10,"StarTwo":20,"StarThree":30})";
+        levels +=
+            R"({"LevelNumber":)" + std::to_string(i) +
+            R"(,"BaseLetters":"CATS","BaseVowels":"A","BaseConsonants":"T","StarOne":10,"StarTwo":20,"StarThree":30})";
     }
     levels += "]}";
     StartLevel(SmallContent(levels), 6);
