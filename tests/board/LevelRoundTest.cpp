@@ -160,6 +160,24 @@ TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {
     EXPECT_EQ(Board().score, score);
 }
 
+// The word list is split and indexed by the first word checked, not at start-up: nothing on the
+// way from the splash to a board reads it, and the first word is judged right all the same.
+TEST_F(LevelRoundTest, TheFirstWordPlayedMakesTheWordListAndIsJudgedByIt) {
+    std::shared_ptr<const GameContent> content = SmallContent();
+    StartLevel(content);
+    Settle();
+    EXPECT_FALSE(content->dictionary->Indexed());
+    std::vector<std::pair<int, int>> path;
+    for (const char* word : {"CAT", "RAT", "DOG", "TEA", "EAT"})
+        if (path = FindPath(word); !path.empty()) break;
+    ASSERT_FALSE(path.empty()) << "no known word on the first board";
+    State();
+    Drag(path);
+    EXPECT_TRUE(content->dictionary->Indexed());
+    EXPECT_EQ(State()["sounds"], json({"SFX_Success"}));
+    EXPECT_EQ(Board().score, 6);
+}
+
 TEST_F(LevelRoundTest, WordsOutsideThreeToEightLettersAreRejected) {
     StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
         "BaseConsonants":"B","StarOne":10,"StarTwo":20,"StarThree":30}]})",

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <thread>
+#include <utility>
+
 #include "core/GameContent.h"
 #include "core/GameController.h"
 #include "support/GameFixture.h"
@@ -103,6 +108,69 @@ TEST(DictionaryResource, SplitsAtEveryCommaAndMatchesExactly) {
     const Case cases[] = {{"cat", true},  {"dog,cat", true},   {"cat,dog", true},    {"a,cat,b", true},
                           {"Cat", false}, {"dog, cat", false}, {"cat\n,dog", false}, {"cats,scat", false}};
     for (const Case& c : cases) EXPECT_EQ(ParseDictionary(c.text).Contains("cat"), c.catIsValid) << c.text;
+}
+
+// The entries of a dictionary text in order, split here without the game's code.
+std::vector<std::string> EntriesOf(const std::string& text) {
+    std::vector<std::string> entries;
+    std::istringstream in(text);
+    for (std::string entry; std::getline(in, entry, ',');) entries.push_back(entry);
+    if (text.empty() || text.back() == ',') entries.emplace_back();
+    return entries;
+}
+
+TEST(DictionaryResource, TheBuiltInListIsSplitByItsFirstCheckAndAnswersLikeAScan) {
+    std::shared_ptr<const GameContent> content = LoadContent(BuiltInContent{});
+    const WordList& list = *content->dictionary;
+    EXPECT_FALSE(list.Indexed()) << "loading, and its check for a playable word, leave the list unsplit";
+    const std::vector<std::string> inOrder = EntriesOf(*BuiltInContent{}.Read("Dictionary"));
+    EXPECT_TRUE(list.Contains(inOrder.back()));  // the very first check answers
+    EXPECT_TRUE(list.Indexed());
+    EXPECT_EQ(list.Words(), inOrder);
+    const std::set<std::string> entries(inOrder.begin(), inOrder.end());
+    std::size_t wrong = 0;
+    for (const std::string& entry : entries) {
+        std::string capital = entry;
+        if (!capital.empty()) capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
+        for (const std::string& probe : {entry, entry + "s", entry.substr(entry.empty() ? 0 : 1), capital})
+            wrong += list.Contains(probe) != (entries.count(probe) != 0);
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
+TEST(DictionaryResource, ThreadsCheckingAFreshListAtOnceAllGetRightAnswers) {
+    const WordList list = ParseDictionary("cat,dog,rat,bend");
+    std::vector<int> right(8, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < right.size(); ++t)
+        threads.emplace_back(
+            [&, t] { right[t] = list.Contains("dog") + !list.Contains("dig") + (list.Words().size() == 4); });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(right, std::vector<int>(8, 3));
+}
+
+TEST(DictionaryResource, CopiesAnswerAlikeAndAMovedFromListIsEmpty) {
+    WordList unsplit = ParseDictionary("cat,dog,cat,");
+    WordList split = ParseDictionary("cat,dog,cat,");
+    ASSERT_TRUE(split.Contains("cat"));
+    WordList given(std::vector<std::string>{"cat", "dog", "cat", ""});
+    for (const WordList* original : {&std::as_const(unsplit), &std::as_const(split), &std::as_const(given)}) {
+        WordList copy(*original);
+        WordList assigned;
+        assigned = *original;
+        for (const WordList* list : {original, &std::as_const(copy), &std::as_const(assigned)}) {
+            EXPECT_EQ(list->Words(), (std::vector<std::string>{"cat", "dog", "cat", ""}));
+            EXPECT_TRUE(list->Contains("dog"));
+            EXPECT_TRUE(list->Contains(""));
+            EXPECT_FALSE(list->Contains("do"));
+        }
+        WordList moved(std::move(copy));
+        EXPECT_TRUE(moved.Contains("cat"));
+        EXPECT_FALSE(copy.Contains("cat"));  // NOLINT(bugprone-use-after-move): left empty, and safe to ask
+        EXPECT_TRUE(copy.Words().empty());
+        EXPECT_FALSE(copy.AnyEntry([](std::string_view) { return true; }));
+    }
+    EXPECT_FALSE(WordList().Contains(""));
 }
 
 TEST(TranslationsResource, StartUpNeedsExactlyOneEnglishPack) {

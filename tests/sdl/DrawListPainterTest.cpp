@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -109,6 +110,38 @@ TEST_F(DrawListPainterTest, TintAppliesToTintedShapesAndAlphaToAll) {
     SDL_Color faded = Pixel(110, 205), fadedCentre = Pixel(155, 250);
     EXPECT_NEAR(faded.r, 128, 2);
     EXPECT_NEAR(fadedCentre.b, 128, 2);
+}
+
+// A picture goes to its texture a band of rows at a time; on screen it is
+// exactly the picture painted in one piece.
+TEST_F(DrawListPainterTest, APictureReachesTheScreenAsPaintedWhole) {
+    VectorImage image;
+    Shape sky;
+    sky.fill = {0.9f, 0.2f, 0.1f, 1};
+    sky.fillBottom = Color{0.1f, 0.3f, 0.9f, 1};
+    sky.tinted = false;
+    image.shapes.push_back(sky);
+    for (float top : {0.1f, 0.4f, 0.75f}) {
+        Shape stripe;
+        stripe.kind = Shape::Kind::Ellipse;
+        stripe.box = {-0.1f, top, 1.2f, 0.07f};
+        stripe.fill = {0.1f, 0.8f, 0.3f, 1};
+        stripe.tinted = false;
+        image.shapes.push_back(stripe);
+    }
+    DrawList list;
+    list.items.push_back(Picture(image, {0, 0, 1080, 1920}));  // 270x480 output pixels from x = 105
+    Paint(list);
+    Rasterizer rasterizer(*fonts);
+    std::vector<std::uint8_t> whole = rasterizer.Paint(image, SplitIntoRuns(image)[0], 270, 480).ToRgba8();
+    int wrong = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 270; ++x) {
+            SDL_Color c = Pixel(105 + x, y);
+            const std::uint8_t* want = &whole[(static_cast<std::size_t>(y) * 270 + static_cast<std::size_t>(x)) * 4];
+            wrong += c.r != want[0] || c.g != want[1] || c.b != want[2];
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(DrawListPainterTest, NothingIsDrawnOverTheBarsOrOutsideAClip) {

@@ -229,7 +229,7 @@ const DrawListPainter::PictureEntry* DrawListPainter::PictureTexture(const Vecto
     }
     rasterisedPixels_ += pixels;
     std::vector<ShapeRun> runs = SplitIntoRuns(image);
-    SDL_Texture* texture = Upload(rasterizer_.Paint(image, runs[runIndex], width, height));
+    SDL_Texture* texture = Rasterise(image, runs[runIndex], width, height);
     if (!texture) return nullptr;
     return pictures_.Store(key, texture, width, height);
 }
@@ -249,15 +249,19 @@ const DrawListPainter::PictureEntry* DrawListPainter::NearestPicture(const Vecto
     return nearest;
 }
 
-SDL_Texture* DrawListPainter::Upload(const PixelBuffer& pixels) {
+// Each band goes to the texture as soon as it is painted, so only the texture
+// ever holds the whole picture.
+SDL_Texture* DrawListPainter::Rasterise(const VectorImage& image, const ShapeRun& run, int width, int height) {
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         ReportOnce(std::string("could not make a picture texture: ") + SDL_GetError());
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes = pixels.ToRgba8();
-    SDL_UpdateTexture(texture, nullptr, bytes.data(), pixels.Width() * 4);
+    rasterizer_.PaintInBands(image, run, width, height, [&](int firstRow, int rows, const std::uint8_t* rgba) {
+        SDL_Rect band{0, firstRow, width, rows};
+        SDL_UpdateTexture(texture, &band, rgba, width * 4);
+    });
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;

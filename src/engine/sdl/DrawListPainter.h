@@ -13,7 +13,6 @@
 #include "../DrawList.h"
 #include "CanvasMapping.h"
 #include "FontLibrary.h"
-#include "PixelBuffer.h"
 #include "Rasterizer.h"
 #include "TextureCache.h"
 
@@ -76,7 +75,7 @@ private:
     const PictureEntry* PictureTexture(const VectorImage& image, std::size_t runIndex, int width, int height,
                                        bool& exact);
     const PictureEntry* NearestPicture(const VectorImage& image, std::size_t runIndex, int width, int height);
-    SDL_Texture* Upload(const PixelBuffer& pixels);
+    SDL_Texture* Rasterise(const VectorImage& image, const ShapeRun& run, int width, int height);
     void ReportOnce(const std::string& problem);
 
     SDL_Renderer* renderer_;

@@ -4,53 +4,33 @@
 #include <cmath>
 #include <limits>
 
+#include "ShapeDistance.h"
+
 namespace engine::sdl {
 
 namespace {
 
 using Premultiplied = PixelBuffer::Premultiplied;
 
-float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+// A band of rows painted at a time holds about this many pixels.
+constexpr int kBandPixels = 1 << 14;
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
-float RoundedRectDistance(Vec2 p, const Rect& box, float radius) {
-    Vec2 c = box.Centre();
-    float hx = box.w * 0.5f, hy = box.h * 0.5f;
-    float r = std::clamp(radius, 0.0f, std::min(hx, hy));
-    float qx = std::fabs(p.x - c.x) - (hx - r);
-    float qy = std::fabs(p.y - c.y) - (hy - r);
-    float outside = Length(std::max(qx, 0.0f), std::max(qy, 0.0f));
-    float inside = std::min(std::max(qx, qy), 0.0f);
-    return outside + inside - r;
+RowSpans NoSpans(float) { return {}; }
+
+// The first pixel whose centre is at or after `from`, clamped to [lo, hi].
+int FirstCentreFrom(float from, int lo, int hi) {
+    if (!(from > static_cast<float>(lo) + 0.5f)) return lo;
+    if (from > static_cast<float>(hi)) return hi;
+    return std::clamp(static_cast<int>(std::ceil(from - 0.5f)), lo, hi);
 }
 
-// Distance to an ellipse's edge, from the implicit equation scaled by its
-// gradient: exact on the edge, which is where anti-aliasing needs it.
-float EllipseDistance(Vec2 p, const Rect& box) {
-    Vec2 c = box.Centre();
-    float a = box.w * 0.5f, b = box.h * 0.5f;
-    float x = p.x - c.x, y = p.y - c.y;
-    float k0 = Length(x / a, y / b);
-    float k1 = Length(x / (a * a), y / (b * b));
-    if (k1 <= 0.0f) return -std::min(a, b);
-    return k0 * (k0 - 1.0f) / k1;
-}
-
-// Distance to the nearest edge, negative inside (even-odd rule).
-float PolygonDistance(Vec2 p, const std::vector<Vec2>& corners) {
-    float best = std::numeric_limits<float>::max();
-    bool inside = false;
-    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-        Vec2 a = corners[j], b = corners[i];
-        Vec2 e = b - a, w = p - a;
-        float lengthSq = e.x * e.x + e.y * e.y;
-        float t = lengthSq > 0.0f ? std::clamp((w.x * e.x + w.y * e.y) / lengthSq, 0.0f, 1.0f) : 0.0f;
-        Vec2 away = w - e * t;
-        best = std::min(best, Length(away.x, away.y));
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * e.x / e.y) inside = !inside;
-    }
-    return inside ? -best : best;
+// One past the last pixel whose centre is at or before `to`, clamped to [lo, hi].
+int EndCentreTo(float to, int lo, int hi) {
+    if (!(to < static_cast<float>(hi) - 0.5f)) return hi;
+    if (to < static_cast<float>(lo)) return lo;
+    return std::clamp(static_cast<int>(std::floor(to - 0.5f)) + 1, lo, hi);
 }
 
 Rect PixelBox(const Shape& shape, const PixelBuffer& buffer) {
@@ -89,18 +69,47 @@ PixelBuffer Rasterizer::Paint(const VectorImage& image, const ShapeRun& run, int
     return buffer;
 }
 
+void Rasterizer::PaintInBands(const VectorImage& image, const ShapeRun& run, int width, int height,
+                              const BandSink& take) {
+    if (width <= 0 || height <= 0) return;
+    const int bandRows = std::max(1, kBandPixels / width);
+    const std::size_t end = std::min(run.first + run.count, image.shapes.size());
+    band_.Reset(width, height, 0, bandRows);
+    // Text is laid out once for the picture, not once a band.
+    std::vector<AlphaMask> masks(end > run.first ? end - run.first : 0);
+    for (std::size_t i = run.first; i < end; ++i)
+        if (image.shapes[i].kind == Shape::Kind::Text) masks[i - run.first] = TextMask(image.shapes[i], band_);
+    for (int firstRow = 0; firstRow < height; firstRow += bandRows) {
+        if (firstRow > 0) band_.Reset(width, height, firstRow, bandRows);
+        for (std::size_t i = run.first; i < end; ++i) PaintShape(band_, image.shapes[i], masks[i - run.first]);
+        band_.ToRgba8(bandBytes_);
+        take(band_.FirstRow(), band_.EndRow() - band_.FirstRow(), bandBytes_.data());
+    }
+}
+
 void Rasterizer::PaintShape(PixelBuffer& buffer, const Shape& shape) {
+    AlphaMask mask;
+    if (shape.kind == Shape::Kind::Text) mask = TextMask(shape, buffer);
+    PaintShape(buffer, shape, mask);
+}
+
+void Rasterizer::PaintShape(PixelBuffer& buffer, const Shape& shape, const AlphaMask& mask) {
     Rect box = PixelBox(shape, buffer);
+    float deep = DeepDistance(OutlineWidth(shape, buffer));
     switch (shape.kind) {
         case Shape::Kind::RoundedRect: {
             if (box.w <= 0.0f || box.h <= 0.0f) return;
             float radius = shape.radius * std::min(box.w, box.h);
-            PaintArea(buffer, shape, box, [&](Vec2 p) { return RoundedRectDistance(p, box, radius); });
+            PaintArea(
+                buffer, shape, box, [&](Vec2 p) { return RoundedRectDistance(p, box, radius); },
+                [&](float py) { return RoundedRectSpans(py, box, radius, deep); });
             return;
         }
         case Shape::Kind::Ellipse:
             if (box.w <= 0.0f || box.h <= 0.0f) return;
-            PaintArea(buffer, shape, box, [&](Vec2 p) { return EllipseDistance(p, box); });
+            PaintArea(
+                buffer, shape, box, [&](Vec2 p) { return EllipseDistance(p, box); },
+                [&](float py) { return EllipseSpans(py, box, deep); });
             return;
         case Shape::Kind::Polygon: {
             if (shape.points.size() < 3) return;
@@ -112,54 +121,73 @@ void Rasterizer::PaintShape(PixelBuffer& buffer, const Shape& shape) {
             auto [minY, maxY] =
                 std::minmax_element(corners.begin(), corners.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; });
             Rect bounds{minX->x, minY->y, maxX->x - minX->x, maxY->y - minY->y};
-            PaintArea(buffer, shape, bounds, [&](Vec2 p) { return PolygonDistance(p, corners); });
+            PaintArea(
+                buffer, shape, bounds, [&](Vec2 p) { return PolygonDistance(p, corners); }, NoSpans);
             return;
         }
         case Shape::Kind::Text:
-            PaintText(buffer, shape, box);
+            PaintText(buffer, shape, box, mask);
             return;
     }
 }
 
+AlphaMask Rasterizer::TextMask(const Shape& shape, const PixelBuffer& buffer) {
+    Rect box = PixelBox(shape, buffer);
+    if (shape.text.empty() || box.w <= 0.0f || box.h <= 0.0f) return {};
+    return masks_.Render(shape.text, box.w, box.h, OutlineWidth(shape, buffer));
+}
+
 // The outline lies inside the shape's edge, so a shape that fills its picture
 // keeps all of its outline.
-template <class Distance>
-void Rasterizer::PaintArea(PixelBuffer& buffer, const Shape& shape, const Rect& bounds, Distance distance) {
+template <class Distance, class Spans>
+void Rasterizer::PaintArea(PixelBuffer& buffer, const Shape& shape, const Rect& bounds, Distance distance,
+                           Spans spans) {
     float outlineWidth = OutlineWidth(shape, buffer);
     Premultiplied outline = Premultiplied::From(shape.outline);
     Rect box = PixelBox(shape, buffer);
     int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)) - 1);
     int x1 = std::min(buffer.Width(), static_cast<int>(std::ceil(bounds.x + bounds.w)) + 1);
-    int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
-    int y1 = std::min(buffer.Height(), static_cast<int>(std::ceil(bounds.y + bounds.h)) + 1);
+    int y0 = std::max(buffer.FirstRow(), static_cast<int>(std::floor(bounds.y)) - 1);
+    int y1 = std::min(buffer.EndRow(), static_cast<int>(std::ceil(bounds.y + bounds.h)) + 1);
+    if (x0 >= x1) return;
     for (int y = y0; y < y1; ++y) {
         float py = static_cast<float>(y) + 0.5f;
         Premultiplied fill = FillAt(shape, box, py);
         Premultiplied ring = outline.Over(fill);
-        for (int x = x0; x < x1; ++x) {
-            float d = distance(Vec2{static_cast<float>(x) + 0.5f, py});
-            if (d >= 0.5f) continue;
-            float covered = Coverage(d);
-            if (outlineWidth > 0.0f) {
-                float inner = Coverage(d + outlineWidth);
-                buffer.Blend(x, y, fill * inner + ring * (covered - inner));
-            } else {
-                buffer.Blend(x, y, fill * covered);
+        auto paint = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                float d = distance(Vec2{static_cast<float>(x) + 0.5f, py});
+                if (d >= 0.5f) continue;
+                float covered = Coverage(d);
+                if (outlineWidth > 0.0f) {
+                    float inner = Coverage(d + outlineWidth);
+                    buffer.Blend(x, y, fill * inner + ring * (covered - inner));
+                } else {
+                    buffer.Blend(x, y, fill * covered);
+                }
             }
+        };
+        RowSpans row = spans(py);
+        int reachFrom = FirstCentreFrom(row.reachFrom, x0, x1), reachTo = EndCentreTo(row.reachTo, reachFrom, x1);
+        int deepFrom = reachTo, deepTo = reachTo;
+        if (row.deepFrom <= row.deepTo) {
+            deepFrom = FirstCentreFrom(row.deepFrom, reachFrom, reachTo);
+            deepTo = EndCentreTo(row.deepTo, deepFrom, reachTo);
         }
+        paint(reachFrom, deepFrom);
+        buffer.BlendRow(deepFrom, deepTo, y, fill);
+        paint(deepTo, reachTo);
     }
 }
 
-void Rasterizer::PaintText(PixelBuffer& buffer, const Shape& shape, const Rect& box) {
-    if (shape.text.empty() || box.w <= 0.0f || box.h <= 0.0f) return;
-    AlphaMask mask = masks_.Render(shape.text, box.w, box.h, OutlineWidth(shape, buffer));
+void Rasterizer::PaintText(PixelBuffer& buffer, const Shape& shape, const Rect& box, const AlphaMask& mask) {
     if (mask.width <= 0 || mask.height <= 0) return;
     int left = static_cast<int>(std::lround(box.x + (box.w - static_cast<float>(mask.width)) * 0.5f));
     int top = static_cast<int>(std::lround(box.y + box.h * 0.5f - mask.centreY));
     Premultiplied outline = Premultiplied::From(shape.outline);
     for (int my = 0; my < mask.height; ++my) {
         int y = top + my;
-        if (y < 0 || y >= buffer.Height()) continue;
+        if (y < buffer.FirstRow() || y >= buffer.EndRow()) continue;
         Premultiplied fill = FillAt(shape, box, static_cast<float>(y) + 0.5f);
         for (int mx = 0; mx < mask.width; ++mx) {
             int x = left + mx;

@@ -301,13 +301,14 @@ Challenges ReadChallenges(const std::string& text, ProblemList problems) {
 Levels ParseLevels(const std::string& text) { return ReadLevels(text, nullptr); }
 Levels ParseLevels(const std::string& text, std::vector<std::string>& problems) { return ReadLevels(text, &problems); }
 
-WordList ParseDictionary(const std::string& text) { return WordList::FromText(text); }
+WordList ParseDictionary(std::string text) { return WordList::FromText(std::move(text)); }
 
 std::string UnusableDictionary(const WordList& words) {
-    for (const std::string& word : words.Words())
-        if (word.size() >= 3 && word.size() <= 8 &&
-            std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-            return {};
+    if (words.AnyEntry([](std::string_view word) {
+            return word.size() >= 3 && word.size() <= 8 &&
+                   std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        }))
+        return {};
     return "Dictionary.txt: no entry is a playable word (3 to 8 of the lower-case letters a to z), so no word could "
            "ever "
            "be played";

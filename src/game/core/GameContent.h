@@ -65,7 +65,7 @@ std::shared_ptr<const GameContent> LoadContent(const ContentSource& source);
 
 // The parsers behind LoadContent, one per resource.
 Levels ParseLevels(const std::string& text);
-WordList ParseDictionary(const std::string& text);
+WordList ParseDictionary(std::string text);
 // Why a word list cannot be played with (no entry of 3 to 8 of the letters a to z), or empty.
 std::string UnusableDictionary(const WordList& words);
 translations ParseTranslations(const std::string& text);
