@@ -11,7 +11,7 @@ if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1080x1920x24" "$
 source "$(dirname "$0")/common.sh"
 seconds="${1:-20}"
 splash_seconds=1   # the splash screen's delay
-splash_measure=0.5 # of it, measured once the window is up and drawn
+splash_measure=0.5 # of it, measured once the window is up and its first frames are drawn
 settle_seconds=2 # for the menu's first frames, and for the board to deal its tiles after "Get ready!"
 for tool in xdotool sqlite3; do
     command -v "$tool" >/dev/null || { echo "idle_cpu.sh needs $tool: apt-get install -y $tool" >&2; exit 1; }
@@ -43,7 +43,7 @@ measure() {
 # The splash once its window shows (start-up is the start-up benchmark's), then the main menu.
 launch
 xdotool search --sync --onlyvisible --pid "$game_pid" >/dev/null
-sleep 0.2
+sleep 0.4
 measure splash "$splash_measure"
 sleep "$settle_seconds"
 measure menu "$seconds"
