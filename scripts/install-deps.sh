@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Wordwyrm needs to build, test and play (--play adds what opening
-# web pages needs, --fuzz the clang compiler for the clang presets and the fuzz targets). Only
+# web pages needs, --fuzz the clang compiler for the clang presets and the fuzz targets, --web
+# emscripten and the tools that unpack and prepare Debian's source packages for the browser
+# build, --browser the browser that the browser build's test drives). Only
 # what is missing is installed; run as root or with sudo available.
 set -euo pipefail
 
@@ -17,7 +19,9 @@ for flag in "$@"; do
     --play) packages+=(xdg-utils) ;;
     # clang with its sanitizer and libFuzzer runtimes, for the clang presets and scripts/fuzz.sh
     --fuzz) packages+=(clang libclang-rt-dev) ;;
-    *) echo "usage: scripts/install-deps.sh [--play] [--fuzz]" >&2; exit 2 ;;
+    --web) packages+=(emscripten dpkg-dev xz-utils tcl) ;;
+    --browser) packages+=(chromium) ;;
+    *) echo "usage: scripts/install-deps.sh [--play] [--fuzz] [--web] [--browser]" >&2; exit 2 ;;
   esac
 done
 

@@ -30,9 +30,16 @@ public:
     Audio& GetAudio() { return *audio_; }
     // Runs frames until the window is closed (or the frame limit is reached); returns 0.
     int Run(World& world);
+    // For a host that owns the loop and calls back when a frame may be drawn (the browser): takes
+    // the waiting events and runs the frame due now, if any; the first call starts the frame loop
+    // of `world`. Returns the seconds until the next frame is due, negative when only an event
+    // can bring one.
+    double Pump(World& world);
 
 private:
     struct Loop;
+    Loop& Begin(World& world);
+    void StepFrame(Loop& loop, double now);
     void Close();
     void OpenWindow();
     void UpdateMapping();
@@ -50,6 +57,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     CanvasMapping mapping_;
     PointerInput input_;
+    std::unique_ptr<Loop> loop_;
 };
 
 }  // namespace engine::sdl

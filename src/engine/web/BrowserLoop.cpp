@@ -1,0 +1,70 @@
+#include "BrowserLoop.h"
+
+#include <emscripten/html5.h>
+
+#include "../sdl/FramePacer.h"
+
+namespace engine::web {
+
+BrowserLoop::BrowserLoop(sdl::SdlBackend& backend, World& world) : backend_(backend), world_(world) {
+    SDL_AddEventWatch(&BrowserLoop::OnEvent, this);
+}
+
+BrowserLoop::~BrowserLoop() {
+    SDL_DelEventWatch(&BrowserLoop::OnEvent, this);
+    CancelTimeout();
+    if (frameRequest_) emscripten_cancel_animation_frame(frameRequest_);
+}
+
+void BrowserLoop::Start(void (*firstFrame)()) {
+    firstFrame_ = firstFrame;
+    RequestFrame();
+}
+
+// SDL calls this as each event is queued, from the browser's own event handler.
+int BrowserLoop::OnEvent(void* self, SDL_Event*) {
+    static_cast<BrowserLoop*>(self)->RequestFrame();
+    return 0;
+}
+
+int BrowserLoop::OnAnimationFrame(double, void* self) {
+    static_cast<BrowserLoop*>(self)->Frame();
+    return 0;
+}
+
+void BrowserLoop::OnTimeout(void* self) {
+    auto* loop = static_cast<BrowserLoop*>(self);
+    loop->timeout_ = 0;
+    loop->RequestFrame();
+}
+
+void BrowserLoop::Frame() {
+    frameRequest_ = 0;
+    const double wait = backend_.Pump(world_);
+    if (firstFrame_) {
+        auto drawn = firstFrame_;
+        firstFrame_ = nullptr;
+        drawn();
+    }
+    if (wait < 0.0 || frameRequest_) return;
+    // The frame comes with the screen's refresh: a timer wakes the loop for the refresh before it.
+    constexpr double kFrame = sdl::FramePacer::kFramePeriod;
+    if (wait <= kFrame)
+        RequestFrame();
+    else if (!timeout_)
+        timeout_ = emscripten_set_timeout(&BrowserLoop::OnTimeout, (wait - kFrame * 0.5) * 1000.0, this);
+}
+
+void BrowserLoop::RequestFrame() {
+    if (frameRequest_) return;
+    CancelTimeout();
+    frameRequest_ = emscripten_request_animation_frame(&BrowserLoop::OnAnimationFrame, this);
+}
+
+void BrowserLoop::CancelTimeout() {
+    if (!timeout_) return;
+    emscripten_clear_timeout(timeout_);
+    timeout_ = 0;
+}
+
+}  // namespace engine::web
