@@ -117,6 +117,11 @@ try {
   const page = await browser.newPage();
   page.on('pageerror', (error) => problems.push(error.message));
   await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  // Mouse events the browser makes up from touches would reach the game a second time.
+  await page.evaluateOnNewDocument(() => {
+    window.mousePresses = 0;
+    document.addEventListener('mousedown', () => window.mousePresses++, true);
+  });
   const client = await page.target().createCDPSession();
 
   await page.goto(url, { waitUntil: 'load' });
@@ -165,6 +170,23 @@ try {
   await drag(client, board.cells, p);
   s = await until(page, 'the score to rise', (x) => typeof x.score === 'number' && x.score > before, 10).catch(() => null);
   check(`a drag by touch spells "${found.word}" and the score rises`, !!s, s ? `${before} -> ${s.score}` : 'no change');
+  check('touches reach the page as touches only', (await page.evaluate(() => window.mousePresses)) === 0);
+  const view = await page.evaluate(() => ({ x: window.scrollX, y: window.scrollY, scale: window.visualViewport.scale }));
+  check('a drag on the board neither scrolls nor zooms the page', view.x === 0 && view.y === 0 && view.scale === 1, JSON.stringify(view));
+
+  // A hidden tab holds the game: the round's time stands still until the tab is shown again.
+  const hiddenFrom = (await state(page)).time;
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(3000);
+  const hidden = await page.evaluate(() => [document.visibilityState, window.wordwyrm.state().time]);
+  await page.bringToFront();
+  await other.close();
+  await sleep(500);
+  const shown = (await state(page)).time;
+  check('the game pauses while the tab is hidden and goes on when it is shown',
+    hidden[0] === 'hidden' && hidden[1] - hiddenFrom < 0.2 && shown > hidden[1],
+    `${hidden[0]}: ${hiddenFrom.toFixed(2)} s -> ${hidden[1].toFixed(2)} s hidden -> ${shown.toFixed(2)} s shown`);
 
   // Let the round run out for the result screen, which stores the level's result.
   const ends = ['PlayNextLevel', 'PlayAgain', 'ReturnToMenuFromGameCompleteScreen'];
@@ -184,6 +206,52 @@ try {
   check('a reload keeps the stored progress', lost.length === 0 && Object.keys(after).length > 0, lost.length ? 'changed: ' + lost.join(' ') : `${Object.keys(after).length} keys`);
 
   check('no script errors on the page', problems.length === 0, problems.join(' | '));
+  await page.close();
+
+  // Loading shows its progress: on a slow line the bar is seen part of the way.
+  const slow = await browser.newPage();
+  await slow.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  const slowClient = await slow.target().createCDPSession();
+  await slowClient.send('Network.enable');
+  await slowClient.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 2 * 1024 * 1024, uploadThroughput: 1024 * 1024 });
+  await slow.goto(url, { waitUntil: 'domcontentloaded' });
+  await slow.waitForFunction(() => /Loading… ([1-9]\d?)%/.test(document.getElementById('status').textContent), { timeout: 30000, polling: 20 })
+    .then(() => slow.screenshot({ path: join(shots, 'loading.png') }))
+    .catch(() => {});
+  const progress = await slow.evaluate(() => document.getElementById('status').textContent);
+  check('loading shows its progress', /Loading… [1-9]\d?%/.test(progress), progress);
+  await slow.close();
+
+  // A browser that keeps no storage: the game says so on the screen and still plays.
+  const isolated = await browser.createBrowserContext();
+  const refused = await isolated.newPage();
+  await refused.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  await refused.evaluateOnNewDocument(() => { delete window.indexedDB; });
+  await refused.goto(url, { waitUntil: 'load' });
+  await refused.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
+  s = await until(refused, 'the menu', (x) => button(x, 'StartGame'));
+  const notice = s.objects.find((o) => o.text && /won't keep your progress/.test(o.text));
+  await sleep(500);
+  await refused.screenshot({ path: join(shots, 'storage-refused.png') });
+  const refusedClient = await refused.target().createCDPSession();
+  await tap(refused, refusedClient, button(s, 'StartGame'));
+  s = await until(refused, 'the board or its welcome', (x) => Array.isArray(x.board) || button(x, 'CompleteTutorial'), 30).catch(() => null);
+  check('storage the browser refuses is told on the screen and the game still plays', !!notice && !!s, notice ? notice.text.replace(/\n/g, ' ') : 'no notice');
+  await isolated.close();
+
+  // A browser without WebAssembly or WebGL gets a message instead of the game.
+  for (const [what, hide] of [
+    ['WebAssembly', () => { delete window.WebAssembly; }],
+    ['WebGL', () => { const real = HTMLCanvasElement.prototype.getContext; HTMLCanvasElement.prototype.getContext = function (kind, ...rest) { return /webgl/.test(kind) ? null : real.call(this, kind, ...rest); }; }],
+  ]) {
+    const lacking = await browser.newPage();
+    await lacking.evaluateOnNewDocument(hide);
+    await lacking.goto(url, { waitUntil: 'load' });
+    const message = await lacking.evaluate(() => window.wordwyrm.failure);
+    if (what === 'WebGL') await lacking.screenshot({ path: join(shots, 'no-webgl.png') });
+    check(`a browser without ${what} gets a clear message`, message.includes(what), message.replace(/\n/g, ' '));
+    await lacking.close();
+  }
 } catch (error) {
   check('the browser test ran to its end', false, error.stack || String(error));
 } finally {

@@ -21,9 +21,11 @@ void BrowserLoop::Start(void (*firstFrame)()) {
     RequestFrame();
 }
 
-// SDL calls this as each event is queued, from the browser's own event handler.
-int BrowserLoop::OnEvent(void* self, SDL_Event*) {
-    static_cast<BrowserLoop*>(self)->RequestFrame();
+// SDL calls this as each event is queued, from the browser's own event handler. What the loop's
+// own frame queues (SDL marks each round of polling with an event of its own) is taken in that frame.
+int BrowserLoop::OnEvent(void* self, SDL_Event* event) {
+    auto* loop = static_cast<BrowserLoop*>(self);
+    if (!loop->pumping_ && event->type != SDL_POLLSENTINEL) loop->RequestFrame();
     return 0;
 }
 
@@ -40,7 +42,9 @@ void BrowserLoop::OnTimeout(void* self) {
 
 void BrowserLoop::Frame() {
     frameRequest_ = 0;
+    pumping_ = true;
     const double wait = backend_.Pump(world_);
+    pumping_ = false;
     if (firstFrame_) {
         auto drawn = firstFrame_;
         firstFrame_ = nullptr;

@@ -37,6 +37,7 @@ private:
     void (*firstFrame_)() = nullptr;
     long frameRequest_ = 0;
     long timeout_ = 0;
+    bool pumping_ = false;
 };
 
 }  // namespace engine::web

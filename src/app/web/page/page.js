@@ -54,31 +54,35 @@
     }
   }
 
-  function download(name) {
-    downloads[name] = { loaded: 0, total: 0 };
+  // Counts a response's bytes for the bar as they arrive; resolves to them all.
+  function count(name, response) {
+    // A compressed answer's length is not the length of what it unpacks to.
+    var length = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
+    downloads[name] = { loaded: 0, total: length };
+    if (!response.body || !response.body.getReader) return response.arrayBuffer();
+    var reader = response.body.getReader(), parts = [];
+    function read() {
+      return reader.read().then(function (step) {
+        if (step.done) {
+          var bytes = new Uint8Array(downloads[name].loaded), at = 0;
+          parts.forEach(function (part) { bytes.set(part, at); at += part.length; });
+          if (!downloads[name].total) downloads[name].total = at;
+          showProgress();
+          return bytes.buffer;
+        }
+        parts.push(step.value);
+        downloads[name].loaded += step.value.length;
+        showProgress();
+        return read();
+      });
+    }
+    return read();
+  }
+
+  function fetchOk(name) {
     return fetch(name, { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
-      // A compressed answer's length is not the length of what it unpacks to.
-      var length = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
-      downloads[name].total = length;
-      if (!response.body || !response.body.getReader) return response.arrayBuffer();
-      var reader = response.body.getReader(), parts = [];
-      function read() {
-        return reader.read().then(function (step) {
-          if (step.done) {
-            var bytes = new Uint8Array(downloads[name].loaded), at = 0;
-            parts.forEach(function (part) { bytes.set(part, at); at += part.length; });
-            if (!downloads[name].total) downloads[name].total = at;
-            showProgress();
-            return bytes.buffer;
-          }
-          parts.push(step.value);
-          downloads[name].loaded += step.value.length;
-          showProgress();
-          return read();
-        });
-      }
-      return read();
+      return response;
     });
   }
 
@@ -86,8 +90,20 @@
     fail('The game could not be loaded (' + error.message + ').\nPlease check the connection and reload the page.');
     throw error;
   }
-  var wasm = download('wordwyrm.wasm').catch(networkFailure);
-  var data = download('wordwyrm.data').catch(networkFailure);
+  downloads['wordwyrm.wasm'] = { loaded: 0, total: 0 };
+  // The program compiles while it arrives, from the answer itself, which also lets the browser
+  // keep the compiled code for the next visit; a copy of the stream feeds the bar.
+  var wasm = fetchOk('wordwyrm.wasm').catch(networkFailure);
+  var wasmCounted = wasm.then(function (response) { return count('wordwyrm.wasm', response.clone()); });
+  var data = fetchOk('wordwyrm.data').then(function (response) { return count('wordwyrm.data', response); }).catch(networkFailure);
+
+  function instantiate(imports) {
+    return wasm.then(function (response) {
+      if (WebAssembly.instantiateStreaming && /wasm/.test(response.headers.get('Content-Type') || ''))
+        return WebAssembly.instantiateStreaming(response, imports);
+      return wasmCounted.then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    });
+  }
 
   // Browsers start sound only after the player has touched the page; it also rests while the
   // tab is hidden, as the game does.
@@ -114,8 +130,7 @@
   window.Module = {
     canvas: document.getElementById('canvas'),
     instantiateWasm: function (imports, receive) {
-      wasm
-        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+      instantiate(imports)
         .then(function (result) { receive(result.instance, result.module); })
         .catch(function (error) { fail('The game could not start (' + error.message + ').'); });
       return {};
