@@ -25,11 +25,9 @@ foreach(pair "SDL2;SDL2::SDL2-static" "SDL2_TTF;SDL2_ttf::SDL2_ttf-static" "SDL2
   target_link_libraries(PkgConfig::${name} INTERFACE ${target})
 endforeach()
 
-# The game throws and catches its own errors (content, store), so C++ exceptions stay on. A timed
-# sequence hands over to the one it awaits by a tail call (the coroutines' symmetric transfer),
-# which WebAssembly has as an instruction of its own.
-add_compile_options(-fexceptions -mtail-call)
-add_link_options(-fexceptions -mtail-call)
+# The game throws and catches its own errors (content, store), so C++ exceptions stay on.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 
 # The C++ library's coroutine header under its standard name; the compiler, seeing where the names
 # were first declared, would warn that they are the old ones.

@@ -7,7 +7,8 @@
 # it lives in a private apt configuration inside the cache, so the machine's own sources are left
 # as they are.
 
-web_cache="${WORDWYRM_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/wordwyrm/web}"
+web_cache_home="${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}"
+web_cache="${WORDWYRM_WEB_CACHE:-${web_cache_home:-$PWD/build}/wordwyrm/web}"
 web_prefix="$web_cache/prefix"
 web_cflags="-O2"
 
