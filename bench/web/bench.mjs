@@ -74,59 +74,64 @@ try {
     console.log(`  ${(name === 'game' ? 'game menu' : 'blank SDL page').padEnd(16)} ${median(times[name]).toFixed(0).padStart(6)} ms   (${times[name].map((t) => t.toFixed(0)).join(', ')})`);
   console.log(`  ratio            ${(median(times.game) / median(times.blank)).toFixed(2).padStart(6)}      (goal: at most 2)`);
 
-  // --- The idle menu: what the browser draws and how much processor it uses while nobody touches it.
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
-  await page.evaluateOnNewDocument(() => {
-    window.drawCalls = 0;
-    window.animationFrames = 0;
-    const getContext = HTMLCanvasElement.prototype.getContext;
-    HTMLCanvasElement.prototype.getContext = function (...args) {
-      const gl = getContext.apply(this, args);
-      if (gl && gl.drawElements && !gl.counted) {
-        gl.counted = true;
-        for (const name of ['drawElements', 'drawArrays', 'clear']) {
-          const call = gl[name].bind(gl);
-          gl[name] = (...a) => (window.drawCalls++, call(...a));
-        }
-      }
-      return gl;
-    };
-    const request = window.requestAnimationFrame.bind(window);
-    window.requestAnimationFrame = (callback) => request((t) => (window.animationFrames++, callback(t)));
-  });
-  await page.goto(game.url, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
-  await sleep(3000);
-
+  // --- The idle menu: what the browser draws and how much processor it uses while nobody touches
+  // it, beside the blank page, which draws nothing after its first frame.
   const ticks = () => {
-    const root = browser.process().pid;
-    const parents = {};
-    let total = 0;
-    const stats = {};
+    const root = String(browser.process().pid);
+    const parents = {}, used = {};
     for (const entry of readdirSync('/proc')) {
       if (!/^\d+$/.test(entry)) continue;
       try {
         const fields = readFileSync(`/proc/${entry}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
         parents[entry] = fields[1];
-        stats[entry] = Number(fields[11]) + Number(fields[12]);
+        used[entry] = Number(fields[11]) + Number(fields[12]);
       } catch {}
     }
-    const inTree = (pid) => { for (let p = pid; p && p !== '0'; p = parents[p]) if (p === String(root)) return true; return false; };
-    for (const pid of Object.keys(stats)) if (inTree(pid)) total += stats[pid];
-    return total;
+    const inTree = (pid) => {
+      for (let p = pid; p && p !== '0'; p = parents[p]) if (p === root) return true;
+      return false;
+    };
+    return Object.keys(used).filter(inTree).reduce((total, pid) => total + used[pid], 0);
   };
-  const before = { ticks: ticks(), time: Date.now(), ...(await page.evaluate(() => ({ draws: window.drawCalls, frames: window.animationFrames }))) };
-  await sleep(idleSeconds * 1000);
-  const after = { ticks: ticks(), time: Date.now(), ...(await page.evaluate(() => ({ draws: window.drawCalls, frames: window.animationFrames }))) };
-  const seconds = (after.time - before.time) / 1000;
-  const cpu = ((after.ticks - before.ticks) / 100 / seconds) * 100;
-  console.log(`\nThe menu left idle for ${idleSeconds} s (after 3 s to settle)`);
-  console.log(`  WebGL draw calls       ${after.draws - before.draws}   (goal: none)`);
-  console.log(`  animation frames run   ${after.frames - before.frames}   (${((after.frames - before.frames) / seconds).toFixed(1)} a second)`);
-  console.log(`  browser processor use  ${cpu.toFixed(1)} % of one core, every chromium process together`);
-  await context.close();
+  async function idle(url) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+    await page.evaluateOnNewDocument(() => {
+      window.drawCalls = 0;
+      window.animationFrames = 0;
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (...args) {
+        const gl = getContext.apply(this, args);
+        if (gl && gl.drawElements && !gl.counted) {
+          gl.counted = true;
+          for (const name of ['drawElements', 'drawArrays', 'clear']) {
+            const call = gl[name].bind(gl);
+            gl[name] = (...a) => (window.drawCalls++, call(...a));
+          }
+        }
+        return gl;
+      };
+      const request = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => request((t) => (window.animationFrames++, callback(t)));
+    });
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
+    await sleep(3000);
+    const read = async () => ({ ticks: ticks(), time: Date.now(), ...(await page.evaluate(() => ({ draws: window.drawCalls, frames: window.animationFrames }))) });
+    const before = await read();
+    await sleep(idleSeconds * 1000);
+    const after = await read();
+    await context.close();
+    const seconds = (after.time - before.time) / 1000;
+    return { draws: after.draws - before.draws, frames: (after.frames - before.frames) / seconds, cpu: ((after.ticks - before.ticks) / 100 / seconds) * 100 };
+  }
+  const menu = await idle(game.url);
+  const still = await idle(blank.url);
+  console.log(`\nLeft idle for ${idleSeconds} s (after 3 s to settle)    game menu   blank page`);
+  console.log(`  WebGL draw calls                        ${String(menu.draws).padStart(6)}   ${String(still.draws).padStart(6)}   (goal: none)`);
+  console.log(`  animation frames a second               ${menu.frames.toFixed(1).padStart(6)}   ${still.frames.toFixed(1).padStart(6)}`);
+  console.log(`  processor use, all chromium processes   ${menu.cpu.toFixed(1).padStart(5)}%   ${still.cpu.toFixed(1).padStart(5)}%   of one core`);
 } finally {
   await browser.close();
   game.server.kill();

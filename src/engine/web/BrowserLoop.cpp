@@ -18,7 +18,9 @@ BrowserLoop::~BrowserLoop() {
 
 void BrowserLoop::Start(void (*firstFrame)()) {
     firstFrame_ = firstFrame;
-    RequestFrame();
+    // The first frame does not wait for the screen's next refresh: it shows when the page's
+    // start-up task ends.
+    Frame();
 }
 
 // SDL calls this as each event is queued, from the browser's own event handler. What the loop's
@@ -34,10 +36,13 @@ int BrowserLoop::OnAnimationFrame(double, void* self) {
     return 0;
 }
 
+// A frame after a rest runs from the timer itself: most such frames draw nothing, and asking for
+// an animation frame would wake the browser's compositor for it. One that does draw shows when the
+// timer's task ends.
 void BrowserLoop::OnTimeout(void* self) {
     auto* loop = static_cast<BrowserLoop*>(self);
     loop->timeout_ = 0;
-    loop->RequestFrame();
+    if (!loop->frameRequest_) loop->Frame();
 }
 
 void BrowserLoop::Frame() {
@@ -51,7 +56,7 @@ void BrowserLoop::Frame() {
         drawn();
     }
     if (wait < 0.0 || frameRequest_) return;
-    // The frame comes with the screen's refresh: a timer wakes the loop for the refresh before it.
+    // Frames in a row come with the screen's refresh; after a rest, a timer brings the next one.
     constexpr double kFrame = sdl::FramePacer::kFramePeriod;
     if (wait <= kFrame)
         RequestFrame();

@@ -9,7 +9,7 @@ namespace engine::web {
 
 // Runs the SDL backend's frames from the browser's animation-frame callback, which is the only
 // place a page may draw without holding up the browser. Between frames nothing runs: while the
-// game rests a timer asks for the frame it waits for, and while it is held (the tab is hidden)
+// game rests a timer runs the frame it waits for, and while it is held (the tab is hidden)
 // or rests with nothing to wait for, only an event (a touch, the tab shown again) brings the
 // next one.
 class BrowserLoop {
@@ -19,7 +19,7 @@ public:
     BrowserLoop(const BrowserLoop&) = delete;
     BrowserLoop& operator=(const BrowserLoop&) = delete;
 
-    // Asks for the first frame; `firstFrame` runs once it is drawn.
+    // Draws the first frame; `firstFrame` runs once it is drawn.
     void Start(void (*firstFrame)());
     // Something happened outside SDL's events (the storage answered): a frame soon.
     void Wake() { RequestFrame(); }
