@@ -113,6 +113,7 @@ const browser = await puppeteer.launch({
   args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'],
 });
 const problems = [];
+const sound = (page) => page.evaluate(() => (window.Module && Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
 try {
   const page = await browser.newPage();
   page.on('pageerror', (error) => problems.push(error.message));
@@ -140,7 +141,15 @@ try {
   await sleep(500);
   await page.screenshot({ path: join(shots, 'menu.png') });
 
+  // A browser keeps sound suspended until the page is first touched (headless chromium lets it
+  // run at once, so it is suspended here as such a browser would have it): the touch starts it.
+  await page.waitForFunction(() => window.Module && Module.SDL2 && Module.SDL2.audioContext, { timeout: 10000 });
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  const soundBefore = await sound(page);
   await tap(page, client, button(s, 'StartGame'));
+  await sleep(200);
+  const soundAfter = await sound(page);
+  check('sound held back until a touch starts with it', soundBefore === 'suspended' && soundAfter === 'running', `${soundBefore} -> ${soundAfter}`);
   // The first level opens with the wyrm's welcome; its button starts the round.
   s = await until(page, 'the board or its welcome', (x) => Array.isArray(x.board) || button(x, 'CompleteTutorial'), 30);
   if (button(s, 'CompleteTutorial')) {
@@ -180,6 +189,7 @@ try {
   await other.bringToFront();
   await sleep(3000);
   const hidden = await page.evaluate(() => [document.visibilityState, window.wordwyrm.state().time]);
+  const soundHidden = await sound(page);
   await page.bringToFront();
   await other.close();
   await sleep(500);
@@ -187,6 +197,7 @@ try {
   check('the game pauses while the tab is hidden and goes on when it is shown',
     hidden[0] === 'hidden' && hidden[1] - hiddenFrom < 0.2 && shown > hidden[1],
     `${hidden[0]}: ${hiddenFrom.toFixed(2)} s -> ${hidden[1].toFixed(2)} s hidden -> ${shown.toFixed(2)} s shown`);
+  check('sound rests while the tab is hidden and comes back with it', soundHidden === 'suspended' && (await sound(page)) === 'running', `${soundHidden} -> ${await sound(page)}`);
 
   // Let the round run out for the result screen, which stores the level's result.
   const ends = ['PlayNextLevel', 'PlayAgain', 'ReturnToMenuFromGameCompleteScreen'];
