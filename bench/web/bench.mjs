@@ -53,26 +53,39 @@ const game = await serve(gameFolder);
 const blank = await serve(blankFolder);
 try {
   // --- First frame: navigation to the first drawn frame, each load in a fresh profile (cold caches).
-  async function firstFrame(url) {
+  // The first visit and, in the same profile, the next one (the browser then has the files and
+  // the compiled program in its caches).
+  async function firstFrames(url) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
-    await page.goto(url, { waitUntil: 'load' });
-    await page.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
-    const at = await page.evaluate(() => window.wordwyrm.firstFrameAt);
+    const visits = [];
+    for (let visit = 0; visit < 2; visit++) {
+      await page.goto(url, { waitUntil: 'load' });
+      await page.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
+      visits.push(await page.evaluate(() => window.wordwyrm.firstFrameAt));
+      await sleep(1500);
+    }
     await context.close();
-    return at;
+    return visits;
   }
-  const times = { blank: [], game: [] };
-  await firstFrame(blank.url); // the browser's own start-up is not part of either
+  const times = { blank: [[], []], game: [[], []] };
+  await firstFrames(blank.url); // the browser's own start-up is not part of either
   for (let run = 0; run < runs; run++) {
-    for (const [name, site] of run % 2 ? [['game', game], ['blank', blank]] : [['blank', blank], ['game', game]])
-      times[name].push(await firstFrame(site.url));
+    for (const [name, site] of run % 2 ? [['game', game], ['blank', blank]] : [['blank', blank], ['game', game]]) {
+      const [first, next] = await firstFrames(site.url);
+      times[name][0].push(first);
+      times[name][1].push(next);
+    }
   }
-  console.log(`\nNavigation to the first frame, headless chromium, ${runs} runs each (median; all runs)`);
-  for (const name of ['blank', 'game'])
-    console.log(`  ${(name === 'game' ? 'game menu' : 'blank SDL page').padEnd(16)} ${median(times[name]).toFixed(0).padStart(6)} ms   (${times[name].map((t) => t.toFixed(0)).join(', ')})`);
-  console.log(`  ratio            ${(median(times.game) / median(times.blank)).toFixed(2).padStart(6)}      (goal: at most 2)`);
+  for (const [visit, title] of [[0, 'first visit, empty caches'], [1, 'next visit']]) {
+    console.log(`\nNavigation to the first frame, ${title}: headless chromium, ${runs} runs each (median; all runs)`);
+    for (const name of ['blank', 'game']) {
+      const list = times[name][visit];
+      console.log(`  ${(name === 'game' ? 'game menu' : 'blank SDL page').padEnd(16)} ${median(list).toFixed(0).padStart(6)} ms   (${list.map((t) => t.toFixed(0)).join(', ')})`);
+    }
+    console.log(`  ratio            ${(median(times.game[visit]) / median(times.blank[visit])).toFixed(2).padStart(6)}      (goal: at most 2)`);
+  }
 
   // --- The idle menu: what the browser draws and how much processor it uses while nobody touches
   // it, beside the blank page, which draws nothing after its first frame.
