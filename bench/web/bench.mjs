@@ -53,8 +53,9 @@ const game = await serve(gameFolder);
 const blank = await serve(blankFolder);
 try {
   // --- First frame: navigation to the first drawn frame, each load in a fresh profile (cold caches).
-  // The first visit and, in the same profile, the next one (the browser then has the files and
-  // the compiled program in its caches).
+  // The game's first frame (its opening screen, which gives way to the menu after a second) on a
+  // first visit and, in the same profile, on the next one (the browser then has the files and the
+  // compiled program in its caches).
   async function firstFrames(url) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
@@ -82,7 +83,7 @@ try {
     console.log(`\nNavigation to the first frame, ${title}: headless chromium, ${runs} runs each (median; all runs)`);
     for (const name of ['blank', 'game']) {
       const list = times[name][visit];
-      console.log(`  ${(name === 'game' ? 'game menu' : 'blank SDL page').padEnd(16)} ${median(list).toFixed(0).padStart(6)} ms   (${list.map((t) => t.toFixed(0)).join(', ')})`);
+      console.log(`  ${(name === 'game' ? 'game' : 'blank SDL page').padEnd(16)} ${median(list).toFixed(0).padStart(6)} ms   (${list.map((t) => t.toFixed(0)).join(', ')})`);
     }
     console.log(`  ratio            ${(median(times.game[visit]) / median(times.blank[visit])).toFixed(2).padStart(6)}      (goal: at most 2)`);
   }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The browser build's figures: the download size of the page's files (raw and gzip), the time
-# from navigation to the menu's first frame in headless chromium against a blank SDL page built
+# from navigation to the game's first frame in headless chromium against a blank SDL page built
 # the same way (same libraries, loader and data), and the browser's processor use and drawing
 # with the menu idle. Usage: bench/web/run.sh [RUNS]  (default 5)
 set -euo pipefail
