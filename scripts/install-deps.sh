@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Wordwyrm needs to build, test and play (--play adds what opening
 # web pages needs, --fuzz the clang compiler for the clang presets and the fuzz targets, --package
-# lintian for scripts/package.sh). Only what is missing is installed; run as root or with sudo
-# available.
+# lintian for scripts/package.sh, --web emscripten and the tools that unpack and prepare Debian's
+# source packages for the browser build, --browser the browser that the browser build's test
+# drives). Only what is missing is installed; run as root or with sudo available.
 set -euo pipefail
 
 packages=(
@@ -23,7 +24,9 @@ for flag in "$@"; do
     # clang with its sanitizer and libFuzzer runtimes, for the clang presets and scripts/fuzz.sh
     --fuzz) packages+=(clang libclang-rt-dev) ;;
     --package) packages+=(lintian) ;;
-    *) echo "usage: scripts/install-deps.sh [--play] [--fuzz] [--package]" >&2; exit 2 ;;
+    --web) packages+=(emscripten dpkg-dev xz-utils tcl) ;;
+    --browser) packages+=(chromium) ;;
+    *) echo "usage: scripts/install-deps.sh [--play] [--fuzz] [--package] [--web] [--browser]" >&2; exit 2 ;;
   esac
 done
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BoardReport.h"
+#include "BuiltInSounds.h"
 #include "CommandLine.h"
 #include "Launch.h"
 #include "art/IconPicture.h"
@@ -20,7 +21,6 @@
 #include "engine/services/SafeStore.h"
 #include "engine/services/SqliteStore.h"
 #include "engine/services/TeeServices.h"
-#include "resources/BuiltIn.h"
 #include "screens/ExternalPages.h"
 
 namespace {
@@ -65,17 +65,6 @@ int CheckContent(const std::filesystem::path& folder) {
     std::cerr << "wordwyrm: " << count << (count == 1 ? " problem" : " problems") << " in the content folder "
               << folder.string() << '\n';
     return 1;
-}
-
-std::vector<std::pair<std::string, std::string_view>> BuiltInSounds() {
-    std::vector<std::pair<std::string, std::string_view>> sounds;
-    const std::string prefix = "sounds/", suffix = ".wav";
-    for (const resources::Entry& e : resources::All()) {
-        std::string name(e.name);
-        if (name.rfind(prefix, 0) == 0 && name.size() > prefix.size() + suffix.size())
-            sounds.emplace_back(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()), e.data);
-    }
-    return sounds;
 }
 
 }  // namespace

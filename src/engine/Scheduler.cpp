@@ -1,6 +1,7 @@
 #include "Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "GameObject.h"
 
@@ -14,22 +15,26 @@ constexpr double kTimeTolerance = 1e-9;
 // Waits and frame times are floats, so three frames of 0.1f fall a hair short of
 // 0.3f. Forgive a millionth of the wait: far more than the rounding, far less than a frame.
 constexpr double kWaitRounding = 1e-6;
+
+// Hands over to `next` once the running coroutine has suspended: the scheduler resumes it. Out of
+// the scheduler's reach it is resumed here; the caller's frame is not touched after that.
+void GoOnWith(std::coroutine_handle<> next) {
+    if (!currentSlot) {
+        next.resume();
+        return;
+    }
+    currentSlot->waiting = next;
+    currentSlot->next = next;
+}
 }  // namespace
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
-    auto next = h.promise().continuation;
-    if (next) {
-        if (currentSlot) currentSlot->waiting = next;
-        return next;
-    }
-    return std::noop_coroutine();
+void Sequence::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+    if (auto next = h.promise().continuation) GoOnWith(next);
 }
 
-std::coroutine_handle<> Sequence::await_suspend(std::coroutine_handle<> outer) noexcept {
+void Sequence::await_suspend(std::coroutine_handle<> outer) noexcept {
     handle_.promise().continuation = outer;
-    if (currentSlot) currentSlot->waiting = handle_;
-    return handle_;
+    GoOnWith(handle_);
 }
 
 void Sequence::await_resume() {
@@ -68,6 +73,7 @@ void Scheduler::Run(SequenceSlot& slot, std::coroutine_handle<> h) {
     currentFrame = frame_;
     ++depth_;
     h.resume();
+    while (slot.next) std::exchange(slot.next, {}).resume();
     --depth_;
     currentSlot = savedSlot;
     currentNow = savedNow;

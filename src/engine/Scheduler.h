@@ -18,6 +18,10 @@ struct SequenceSlot {
     SequenceId id = 0;
     Sequence::Handle root;
     std::coroutine_handle<> waiting;
+    // The coroutine to go on with at once, in this frame: the sequence just awaited, or the one
+    // whose awaited sequence just ended. The scheduler hands over to it, so that a chain of
+    // sequences runs without growing the stack (and without needing tail calls).
+    std::coroutine_handle<> next;
     GameObject* owner = nullptr;
     double wakeAt = 0.0;          // game time at which a WaitSeconds ends
     std::uint64_t notBefore = 0;  // the first frame on which it may resume

@@ -24,7 +24,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -52,7 +52,7 @@ public:
 
     // Awaiting a sequence runs it at once, in the same frame, until it waits.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> outer) noexcept;
+    void await_suspend(std::coroutine_handle<> outer) noexcept;
     void await_resume();
 
 private:

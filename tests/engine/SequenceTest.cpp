@@ -162,6 +162,29 @@ TEST_F(SequenceTest, NestedSequencesRunToTheirEndBeforeTheOuterOneGoesOn) {
     EXPECT_EQ(world.Sequences().RunningCount(), 0u);
 }
 
+Sequence Count(int* done) {
+    ++*done;
+    co_return;
+}
+
+Sequence CountMany(int times, int* done) {
+    for (int i = 0; i < times; ++i) co_await Count(done);
+    co_await NextFrame();
+    *done = -*done;
+}
+
+// Each awaited sequence hands back to its awaiter through the scheduler, not by calling it: a long
+// run of sequences that end at once takes no more stack than one.
+TEST_F(SequenceTest, ALongRunOfSequencesThatEndAtOnceRunsInOneFrame) {
+    constexpr int kTimes = 200000;
+    int done = 0;
+    world.CreateObject("host").AddComponent<Host>().StartSequence(CountMany(kTimes, &done));
+    EXPECT_EQ(done, kTimes);
+    RunFrames(1);
+    EXPECT_EQ(done, -kTimes);
+    EXPECT_EQ(world.Sequences().RunningCount(), 0u);
+}
+
 TEST_F(SequenceTest, HidingStopsANestedSequenceInsideItsWait) {
     Trace trace;
     GameObject& object = world.CreateObject("host");

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -52,7 +53,10 @@ private:
         int pixelSize = 0;
         int wrapWidth = 0;
         TextAlign align = TextAlign::Centre;
-        auto operator<=>(const TextKey&) const = default;
+        // Spelt out: the browser build's C++ library has no three-way comparison of strings yet.
+        bool operator<(const TextKey& o) const {
+            return std::tie(text, pixelSize, wrapWidth, align) < std::tie(o.text, o.pixelSize, o.wrapWidth, o.align);
+        }
     };
     using PictureEntry = TextureCache<PictureKey>::Entry;
     using TextEntry = TextureCache<TextKey>::Entry;

@@ -60,6 +60,7 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
 SdlBackend::~SdlBackend() { Close(); }
 
 void SdlBackend::Close() {
+    loop_.reset();
     audio_.reset();
     painter_.reset();
     fonts_.reset();
@@ -129,18 +130,40 @@ void SdlBackend::UpdateMapping() {
     mapping_ = CanvasMapping(outputWidth, outputHeight, windowWidth, windowHeight);
 }
 
-int SdlBackend::Run(World& world) {
-    Loop loop{FrameLoop(world, Now(), [this](const DrawList& list) { return Draw(list); })};
+SdlBackend::Loop& SdlBackend::Begin(World& world) {
+    loop_ = std::make_unique<Loop>(Loop{FrameLoop(world, Now(), [this](const DrawList& list) { return Draw(list); })});
     UpdateMapping();
+    return *loop_;
+}
+
+int SdlBackend::Run(World& world) {
+    Loop& loop = Begin(world);
     while (loop.running && (options_.maxFrames < 0 || loop.frames.Frames() < options_.maxFrames)) {
         WaitForEvents(loop, world);
         if (!loop.running) break;
-        // The first frame is on screen: now the sound system may take its time.
-        if (loop.frames.Frames() == 1) audio_->Start();
-        loop.frames.Step(Now());
+        StepFrame(loop, Now());
     }
     SavePlace();
     return 0;
+}
+
+double SdlBackend::Pump(World& world) {
+    Loop& loop = loop_ ? *loop_ : Begin(world);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event, loop, world);
+    // The host calls at the screen's refresh, whose beat drifts against the frame loop's: a frame
+    // due before the next refresh could come runs now, as at the moment it is due.
+    double now = Now();
+    const double wait = loop.frames.WaitBefore(now);
+    if (wait > 0.0 && wait < FramePacer::kFramePeriod * 0.5) now += wait;
+    StepFrame(loop, now);
+    return loop.frames.WaitBefore(Now());
+}
+
+void SdlBackend::StepFrame(Loop& loop, double now) {
+    // The first frame is on screen: now the sound system may take its time.
+    if (loop.frames.Frames() == 1) audio_->Start();
+    loop.frames.Step(now);
 }
 
 // Sleeps until the next frame is due or an event arrives, then takes every

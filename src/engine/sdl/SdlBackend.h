@@ -31,9 +31,16 @@ public:
     Audio& GetAudio() { return *audio_; }
     // Runs frames until the window is closed (or the frame limit is reached); returns 0.
     int Run(World& world);
+    // For a host that owns the loop and calls back when a frame may be drawn (the browser): takes
+    // the waiting events and runs the frame due now, if any; the first call starts the frame loop
+    // of `world`. Returns the seconds until the next frame is due, negative when only an event
+    // can bring one.
+    double Pump(World& world);
 
 private:
     struct Loop;
+    Loop& Begin(World& world);
+    void StepFrame(Loop& loop, double now);
     void Close();
     void OpenWindow();
     void SetWindowIcon();
@@ -56,6 +63,7 @@ private:
     CanvasMapping mapping_;
     PointerInput input_;
     WindowPlacement windowed_;  // the window's place when it last did not fill the screen
+    std::unique_ptr<Loop> loop_;
 };
 
 }  // namespace engine::sdl

@@ -52,14 +52,14 @@ bool JsonLinesAnalytics::EndsWithNewline(const std::filesystem::path& file) {
     return in.get() == '\n';
 }
 
-bool XdgLinkOpener::IsSafeAddress(const std::string& url) {
+bool AllowedLinkOpener::IsSafeAddress(const std::string& url) {
     if (url.rfind("https://", 0) != 0 || url.size() <= 8) return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c >= 0x7F) return false;
     return true;
 }
 
-bool XdgLinkOpener::Open(const std::string& url) {
+bool AllowedLinkOpener::Open(const std::string& url) {
     if (!IsSafeAddress(url) || allowed_.count(url) == 0) {
         // The address is shown with its control characters masked, so it cannot forge log lines.
         std::string shown = url;
@@ -68,11 +68,15 @@ bool XdgLinkOpener::Open(const std::string& url) {
         log_.Write("refusing to open an address that is not one of the game's pages: " + shown);
         return false;
     }
+    return Launch(url);
+}
+
+bool XdgLinkOpener::Launch(const std::string& url) {
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        log_.Write("could not start xdg-open for " + url);
+        GetLog().Write("could not start xdg-open for " + url);
         return false;
     }
     // Reap the handler when it ends, without holding up the game.

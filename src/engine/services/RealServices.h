@@ -26,17 +26,30 @@ private:
     Clock& clock_;
 };
 
-// Opens web pages with xdg-open, started with an argument vector and no shell.
-// Only https:// addresses from the allowed set are opened.
-class XdgLinkOpener : public LinkOpener {
+// Opens only https:// addresses from the allowed set, and logs any other it is asked for.
+class AllowedLinkOpener : public LinkOpener {
 public:
-    XdgLinkOpener(std::set<std::string> allowed, Log& log) : allowed_(std::move(allowed)), log_(log) {}
+    AllowedLinkOpener(std::set<std::string> allowed, Log& log) : allowed_(std::move(allowed)), log_(log) {}
     bool Open(const std::string& url) override;
     static bool IsSafeAddress(const std::string& url);
+
+protected:
+    // Opens an address that passed the checks.
+    virtual bool Launch(const std::string& url) = 0;
+    Log& GetLog() { return log_; }
 
 private:
     std::set<std::string> allowed_;
     Log& log_;
+};
+
+// Opens web pages with xdg-open, started with an argument vector and no shell.
+class XdgLinkOpener : public AllowedLinkOpener {
+public:
+    using AllowedLinkOpener::AllowedLinkOpener;
+
+protected:
+    bool Launch(const std::string& url) override;
 };
 
 class StderrLog : public Log {

@@ -88,7 +88,7 @@ std::string SafeStore::TakeSaveProblem() {
     if (!pending_) return {};
     pending_ = false;
     told_ = true;
-    return "Your progress can't be saved right now.\nYou can play on; the game will keep trying.";
+    return kSaveProblemMessage;
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ public:
     // Whether values are waiting in memory for the store to take them again.
     bool HasUnsaved() const { return !unsaved_.empty(); }
 
+    static constexpr const char* kSaveProblemMessage =
+        "Your progress can't be saved right now.\nYou can play on; the game will keep trying.";
+
 private:
     using Value = std::variant<std::int32_t, std::string>;
     void Write(const std::string& key, Value value);

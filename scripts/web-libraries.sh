@@ -1,0 +1,147 @@
+# Sourced by scripts/web.sh and bench/web/: builds the libraries the browser build links (SDL2,
+# FreeType, SDL2_ttf, SDL2_mixer, SQLite) from Debian's source packages with emscripten, into
+# $web_prefix, once. Each library is rebuilt only when its source version, emscripten's version
+# or its recipe here changes.
+#
+# The source packages come from the Debian archive this machine already uses: a deb-src entry for
+# it lives in a private apt configuration inside the cache, so the machine's own sources are left
+# as they are.
+
+web_cache_home="${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}"
+web_cache="${WORDWYRM_WEB_CACHE:-${web_cache_home:-$PWD/build}/wordwyrm/web}"
+web_prefix="$web_cache/prefix"
+web_cflags="-O2"
+
+# web_apt apt-get|apt-cache ARGS...
+web_apt() {
+  local tool="$1"
+  shift
+  "$tool" -o Dir::Etc::SourceList="$web_cache/apt/sources/none.list" -o Dir::Etc::SourceParts="$web_cache/apt/sources" \
+    -o Dir::State::Lists="$web_cache/apt/lists" -o Dir::Cache="$web_cache/apt/cache" \
+    -o APT::Sandbox::User=root "$@"
+}
+
+# The deb-src twins of the machine's Debian deb entries (one-line and deb822 lists alike).
+web_apt_sources() {
+  mkdir -p "$web_cache/apt/sources" "$web_cache/apt/lists/partial" "$web_cache/apt/cache"
+  local out="$web_cache/apt/sources/debian-src.sources" lists=()
+  : >"$out"
+  : >"$web_cache/apt/sources/debian-src.list"
+  shopt -s nullglob
+  lists=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list)
+  for f in "${lists[@]}"; do
+    [[ -f "$f" ]] || continue
+    awk '$1 == "deb" && /debian/ { $1 = "deb-src"; print }' "$f" >>"$web_cache/apt/sources/debian-src.list"
+  done
+  for f in /etc/apt/sources.list.d/*.sources; do
+    awk 'BEGIN { RS = ""; ORS = "\n\n" }
+         /(^|\n)Types:[^\n]*deb([ \t\n]|$)/ && /debian/ && !/(^|\n)Enabled: *no/ {
+           sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f" >>"$out"
+  done
+  shopt -u nullglob
+}
+
+# Unpacks the newest source package $1 into $web_cache/src, once, and sets the variable named $2
+# to its folder. Once there, it is used as it is: the build stays offline (empty the cache to take
+# newer sources).
+web_source() {
+  local name="$1" current="$web_cache/src/$1.current" folder version
+  if [[ -f "$current" ]] && folder="$(cat "$current")" && [[ -f "$folder/.unpacked" ]]; then
+    printf -v "$2" '%s' "$folder"
+    return 0
+  fi
+  web_apt_update
+  rm -rf "$web_cache/download"
+  mkdir -p "$web_cache/download" "$web_cache/src"
+  (cd "$web_cache/download" && web_apt apt-get source -qq --download-only "$name" >/dev/null) ||
+    { echo "cannot fetch the source package $name from the Debian archive" >&2; return 1; }
+  version="$(awk '/^Version:/ { print $2; exit }' "$web_cache"/download/*.dsc)"
+  folder="$web_cache/src/$name-$version"
+  rm -rf "$folder"
+  (cd "$web_cache/download" && dpkg-source -x --no-check ./*.dsc "$folder" >/dev/null)
+  # dpkg-source leaves the original tarballs beside what it unpacked.
+  rm -rf "$web_cache/download" "$web_cache/src/"*.orig*.tar.*
+  touch "$folder/.unpacked"
+  echo "$folder" >"$current"
+  printf -v "$2" '%s' "$folder"
+}
+
+# Reads the archive's source lists once a run, when a source package is needed.
+web_apt_update() {
+  [[ -n "${web_apt_updated:-}" ]] && return 0
+  echo "Reading the Debian archive's source lists (kept in $web_cache/apt)" >&2
+  web_apt_sources
+  web_apt apt-get update -qq >/dev/null
+  web_apt_updated=1
+}
+
+# Whether library $1 built from $2 with the recipe text $3 is in the prefix already.
+web_fresh() {
+  local stamp="$web_prefix/stamps/$1"
+  [[ -f "$stamp" && "$(cat "$stamp")" == "$2|$3|$web_emcc" ]]
+}
+
+web_mark() {
+  mkdir -p "$web_prefix/stamps"
+  printf '%s' "$2|$3|$web_emcc" >"$web_prefix/stamps/$1"
+}
+
+web_cmake_library() {
+  local name="$1" source="$2"
+  shift 2
+  local recipe="$*"
+  web_fresh "$name" "$source" "$recipe" && return 0
+  echo "Building $name for the browser (once; kept in $web_cache)"
+  local build="$web_cache/build/$name"
+  rm -rf "$build" && mkdir -p "$build"
+  emcmake cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS="$web_cflags" \
+    -DCMAKE_INSTALL_PREFIX="$web_prefix" -DCMAKE_PREFIX_PATH="$web_prefix" -DCMAKE_FIND_ROOT_PATH="$web_prefix" \
+    -DBUILD_SHARED_LIBS=OFF "$@" >"$build.log" 2>&1 &&
+    cmake --build "$build" -j "$(nproc)" >>"$build.log" 2>&1 &&
+    cmake --install "$build" >>"$build.log" 2>&1 ||
+    { tail -n 40 "$build.log" >&2; echo "building $name failed; the log is $build.log" >&2; return 1; }
+  rm -rf "$build"
+  web_mark "$name" "$source" "$recipe"
+}
+
+# SQLite's sources become the one-file amalgamation with the machine's compiler (its tools are
+# C and Tcl), which emscripten then compiles. The store keeps rollback journals in the browser:
+# a write-ahead log needs shared memory, which the browser's file system does not have.
+web_sqlite() {
+  local source="$1" recipe="-DSQLITE_OMIT_WAL -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DQS=0"
+  web_fresh sqlite "$source" "$recipe" && return 0
+  echo "Building sqlite for the browser (once; kept in $web_cache)"
+  local build="$web_cache/build/sqlite"
+  rm -rf "$build" && mkdir -p "$build"
+  (cd "$build" && "$source/configure" >"$build.log" 2>&1 && make sqlite3.c >>"$build.log" 2>&1 &&
+    emcc $web_cflags $recipe -c sqlite3.c -o sqlite3.o >>"$build.log" 2>&1 &&
+    mkdir -p "$web_prefix/lib" "$web_prefix/include" && rm -f "$web_prefix/lib/libsqlite3.a" &&
+    emar rcs "$web_prefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h sqlite3ext.h "$web_prefix/include/") ||
+    { tail -n 40 "$build.log" >&2; echo "building sqlite failed; the log is $build.log" >&2; return 1; }
+  rm -rf "$build"
+  web_mark sqlite "$source" "$recipe"
+}
+
+build_web_libraries() {
+  web_emcc="$(emcc --version | head -n 1)"
+  mkdir -p "$web_cache"
+  local sdl ttf mixer freetype sqlite json
+  web_source libsdl2 sdl
+  web_source freetype freetype
+  web_source libsdl2-ttf ttf
+  web_source libsdl2-mixer mixer
+  web_source sqlite3 sqlite
+  web_source nlohmann-json3 json
+
+  web_cmake_library sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  web_cmake_library freetype "$freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  web_cmake_library sdl2_ttf "$ttf" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+    -DSDL2_DIR="$web_prefix/lib/cmake/SDL2" -Dfreetype_DIR="$web_prefix/lib/cmake/freetype"
+  # The game's sounds are WAV files: every other format is left out.
+  web_cmake_library sdl2_mixer "$mixer" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2_DIR="$web_prefix/lib/cmake/SDL2"
+  web_sqlite "$sqlite"
+  web_cmake_library nlohmann_json "$json" -DJSON_BuildTests=OFF -DJSON_Install=ON
+}

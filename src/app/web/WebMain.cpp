@@ -1,0 +1,114 @@
+// Wordwyrm in the browser: the desktop game, with its SDL backend, drawn into the page's canvas.
+// The page (index.html) loads it; the store lives in the browser's storage.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BoardReport.h"
+#include "BuiltInSounds.h"
+#include "Launch.h"
+#include "core/GameContent.h"
+#include "engine/World.h"
+#include "engine/headless/HeadlessSession.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/services/RealServices.h"
+#include "engine/services/SafeStore.h"
+#include "engine/services/SqliteStore.h"
+#include "engine/services/SyncedStore.h"
+#include "engine/ui/ParticleEffect.h"
+#include "engine/web/BrowserLoop.h"
+#include "engine/web/BrowserPage.h"
+#include "screens/ExternalPages.h"
+
+namespace {
+
+using namespace wordwyrm;
+namespace web = engine::web;
+
+// Everything the game needs, kept for the life of the page: main returns to the browser at once.
+struct Game {
+    std::shared_ptr<const GameContent> content;
+    std::unique_ptr<engine::SqliteStore> file;
+    engine::SystemClock clock;
+    engine::StderrLog log;
+    std::unique_ptr<engine::JsonLinesAnalytics> analytics;
+    engine::TickRandomSource random{clock};
+    std::unique_ptr<engine::SafeStore> safeStore;
+    std::unique_ptr<engine::SyncedStore> store;
+    std::unique_ptr<web::BrowserLinkOpener> links;
+    std::unique_ptr<engine::sdl::SdlBackend> backend;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::headless::HeadlessSession> automation;
+    std::unique_ptr<web::BrowserLoop> loop;
+};
+
+std::unique_ptr<Game> game;
+
+int Fail(const std::string& message) {
+    web::ShowFailure(message);
+    game.reset();
+    return 2;
+}
+
+}  // namespace
+
+int main() {
+    game = std::make_unique<Game>();
+    try {
+        game->content = LoadContent(BuiltInContent{});
+    } catch (const ContentError& e) {
+        return Fail(e.what());
+    }
+
+    const std::filesystem::path dataDir = web::kStorageFolder;
+    std::string refusal = web::StorageRefusal();
+    try {
+        game->file = std::make_unique<engine::SqliteStore>(dataDir / "progress.sqlite3");
+    } catch (const engine::StoreError& e) {
+        return Fail(std::string(e.what()) + "\nClearing this site's data in the browser starts afresh.");
+    }
+    // The event log stays in the page's memory: it is for whoever debugs the page, not progress.
+    std::filesystem::create_directories("/session");
+    game->analytics = std::make_unique<engine::JsonLinesAnalytics>("/session/analytics.jsonl", game->clock);
+    game->safeStore = std::make_unique<engine::SafeStore>(*game->file, game->log);
+    game->store = std::make_unique<engine::SyncedStore>(*game->safeStore, game->log, web::SyncStorage, refusal);
+    game->links = std::make_unique<web::BrowserLinkOpener>(pages::All(), game->log);
+
+    engine::sdl::SdlOptions options;
+    options.sounds = BuiltInSounds();
+    try {
+        game->backend = std::make_unique<engine::sdl::SdlBackend>(options);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    game->world = std::make_unique<engine::World>(engine::Services{game->store.get(), &game->backend->GetAudio(),
+                                                                   game->analytics.get(), game->links.get(), &game->log,
+                                                                   &game->random, &game->clock});
+    LaunchGame(*game->world, game->content);
+
+    game->automation =
+        std::make_unique<engine::headless::HeadlessSession>(*game->world, engine::headless::Recorders{}, ReportBoard);
+    web::ExposeState([] {
+        bool quit = false;
+        nlohmann::json state = game->automation->HandleLine(R"({"cmd":"state"})", quit);
+        // Where the board's cells lie on the canvas, for a script that touches them: the canvas
+        // points of the centres of cells (0, 0) and (1, 1).
+        const engine::WorldView* view = nullptr;
+        game->world->VisitActive([&](const engine::GameObject& object) {
+            if (!view) view = object.GetComponent<engine::WorldView>();
+        });
+        if (view) {
+            const engine::Vec2 first = view->ToCanvas({0, 0}), next = view->ToCanvas({1, 1});
+            state["cells"] = {first.x, first.y, next.x, next.y};
+        }
+        return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    });
+    game->loop = std::make_unique<web::BrowserLoop>(*game->backend, *game->world);
+    web::OnStorageSynced([](const std::string& failure) {
+        game->store->SyncDone(failure);
+        game->loop->Wake();
+    });
+    game->loop->Start(web::FirstFrameDrawn);
+    return 0;
+}

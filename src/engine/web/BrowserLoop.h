@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "../World.h"
+#include "../sdl/SdlBackend.h"
+
+namespace engine::web {
+
+// Runs the SDL backend's frames from the browser's animation-frame callback, which is the only
+// place a page may draw without holding up the browser. Between frames nothing runs: while the
+// game rests a timer runs the frame it waits for, and while it is held (the tab is hidden)
+// or rests with nothing to wait for, only an event (a touch, the tab shown again) brings the
+// next one.
+class BrowserLoop {
+public:
+    BrowserLoop(sdl::SdlBackend& backend, World& world);
+    ~BrowserLoop();
+    BrowserLoop(const BrowserLoop&) = delete;
+    BrowserLoop& operator=(const BrowserLoop&) = delete;
+
+    // Draws the first frame; `firstFrame` runs once it is drawn.
+    void Start(void (*firstFrame)());
+    // Something happened outside SDL's events (the storage answered): a frame soon.
+    void Wake() { RequestFrame(); }
+
+private:
+    static int OnEvent(void* self, SDL_Event* event);
+    static int OnAnimationFrame(double time, void* self);
+    static void OnTimeout(void* self);
+    void Frame();
+    void RequestFrame();
+    void CancelTimeout();
+
+    sdl::SdlBackend& backend_;
+    World& world_;
+    void (*firstFrame_)() = nullptr;
+    long frameRequest_ = 0;
+    long timeout_ = 0;
+    bool pumping_ = false;
+};
+
+}  // namespace engine::web

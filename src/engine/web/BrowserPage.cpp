@@ -1,0 +1,94 @@
+#include "BrowserPage.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+std::function<void(const std::string&)>& SyncListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+
+std::function<std::string()>& StateSource() {
+    static std::function<std::string()> source;
+    return source;
+}
+
+// A string the page hands over (a field of its storage script), as the C++ side's own copy.
+std::string Take(char* text) {
+    std::string copy = text ? text : "";
+    std::free(text);
+    return copy;
+}
+
+// clang-format off
+EM_JS(char*, wordwyrm_copy_string, (const char* name), {
+    var storage = Module['wordwyrmStorage'];
+    var text = storage ? storage[UTF8ToString(name)] : 'the page has no storage script';
+    var size = lengthBytesUTF8(text) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+
+EM_JS(void, wordwyrm_storage_sync, (), {
+    Module['wordwyrmStorage'].sync();
+});
+
+EM_JS(void, wordwyrm_page_fail, (const char* message), {
+    var text = UTF8ToString(message);
+    if (Module['wordwyrmPage'] && Module['wordwyrmPage'].fail) Module['wordwyrmPage'].fail(text);
+    else console.error(text);
+});
+
+EM_JS(void, wordwyrm_page_first_frame, (), {
+    if (Module['wordwyrmPage'] && Module['wordwyrmPage'].firstFrame) Module['wordwyrmPage'].firstFrame();
+});
+
+EM_JS(int, wordwyrm_open_tab, (const char* url), {
+    try {
+        window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+// clang-format on
+
+}  // namespace
+
+extern "C" {
+
+// The storage script calls this when a copy to the browser's storage has ended.
+EMSCRIPTEN_KEEPALIVE void wordwyrm_storage_synced() {
+    std::string failure = Take(wordwyrm_copy_string("failure"));
+    if (SyncListener()) SyncListener()(failure);
+}
+
+// The game's state as JSON text, for the page's script; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* wordwyrm_state() {
+    static std::string text;
+    text = StateSource() ? StateSource()() : "null";
+    return text.c_str();
+}
+}
+
+namespace engine::web {
+
+std::string StorageRefusal() { return Take(wordwyrm_copy_string("refusal")); }
+void SyncStorage() { wordwyrm_storage_sync(); }
+void OnStorageSynced(std::function<void(const std::string& failure)> done) { SyncListener() = std::move(done); }
+void ShowFailure(const std::string& message) { wordwyrm_page_fail(message.c_str()); }
+void FirstFrameDrawn() { wordwyrm_page_first_frame(); }
+void ExposeState(std::function<std::string()> state) { StateSource() = std::move(state); }
+
+bool BrowserLinkOpener::Launch(const std::string& url) {
+    if (wordwyrm_open_tab(url.c_str())) return true;
+    GetLog().Write("the browser would not open " + url);
+    return false;
+}
+
+}  // namespace engine::web

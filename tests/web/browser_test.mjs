@@ -1,0 +1,272 @@
+// The browser build in a real browser: Debian's chromium, headless, as a phone (390×844 CSS
+// pixels at a pixel ratio of 3, touch only). It loads the page, sees the menu, taps Play by touch,
+// spells a word on the board by dragging a finger, sees the score rise, reloads and finds the
+// progress still stored, and takes screenshots.
+//
+//   node tests/web/browser_test.mjs URL SCREENSHOT_FOLDER
+//
+// It prints one line per check and closes with "N passed, N failed".
+import { mkdirSync, readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const url = process.argv[2] || 'http://127.0.0.1:8731/';
+const shots = process.argv[3] || 'build/web-test';
+mkdirSync(shots, { recursive: true });
+const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const words = new Set(readFileSync(join(repo, 'content', 'Dictionary.txt'), 'utf8').split(/[,\s]+/).filter(Boolean));
+
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+let passed = 0, failed = 0;
+function check(what, ok, detail = '') {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
+  return ok;
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+const state = (page) => page.evaluate(() => window.wordwyrm.state());
+async function until(page, what, test, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  let last;
+  while (Date.now() < end) {
+    last = await state(page);
+    if (test(last)) return last;
+    await sleep(100);
+  }
+  throw new Error(`timed out waiting for ${what}; scene ${last && last.scene}`);
+}
+
+// Canvas pixels (1080×1920, letterboxed into the window as the game draws it) to CSS pixels.
+function toPage(point) {
+  const scale = Math.min(phone.width / 1080, phone.height / 1920);
+  return {
+    x: (phone.width - 1080 * scale) / 2 + point[0] * scale,
+    y: (phone.height - 1920 * scale) / 2 + point[1] * scale,
+  };
+}
+
+async function touch(client, type, point) {
+  await client.send('Input.dispatchTouchEvent', {
+    type,
+    touchPoints: type === 'touchEnd' ? [] : [{ x: point.x, y: point.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }],
+  });
+}
+
+async function tap(page, client, canvasPoint) {
+  const p = toPage(canvasPoint);
+  await touch(client, 'touchStart', p);
+  await sleep(60);
+  await touch(client, 'touchEnd', p);
+}
+
+// Drags one finger through the centres of the cells in `path`, in small steps as a finger moves.
+async function drag(client, cells, path) {
+  const at = ([x, y]) => toPage([cells[0] + x * (cells[2] - cells[0]), cells[1] + y * (cells[3] - cells[1])]);
+  let from = at(path[0]);
+  await touch(client, 'touchStart', from);
+  for (const cell of path.slice(1)) {
+    const to = at(cell);
+    for (let step = 1; step <= 6; step++) {
+      await touch(client, 'touchMove', { x: from.x + ((to.x - from.x) * step) / 6, y: from.y + ((to.y - from.y) * step) / 6 });
+      await sleep(16);
+    }
+    from = to;
+  }
+  await sleep(50);
+  await touch(client, 'touchEnd', from);
+}
+
+// The longest word of the list that a path of neighbouring tiles spells (each tile once).
+function findWord(board) {
+  const grid = {};
+  for (const tile of board) grid[`${Math.round(tile.x)},${Math.round(tile.y)}`] = tile.letter.toLowerCase();
+  let best = null;
+  const prefixes = new Set();
+  for (const word of words) for (let i = 1; i <= word.length; i++) prefixes.add(word.slice(0, i));
+  function walk(x, y, text, path) {
+    if (!prefixes.has(text)) return;
+    if (text.length >= 3 && words.has(text) && (!best || text.length > best.word.length)) best = { word: text, path: [...path] };
+    for (let dx = -1; dx <= 1; dx++)
+      for (let dy = -1; dy <= 1; dy++) {
+        const nx = x + dx, ny = y + dy, key = `${nx},${ny}`;
+        if (!grid[key] || path.some(([px, py]) => px === nx && py === ny)) continue;
+        path.push([nx, ny]);
+        walk(nx, ny, text + grid[key], path);
+        path.pop();
+      }
+  }
+  for (let x = 0; x < 4; x++) for (let y = 0; y < 4; y++) walk(x, y, grid[`${x},${y}`] || '', [[x, y]]);
+  return best;
+}
+
+function button(s, handler) {
+  const found = s.objects.find((o) => o.handler === handler && o.rect && o.rect[2] > 0);
+  return found && [found.rect[0] + found.rect[2] / 2, found.rect[1] + found.rect[3] / 2];
+}
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'],
+});
+const problems = [];
+const sound = (page) => page.evaluate(() => (window.Module && Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+try {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => problems.push(error.message));
+  await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  // Mouse events the browser makes up from touches would reach the game a second time.
+  await page.evaluateOnNewDocument(() => {
+    window.mousePresses = 0;
+    document.addEventListener('mousedown', () => window.mousePresses++, true);
+  });
+  const client = await page.target().createCDPSession();
+
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.wordwyrm && (window.wordwyrm.firstFrameAt > 0 || window.wordwyrm.failure), {
+    timeout: 60000,
+  });
+  check('the page loads and draws its first frame', !(await page.evaluate(() => window.wordwyrm.failure)));
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.width, height: c.height };
+  });
+  check('the canvas fills the screen at the pixel ratio', canvas.width === 1170 && canvas.height === 2532, `${canvas.width}x${canvas.height}`);
+
+  let s = await until(page, 'the menu', (x) => x.scene === 'MainMenu' && button(x, 'StartGame'));
+  check('the menu shows', s.scene === 'MainMenu');
+  await sleep(500);
+  await page.screenshot({ path: join(shots, 'menu.png') });
+
+  // A browser keeps sound suspended until the page is first touched (headless chromium lets it
+  // run at once, so it is suspended here as such a browser would have it): the touch starts it.
+  await page.waitForFunction(() => window.Module && Module.SDL2 && Module.SDL2.audioContext, { timeout: 10000 });
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  const soundBefore = await sound(page);
+  await tap(page, client, button(s, 'StartGame'));
+  await sleep(200);
+  const soundAfter = await sound(page);
+  check('sound held back until a touch starts with it', soundBefore === 'suspended' && soundAfter === 'running', `${soundBefore} -> ${soundAfter}`);
+  // The first level opens with the wyrm's welcome; its button starts the round.
+  s = await until(page, 'the board or its welcome', (x) => Array.isArray(x.board) || button(x, 'CompleteTutorial'), 30);
+  if (button(s, 'CompleteTutorial')) {
+    await sleep(300);
+    await tap(page, client, button(s, 'CompleteTutorial'));
+  }
+  s = await until(page, 'the board', (x) => Array.isArray(x.board) && x.cells && x.board.every((t) => !t.moving), 30);
+  check('a tap on Play by touch reaches the board', s.scene === 'Game' || s.scene === 'EndlessMode', s.scene);
+
+  const found = findWord(s.board);
+  check('the board offers a word', !!found, found && found.word);
+  const before = s.score;
+  // Mid-chain: the finger is down on all but the last tile.
+  const p = found.path;
+  const at = ([x, y]) => toPage([s.cells[0] + x * (s.cells[2] - s.cells[0]), s.cells[1] + y * (s.cells[3] - s.cells[1])]);
+  await touch(client, 'touchStart', at(p[0]));
+  for (const cell of p.slice(1, -1)) {
+    await touch(client, 'touchMove', at(cell));
+    await sleep(40);
+  }
+  await sleep(300);
+  await page.screenshot({ path: join(shots, 'board-mid-chain.png') });
+  await touch(client, 'touchEnd', at(p[p.length - 2] || p[0]));
+  await sleep(300);
+
+  const board = (await state(page)).cells ? await state(page) : s;
+  await drag(client, board.cells, p);
+  s = await until(page, 'the score to rise', (x) => typeof x.score === 'number' && x.score > before, 10).catch(() => null);
+  check(`a drag by touch spells "${found.word}" and the score rises`, !!s, s ? `${before} -> ${s.score}` : 'no change');
+  check('touches reach the page as touches only', (await page.evaluate(() => window.mousePresses)) === 0);
+  const view = await page.evaluate(() => ({ x: window.scrollX, y: window.scrollY, scale: window.visualViewport.scale }));
+  check('a drag on the board neither scrolls nor zooms the page', view.x === 0 && view.y === 0 && view.scale === 1, JSON.stringify(view));
+
+  // A hidden tab holds the game: the round's time stands still until the tab is shown again.
+  const hiddenFrom = (await state(page)).time;
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(3000);
+  const hidden = await page.evaluate(() => [document.visibilityState, window.wordwyrm.state().time]);
+  const soundHidden = await sound(page);
+  await page.bringToFront();
+  await other.close();
+  await sleep(500);
+  const shown = (await state(page)).time;
+  check('the game pauses while the tab is hidden and goes on when it is shown',
+    hidden[0] === 'hidden' && hidden[1] - hiddenFrom < 0.2 && shown > hidden[1],
+    `${hidden[0]}: ${hiddenFrom.toFixed(2)} s -> ${hidden[1].toFixed(2)} s hidden -> ${shown.toFixed(2)} s shown`);
+  check('sound rests while the tab is hidden and comes back with it', soundHidden === 'suspended' && (await sound(page)) === 'running', `${soundHidden} -> ${await sound(page)}`);
+
+  // Let the round run out for the result screen, which stores the level's result.
+  const ends = ['PlayNextLevel', 'PlayAgain', 'ReturnToMenuFromGameCompleteScreen'];
+  s = await until(page, 'the result screen', (x) => ends.some((h) => button(x, h)), 180).catch(() => null);
+  check('the round ends on the result screen', !!s, s ? ends.filter((h) => button(s, h)).join(' ') : 'still playing');
+  await sleep(1000);
+  await page.screenshot({ path: join(shots, 'result.png') });
+  // Progress is what the store holds once the browser has kept it.
+  await page.waitForFunction(() => !window.wordwyrm.syncing, { timeout: 10000 });
+  const kept = (await state(page)).store;
+  check('the round stored progress', Object.keys(kept).length > 0, Object.keys(kept).join(' '));
+
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
+  const after = (await state(page)).store;
+  const lost = Object.keys(kept).filter((key) => JSON.stringify(kept[key]) !== JSON.stringify(after[key]));
+  check('a reload keeps the stored progress', lost.length === 0 && Object.keys(after).length > 0, lost.length ? 'changed: ' + lost.join(' ') : `${Object.keys(after).length} keys`);
+
+  check('no script errors on the page', problems.length === 0, problems.join(' | '));
+  await page.close();
+
+  // Loading shows its progress: on a slow line the bar is seen part of the way.
+  const slow = await browser.newPage();
+  await slow.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  const slowClient = await slow.target().createCDPSession();
+  await slowClient.send('Network.enable');
+  await slowClient.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 2 * 1024 * 1024, uploadThroughput: 1024 * 1024 });
+  await slow.goto(url, { waitUntil: 'domcontentloaded' });
+  await slow.waitForFunction(() => /Loading… ([1-9]\d?)%/.test(document.getElementById('status').textContent), { timeout: 30000, polling: 20 })
+    .then(() => slow.screenshot({ path: join(shots, 'loading.png') }))
+    .catch(() => {});
+  const progress = await slow.evaluate(() => document.getElementById('status').textContent);
+  check('loading shows its progress', /Loading… [1-9]\d?%/.test(progress), progress);
+  await slow.close();
+
+  // A browser that keeps no storage: the game says so on the screen and still plays.
+  const isolated = await browser.createBrowserContext();
+  const refused = await isolated.newPage();
+  await refused.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  await refused.evaluateOnNewDocument(() => { delete window.indexedDB; });
+  await refused.goto(url, { waitUntil: 'load' });
+  await refused.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
+  s = await until(refused, 'the menu', (x) => button(x, 'StartGame'));
+  const notice = s.objects.find((o) => o.text && /won't keep your progress/.test(o.text));
+  await sleep(500);
+  await refused.screenshot({ path: join(shots, 'storage-refused.png') });
+  const refusedClient = await refused.target().createCDPSession();
+  await tap(refused, refusedClient, button(s, 'StartGame'));
+  s = await until(refused, 'the board or its welcome', (x) => Array.isArray(x.board) || button(x, 'CompleteTutorial'), 30).catch(() => null);
+  check('storage the browser refuses is told on the screen and the game still plays', !!notice && !!s, notice ? notice.text.replace(/\n/g, ' ') : 'no notice');
+  await isolated.close();
+
+  // A browser without WebAssembly or WebGL gets a message instead of the game.
+  for (const [what, hide] of [
+    ['WebAssembly', () => { delete window.WebAssembly; }],
+    ['WebGL', () => { const real = HTMLCanvasElement.prototype.getContext; HTMLCanvasElement.prototype.getContext = function (kind, ...rest) { return /webgl/.test(kind) ? null : real.call(this, kind, ...rest); }; }],
+  ]) {
+    const lacking = await browser.newPage();
+    await lacking.evaluateOnNewDocument(hide);
+    await lacking.goto(url, { waitUntil: 'load' });
+    const message = await lacking.evaluate(() => window.wordwyrm.failure);
+    if (what === 'WebGL') await lacking.screenshot({ path: join(shots, 'no-webgl.png') });
+    check(`a browser without ${what} gets a clear message`, message.includes(what), message.replace(/\n/g, ' '));
+    await lacking.close();
+  }
+} catch (error) {
+  check('the browser test ran to its end', false, error.stack || String(error));
+} finally {
+  await browser.close();
+}
+console.log(`browser: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
