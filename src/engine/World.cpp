@@ -91,7 +91,7 @@ void World::StartPendingComponents() {
         c->started_ = true;
         c->Start();
     }
-    std::erase(toStart_, nullptr);
+    std::erase_if(toStart_, [](const Component* c) { return !c || c->started_; });
 }
 
 // Updates visit the components active at the moment the loop gets to them, in creation order;
@@ -196,7 +196,8 @@ void World::Forget(GameObject& object) {
     pointer_.Forget(object);
     for (const auto& c : object.components_) {
         ComponentShown(*c, false);
-        if (!c->started_) std::replace(toStart_.begin(), toStart_.end(), c.get(), static_cast<Component*>(nullptr));
+        // It may be listed to start more than once (shown, hidden and shown again), started or not.
+        std::replace(toStart_.begin(), toStart_.end(), c.get(), static_cast<Component*>(nullptr));
     }
     toDestroy_.erase(std::remove(toDestroy_.begin(), toDestroy_.end(), &object), toDestroy_.end());
 }

@@ -85,6 +85,30 @@ TEST_F(LifecycleTest, AComponentWaitingOnAHiddenObjectLetsTheWorldRest) {
     EXPECT_TRUE(world.Idle());
 }
 
+// From its Start, hides another object, shows it again and has it destroyed at the end of the frame.
+class BlinkInStart : public engine::Component {
+public:
+    explicit BlinkInStart(GameObject* other) : other_(other) {}
+    void Start() override {
+        other_->SetActive(false);
+        other_->SetActive(true);
+        other_->Destroy();
+    }
+
+private:
+    GameObject* other_;
+};
+
+TEST_F(LifecycleTest, AComponentShownTwiceBeforeItStartsStartsOnceAndIsForgottenWhenDestroyed) {
+    Log log;
+    GameObject& blinker = world.CreateObject("blinker");
+    GameObject& other = world.CreateObject("other");
+    blinker.AddComponent<BlinkInStart>(&other);
+    other.AddComponent<Probe>(&log, "other");
+    RunFrames(2);
+    EXPECT_EQ(log, (Log{"other Awake 0", "other OnDisable 1", "other Start 1", "other Update 1", "other OnDisable 1"}));
+}
+
 TEST_F(LifecycleTest, ComponentsCreatedDuringAFrameStartOnTheNextOne) {
     struct Case {
         const char* where;
