@@ -98,29 +98,29 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
         &LargeTextLabel::Follow(kit::AddLabel(bubble, "Title", "", 56, {0, -60 - apart}, {680, 240}, palette::kInk));
     sequence.Points = &kit::AddLabel(bubble, "Points", "", 72, {0, 95 + apart}, {680, 100}, palette::kOrangeBottom);
     engine::GameObject& head = results.CreateChild("ZibboHead");
-    head.position = {-360, 90, 0};
+    head.position = {-360, 60, 0};
     head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{210, 210});
     engine::GameObject& bonus = results.CreateChild("BonusParticles");
     bonus.position = {90, -150, 0};
     bonus.AddComponent<engine::ParticleEffect>(kit::Burst(
         world, 40, {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 700.0f, 46.0f));
     engine::GameObject& uiButtons = results.CreateChild("UIButtons");
-    board.HighScore = &kit::AddLabel(uiButtons, "HighScore", "HIGH SCORE: 0", 62, {0, 270}, {900, 90}, palette::kInk);
+    board.HighScore = &kit::AddLabel(uiButtons, "HighScore", "HIGH SCORE: 0", 62, {0, 220}, {900, 90}, palette::kInk);
     engine::GameObject& newHigh = uiButtons.CreateChild("NewHighScorePanel");
-    newHigh.position = {0, 375, 0};
+    newHigh.position = {0, 325, 0};
     // A bright caption, not a button shape: nothing here is to be pressed.
     kit::AddLabel(newHigh, "Text", "New high score!", 68, {0, 0}, {800, 100}, palette::kOrangeBottom);
     board.NewHighScorePanel = &newHigh;
     board.UIButtons_BadLuckMessage = &kit::AddLabel(uiButtons, "UIButtons_BadLuckMessage", style.badLuckMessage, 56,
-                                                    {0, 375}, {900, 130}, palette::kInk);
+                                                    {0, 325}, {900, 130}, palette::kInk);
     board.UIButtons_BadLuckMessage->Object().SetActive(false);  // the result decides which message shows
     // The way on comes first; when it is hidden, the gap it leaves sits under the message.
-    board.PlayNextButton = &AddResultButton(uiButtons, "PlayNextButton", style.next, buttons, "Next level", {0, 520},
+    board.PlayNextButton = &AddResultButton(uiButtons, "PlayNextButton", style.next, buttons, "Next level", {0, 470},
                                             {620, 130}, ButtonStyle::Orange)
                                 .Object();
-    AddResultButton(uiButtons, "PlayAgainButton", style.playAgain, buttons, "Play again", {0, 665}, {620, 130},
+    AddResultButton(uiButtons, "PlayAgainButton", style.playAgain, buttons, "Play again", {0, 615}, {620, 130},
                     ButtonStyle::Teal);
-    AddResultButton(uiButtons, "ResultsMenuButton", style.menu, buttons, "Menu", {0, 810}, {620, 120},
+    AddResultButton(uiButtons, "ResultsMenuButton", style.menu, buttons, "Menu", {0, 760}, {620, 120},
                     ButtonStyle::Pink)
         .goesBack = true;
     uiButtons.SetActive(false);
