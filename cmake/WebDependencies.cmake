@@ -33,3 +33,7 @@ add_link_options(-fexceptions)
 # were first declared, would warn that they are the old ones.
 include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/src/engine/web/compat)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# Vector instructions (every current browser has them; the page checks) and float-to-integer
+# conversions without traps: pictures turn into texture bytes four pixels at a time.
+add_compile_options(-msimd128 -mnontrapping-fptoint)
+add_link_options(-msimd128 -mnontrapping-fptoint)

@@ -14,6 +14,8 @@ const { default: puppeteer } = await import(require.resolve('puppeteer-core'));
 const [gameFolder, blankFolder] = process.argv.slice(2, 4);
 const runs = Number(process.argv[4] || 5);
 const idleSeconds = 10;
+// Long enough for the game to let its sound rest, which it does after 5 s of quiet.
+const settleSeconds = 6;
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(8) + ' KB';
@@ -131,7 +133,7 @@ try {
     });
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
-    await sleep(3000);
+    await sleep(settleSeconds * 1000);
     const read = async () => ({ ticks: ticks(), time: Date.now(), ...(await page.evaluate(() => ({ draws: window.drawCalls, frames: window.animationFrames }))) });
     const before = await read();
     await sleep(idleSeconds * 1000);
@@ -142,7 +144,7 @@ try {
   }
   const menu = await idle(game.url);
   const still = await idle(blank.url);
-  console.log(`\nLeft idle for ${idleSeconds} s (after 3 s to settle)    game menu   blank page`);
+  console.log(`\nLeft idle for ${idleSeconds} s (after ${settleSeconds} s to settle)    game menu   blank page`);
   console.log(`  WebGL draw calls                        ${String(menu.draws).padStart(6)}   ${String(still.draws).padStart(6)}   (goal: none)`);
   console.log(`  animation frames a second               ${menu.frames.toFixed(1).padStart(6)}   ${still.frames.toFixed(1).padStart(6)}`);
   console.log(`  processor use, all chromium processes   ${menu.cpu.toFixed(1).padStart(5)}%   ${still.cpu.toFixed(1).padStart(5)}%   of one core`);

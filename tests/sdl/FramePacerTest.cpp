@@ -43,14 +43,16 @@ TEST(FramePacerTest, TimeStandsStillWhileHeldUntilEveryHoldIsReleased) {
 }
 
 TEST(FramePacerTest, AtRestTheNextFrameComesWhenSomethingWaitsAndCoversTheWholeRest) {
-    const double idle = FramePacer::kIdlePeriod;
     FramePacer pacer(0.0);
     pacer.BeginFrame(0.0);
-    // Nothing to wait for: a slow beat, whose frames carry the real time.
+    // Nothing to wait for: no frame until an event, and that frame carries the real time.
     pacer.Rest(-1.0);
-    EXPECT_FALSE(pacer.Due(idle - 0.01));
+    EXPECT_LT(pacer.WaitBefore(0.0), 0.0);
+    EXPECT_FALSE(pacer.Due(3600.0));
+    const double idle = 42.5;
+    pacer.Wake();
     ASSERT_TRUE(pacer.Due(idle));
-    EXPECT_NEAR(pacer.BeginFrame(idle), idle, 1e-6);
+    EXPECT_NEAR(pacer.BeginFrame(idle), idle, 1e-5);
     // A wait that ends sooner brings the frame forward; a frame woken late covers the rest
     // and one frame, not the stall.
     double t = idle;

@@ -19,6 +19,7 @@
 #include "engine/ui/ParticleEffect.h"
 #include "engine/web/BrowserLoop.h"
 #include "engine/web/BrowserPage.h"
+#include "engine/web/BrowserSound.h"
 #include "screens/ExternalPages.h"
 
 namespace {
@@ -38,6 +39,7 @@ struct Game {
     std::unique_ptr<engine::SyncedStore> store;
     std::unique_ptr<web::BrowserLinkOpener> links;
     std::unique_ptr<engine::sdl::SdlBackend> backend;
+    std::unique_ptr<web::BrowserSound> sound;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::headless::HeadlessSession> automation;
     std::unique_ptr<web::BrowserLoop> loop;
@@ -82,9 +84,10 @@ int main() {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    game->world = std::make_unique<engine::World>(engine::Services{game->store.get(), &game->backend->GetAudio(),
-                                                                   game->analytics.get(), game->links.get(), &game->log,
-                                                                   &game->random, &game->clock});
+    game->sound = std::make_unique<web::BrowserSound>(game->backend->GetAudio());
+    game->world =
+        std::make_unique<engine::World>(engine::Services{game->store.get(), game->sound.get(), game->analytics.get(),
+                                                         game->links.get(), &game->log, &game->random, &game->clock});
     LaunchGame(*game->world, game->content);
 
     game->automation =
@@ -104,7 +107,7 @@ int main() {
         }
         return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     });
-    game->loop = std::make_unique<web::BrowserLoop>(*game->backend, *game->world);
+    game->loop = std::make_unique<web::BrowserLoop>(*game->backend, *game->world, game->sound.get());
     web::OnStorageSynced([](const std::string& failure) {
         game->store->SyncDone(failure);
         game->loop->Wake();

@@ -1,6 +1,8 @@
 #include "FramePacer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace engine::sdl {
 
@@ -15,7 +17,7 @@ void FramePacer::SetHold(Hold hold, bool held, double now) {
 }
 
 double FramePacer::WaitBefore(double now) const {
-    if (Held()) return -1.0;
+    if (Held() || std::isinf(due_)) return -1.0;
     return std::max(0.0, due_ - now);
 }
 
@@ -30,7 +32,12 @@ float FramePacer::BeginFrame(double now) {
 }
 
 void FramePacer::Rest(double wakeIn) {
-    double wait = wakeIn < 0.0 ? kIdlePeriod : std::clamp(wakeIn, kFramePeriod, kLongestRest);
+    if (wakeIn < 0.0) {
+        due_ = std::numeric_limits<double>::infinity();
+        maxDelta_ = due_;
+        return;
+    }
+    double wait = std::clamp(wakeIn, kFramePeriod, kLongestRest);
     due_ = std::max(due_, last_ + wait);
     maxDelta_ = std::max(static_cast<double>(kMaxDelta), due_ - last_ + kFramePeriod);
 }

@@ -5,6 +5,8 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
 #endif
 
 namespace engine::sdl {
@@ -42,6 +44,30 @@ void ToStraightBytes(const PixelBuffer::Premultiplied& p, std::uint8_t* out) {
 #endif
 }
 
+#if defined(__wasm_simd128__) && !defined(__SSE2__)
+// The same sums as ToStraightBytes for one pixel, as whole numbers 0..255 in four lanes, given
+// 255 / alpha in every lane of `toByte`.
+v128_t StraightLanes(const PixelBuffer::Premultiplied& p, v128_t toByte) {
+    const v128_t full = wasm_f32x4_splat(255.0f);
+    const v128_t scale = wasm_v128_bitselect(full, toByte, wasm_i32x4_make(0, 0, 0, -1));
+    const v128_t pixel = wasm_v128_load(&p.r);
+    // The pseudo-minimum and maximum are single instructions, and take a NaN to 0 as well.
+    const v128_t clamped = wasm_f32x4_pmin(full, wasm_f32x4_pmax(wasm_f32x4_splat(0.0f), wasm_f32x4_mul(pixel, scale)));
+    return wasm_i32x4_trunc_sat_f32x4(wasm_f32x4_add(clamped, wasm_f32x4_splat(0.5f)));
+}
+
+// Straight-alpha bytes of four pixels, with one division for the four.
+void FourStraight(const PixelBuffer::Premultiplied* p, std::uint8_t* out) {
+    const v128_t alphas = wasm_f32x4_make(p[0].a, p[1].a, p[2].a, p[3].a);
+    const v128_t toByte = wasm_f32x4_div(wasm_f32x4_splat(255.0f), wasm_f32x4_pmax(wasm_f32x4_splat(1e-6f), alphas));
+    const v128_t low = wasm_i16x8_narrow_i32x4(StraightLanes(p[0], wasm_i32x4_shuffle(toByte, toByte, 0, 0, 0, 0)),
+                                               StraightLanes(p[1], wasm_i32x4_shuffle(toByte, toByte, 1, 1, 1, 1)));
+    const v128_t high = wasm_i16x8_narrow_i32x4(StraightLanes(p[2], wasm_i32x4_shuffle(toByte, toByte, 2, 2, 2, 2)),
+                                                StraightLanes(p[3], wasm_i32x4_shuffle(toByte, toByte, 3, 3, 3, 3)));
+    wasm_v128_store(out, wasm_u8x16_narrow_i16x8(low, high));
+}
+#endif
+
 }  // namespace
 
 PixelBuffer::PixelBuffer(int width, int height) : PixelBuffer(width, height, 0, height) {}
@@ -78,8 +104,15 @@ std::vector<std::uint8_t> PixelBuffer::ToRgba8() const {
 void PixelBuffer::ToRgba8(std::vector<std::uint8_t>& bytes) const {
     bytes.resize(pixels_.size() * 4);
     std::uint8_t* out = bytes.data();
-    for (const Premultiplied& p : pixels_) {
-        ToStraightBytes(p, out);
+    const Premultiplied* p = pixels_.data();
+    const Premultiplied* end = p + pixels_.size();
+#if defined(__wasm_simd128__) && !defined(__SSE2__)
+    // In the browser, four pixels at a time, packed to sixteen bytes together.
+    static_assert(sizeof(Premultiplied) == 4 * sizeof(float));
+    for (; end - p >= 4; p += 4, out += 16) FourStraight(p, out);
+#endif
+    for (; p != end; ++p) {
+        ToStraightBytes(*p, out);
         out += 4;
     }
 }

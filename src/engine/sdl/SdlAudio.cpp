@@ -86,6 +86,8 @@ Mix_Chunk* SdlAudio::Clip(const std::string& name) {
     return !open_ || it == chunks_.end() ? nullptr : it->second;
 }
 
+bool SdlAudio::Sounding() const { return open_ && Mix_Playing(-1) > 0; }
+
 void SdlAudio::PlayOnce(const std::string& clip) {
     if (Mix_Chunk* chunk = Clip(clip)) Mix_PlayChannel(-1, chunk, 0);
 }

@@ -29,6 +29,8 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     bool HasDevice() const { return open_; }
+    // Whether any clip is playing now.
+    bool Sounding() const;
 
     void PlayOnce(const std::string& clip) override;
     void PlayMusic(const std::string& clip) override;

@@ -167,7 +167,8 @@ void SdlBackend::StepFrame(Loop& loop, double now) {
 }
 
 // Sleeps until the next frame is due or an event arrives, then takes every
-// waiting event. While the game is held it sleeps until something happens.
+// waiting event. While the game is held, or rests with nothing to wait for, it sleeps until
+// something happens.
 void SdlBackend::WaitForEvents(Loop& loop, World& world) {
     double wait = loop.frames.WaitBefore(Now());
     SDL_Event event;

@@ -28,7 +28,7 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    Audio& GetAudio() { return *audio_; }
+    SdlAudio& GetAudio() { return *audio_; }
     // Runs frames until the window is closed (or the frame limit is reached); returns 0.
     int Run(World& world);
     // For a host that owns the loop and calls back when a frame may be drawn (the browser): takes

@@ -6,13 +6,15 @@
 
 namespace engine::web {
 
-BrowserLoop::BrowserLoop(sdl::SdlBackend& backend, World& world) : backend_(backend), world_(world) {
+BrowserLoop::BrowserLoop(sdl::SdlBackend& backend, World& world, BrowserSound* sound)
+    : backend_(backend), world_(world), sound_(sound) {
     SDL_AddEventWatch(&BrowserLoop::OnEvent, this);
 }
 
 BrowserLoop::~BrowserLoop() {
     SDL_DelEventWatch(&BrowserLoop::OnEvent, this);
     CancelTimeout();
+    if (quietTimeout_) emscripten_clear_timeout(quietTimeout_);
     if (frameRequest_) emscripten_cancel_animation_frame(frameRequest_);
 }
 
@@ -27,7 +29,9 @@ void BrowserLoop::Start(void (*firstFrame)()) {
 // own frame queues (SDL marks each round of polling with an event of its own) is taken in that frame.
 int BrowserLoop::OnEvent(void* self, SDL_Event* event) {
     auto* loop = static_cast<BrowserLoop*>(self);
-    if (!loop->pumping_ && event->type != SDL_POLLSENTINEL) loop->RequestFrame();
+    if (loop->pumping_ || event->type == SDL_POLLSENTINEL) return 0;
+    if (loop->sound_) loop->sound_->Stir();
+    loop->RequestFrame();
     return 0;
 }
 
@@ -55,13 +59,29 @@ void BrowserLoop::Frame() {
         firstFrame_ = nullptr;
         drawn();
     }
-    if (wait < 0.0 || frameRequest_) return;
+    if (frameRequest_) return;
     // Frames in a row come with the screen's refresh; after a rest, a timer brings the next one.
     constexpr double kFrame = sdl::FramePacer::kFramePeriod;
-    if (wait <= kFrame)
+    if (wait >= 0.0 && wait <= kFrame) {
         RequestFrame();
-    else if (!timeout_)
+        return;
+    }
+    SettleSound();
+    if (wait >= 0.0 && !timeout_)
         timeout_ = emscripten_set_timeout(&BrowserLoop::OnTimeout, (wait - kFrame * 0.5) * 1000.0, this);
+}
+
+// At rest: the sound rests once it has been quiet long enough, which a timer waits for.
+void BrowserLoop::SettleSound() {
+    if (!sound_ || quietTimeout_) return;
+    const double left = sound_->Settle();
+    if (left >= 0.0) quietTimeout_ = emscripten_set_timeout(&BrowserLoop::OnQuiet, left * 1000.0, this);
+}
+
+void BrowserLoop::OnQuiet(void* self) {
+    auto* loop = static_cast<BrowserLoop*>(self);
+    loop->quietTimeout_ = 0;
+    loop->SettleSound();
 }
 
 void BrowserLoop::RequestFrame() {

@@ -11,7 +11,10 @@
   var problem = document.getElementById('problem');
   var page = (window.wordwyrm = { firstFrameAt: 0, failure: '' });
 
+  // The first problem is the one shown: what follows from it (a download stopped because of it)
+  // says less.
   function fail(message) {
+    if (page.failure) return;
     page.failure = message;
     problem.textContent = message;
     cover.classList.add('failed');
@@ -31,8 +34,11 @@
     fail('Wordwyrm needs WebAssembly, which this browser does not have.\nPlease open the game in an up-to-date browser.');
     return;
   }
-  if (!hasWebGL()) {
-    fail('Wordwyrm needs WebGL, which this browser has switched off or does not have.\nPlease turn on hardware acceleration, or open the game in another browser.');
+  // The game paints its pictures with WebAssembly's vector instructions: a module of one function
+  // that returns a vector (i8x16.splat, i8x16.popcnt).
+  var vectors = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253, 15, 253, 98, 11]);
+  if (!WebAssembly.validate(vectors)) {
+    fail('Wordwyrm needs WebAssembly vector instructions, which this browser does not have.\nPlease update the browser, or open the game in another one.');
     return;
   }
 
@@ -54,23 +60,25 @@
     }
   }
 
-  // Counts a response's bytes for the bar as they arrive; resolves to them all.
-  function count(name, response) {
+  // Counts a response's bytes for the bar as they arrive; resolves to them all, or with `keep`
+  // false only to their count (the bar is all they are read for).
+  function count(name, response, keep) {
     // A compressed answer's length is not the length of what it unpacks to.
     var length = response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')) || 0;
     downloads[name] = { loaded: 0, total: length };
-    if (!response.body || !response.body.getReader) return response.arrayBuffer();
+    if (!response.body || !response.body.getReader) return keep ? response.arrayBuffer() : Promise.resolve(0);
     var reader = response.body.getReader(), parts = [];
     function read() {
       return reader.read().then(function (step) {
         if (step.done) {
+          if (!downloads[name].total) downloads[name].total = downloads[name].loaded;
+          showProgress();
+          if (!keep) return downloads[name].loaded;
           var bytes = new Uint8Array(downloads[name].loaded), at = 0;
           parts.forEach(function (part) { bytes.set(part, at); at += part.length; });
-          if (!downloads[name].total) downloads[name].total = at;
-          showProgress();
           return bytes.buffer;
         }
-        parts.push(step.value);
+        if (keep) parts.push(step.value);
         downloads[name].loaded += step.value.length;
         showProgress();
         return read();
@@ -79,8 +87,9 @@
     return read();
   }
 
+  var downloading = window.AbortController ? new AbortController() : null;
   function fetchOk(name) {
-    return fetch(name, { credentials: 'same-origin' }).then(function (response) {
+    return fetch(name, { credentials: 'same-origin', signal: downloading && downloading.signal }).then(function (response) {
       if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
       return response;
     });
@@ -90,23 +99,37 @@
     fail('The game could not be loaded (' + error.message + ').\nPlease check the connection and reload the page.');
     throw error;
   }
+  // The data is small and the game's script waits for it, so it is asked for first.
   downloads['wordwyrm.wasm'] = { loaded: 0, total: 0 };
-  // The program compiles while it arrives, from the answer itself, which also lets the browser
-  // keep the compiled code for the next visit; a copy of the stream feeds the bar.
-  var wasm = fetchOk('wordwyrm.wasm').catch(networkFailure);
-  var wasmCounted = wasm.then(function (response) { return count('wordwyrm.wasm', response.clone()); });
-  var data = fetchOk('wordwyrm.data').then(function (response) { return count('wordwyrm.data', response); }).catch(networkFailure);
+  var data = fetchOk('wordwyrm.data').then(function (response) { return count('wordwyrm.data', response, true); }).catch(networkFailure);
+  // The program compiles while it arrives, from the answer itself, and while the game's script and
+  // data arrive; the browser also keeps the compiled code for the next visit. A copy of the stream
+  // feeds the bar. A server that does not call it WebAssembly gets it compiled once it is all here.
+  var program = fetchOk('wordwyrm.wasm').catch(networkFailure).then(function (response) {
+    if (WebAssembly.compileStreaming && /wasm/.test(response.headers.get('Content-Type') || '')) {
+      count('wordwyrm.wasm', response.clone(), false);
+      return WebAssembly.compileStreaming(response);
+    }
+    return count('wordwyrm.wasm', response, true).then(function (bytes) { return WebAssembly.compile(bytes); });
+  });
 
   function instantiate(imports) {
-    return wasm.then(function (response) {
-      if (WebAssembly.instantiateStreaming && /wasm/.test(response.headers.get('Content-Type') || ''))
-        return WebAssembly.instantiateStreaming(response, imports);
-      return wasmCounted.then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    return program.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { return { instance: instance, module: module }; });
     });
   }
 
+  // Trying WebGL takes a while, so the downloads are under way first; without it they stop.
+  if (!hasWebGL()) {
+    fail('Wordwyrm needs WebGL, which this browser has switched off or does not have.\nPlease turn on hardware acceleration, or open the game in another browser.');
+    if (downloading) downloading.abort();
+    Promise.all([data, program]).catch(function () {});
+    return;
+  }
+
   // Browsers start sound only after the player has touched the page; it also rests while the
-  // tab is hidden, as the game does.
+  // tab is hidden, as the game does, and while the game has been quiet for a while (a running
+  // audio context keeps a phone's processor busy even in silence): the game wakes it to play.
   function audioContext() {
     return window.Module && Module.SDL2 && Module.SDL2.audioContext;
   }
@@ -114,14 +137,20 @@
     var context = audioContext();
     if (context && context.state === 'suspended' && document.visibilityState === 'visible') context.resume();
   }
+  // Outside a touch, once the page has been touched.
+  function wakeSound() {
+    if (navigator.userActivation ? navigator.userActivation.hasBeenActive : true) startSound();
+  }
+  function restSound() {
+    var context = audioContext();
+    if (context && context.state !== 'closed') context.suspend();
+  }
   ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (name) {
     window.addEventListener(name, startSound, { capture: true, passive: true });
   });
   document.addEventListener('visibilitychange', function () {
-    var context = audioContext();
-    if (!context) return;
-    if (document.visibilityState === 'hidden') context.suspend();
-    else if (navigator.userActivation ? navigator.userActivation.hasBeenActive : true) context.resume();
+    if (document.visibilityState === 'hidden') restSound();
+    else wakeSound();
   });
 
   // Ask the browser to keep the game's storage even when it runs short of room.
@@ -142,6 +171,8 @@
         cover.classList.add('gone');
       },
       fail: fail,
+      wakeSound: wakeSound,
+      restSound: restSound,
     },
     onAbort: function (what) { fail('The game stopped: ' + what); },
     printErr: function (text) { console.warn(text); },
