@@ -99,6 +99,13 @@
     fail('The game could not be loaded (' + error.message + ').\nPlease check the connection and reload the page.');
     throw error;
   }
+  // The browser opens its storage for the site on first use, which takes a while the first time:
+  // asking it for the list of databases has that done while the downloads run, so that reading
+  // the game's store back later is quick.
+  try {
+    if (window.indexedDB && indexedDB.databases) indexedDB.databases().catch(function () {});
+  } catch (e) {}
+
   // The data is small and the game's script waits for it, so it is asked for first.
   downloads['wordwyrm.wasm'] = { loaded: 0, total: 0 };
   var data = fetchOk('wordwyrm.data').then(function (response) { return count('wordwyrm.data', response, true); }).catch(networkFailure);
