@@ -25,9 +25,11 @@ foreach(pair "SDL2;SDL2::SDL2-static" "SDL2_TTF;SDL2_ttf::SDL2_ttf-static" "SDL2
   target_link_libraries(PkgConfig::${name} INTERFACE ${target})
 endforeach()
 
-# The game throws and catches its own errors (content, store), so C++ exceptions stay on.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game throws and catches its own errors (content, store), so C++ exceptions stay on, as
+# WebAssembly's own: emscripten's JavaScript ones send every call that may throw through a
+# JavaScript wrapper, which cost the first visit about 30 ms of its start-up.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # The C++ library's coroutine header under its standard name; the compiler, seeing where the names
 # were first declared, would warn that they are the old ones.

@@ -250,10 +250,11 @@ try {
   check('storage the browser refuses is told on the screen and the game still plays', !!notice && !!s, notice ? notice.text.replace(/\n/g, ' ') : 'no notice');
   await isolated.close();
 
-  // A browser without WebAssembly, its vector instructions or WebGL gets a message instead of the game.
+  // A browser without WebAssembly, its vector instructions and exceptions, or WebGL gets a message
+  // instead of the game.
   for (const [what, hide] of [
     ['WebAssembly', () => { delete window.WebAssembly; }],
-    ['WebAssembly vector instructions', () => { WebAssembly.validate = () => false; }],
+    ['WebAssembly vector instructions and exceptions', () => { WebAssembly.validate = () => false; }],
     ['WebGL', () => { const real = HTMLCanvasElement.prototype.getContext; HTMLCanvasElement.prototype.getContext = function (kind, ...rest) { return /webgl/.test(kind) ? null : real.call(this, kind, ...rest); }; }],
   ]) {
     const lacking = await browser.newPage();

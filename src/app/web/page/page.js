@@ -34,11 +34,15 @@
     fail('Wordwyrm needs WebAssembly, which this browser does not have.\nPlease open the game in an up-to-date browser.');
     return;
   }
-  // The game paints its pictures with WebAssembly's vector instructions: a module of one function
-  // that returns a vector (i8x16.splat, i8x16.popcnt).
-  var vectors = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253, 15, 253, 98, 11]);
-  if (!WebAssembly.validate(vectors)) {
-    fail('Wordwyrm needs WebAssembly vector instructions, which this browser does not have.\nPlease update the browser, or open the game in another one.');
+  // The game paints its pictures with WebAssembly's vector instructions and throws its errors as
+  // WebAssembly exceptions: a module of one function that returns a vector (i8x16.splat,
+  // i8x16.popcnt), and one whose function holds a try with a catch_all.
+  var features = [
+    [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253, 15, 253, 98, 11],
+    [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 8, 1, 6, 0, 6, 64, 25, 11, 11],
+  ];
+  if (!features.every(function (bytes) { return WebAssembly.validate(new Uint8Array(bytes)); })) {
+    fail('Wordwyrm needs WebAssembly vector instructions and exceptions, which this browser does not have.\nPlease update the browser, or open the game in another one.');
     return;
   }
 
