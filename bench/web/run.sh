@@ -17,7 +17,7 @@ blank=build/web-blank
 rm -rf "$blank" && mkdir -p "$blank"
 cp build/web/index.html build/web/page.js build/web/*.png build/web/manifest.webmanifest "$blank/"
 font="$(grep -o '^WORDWYRM_FONT_FILE:FILEPATH=.*' build/emscripten/CMakeCache.txt | cut -d= -f2)"
-emcc -O3 -fexceptions bench/web/blank.c -o "$blank/wordwyrm.js" \
+emcc -O3 -fwasm-exceptions -msimd128 -mnontrapping-fptoint bench/web/blank.c -o "$blank/wordwyrm.js" \
   -I"$web_prefix/include/SDL2" "$web_prefix/lib/libSDL2.a" -lGL -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 \
   -sINITIAL_MEMORY=64MB -sEXPORTED_RUNTIME_METHODS=[UTF8ToString] \
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@bench/web/../../src/engine/web/sdl-library-functions.json \
