@@ -32,7 +32,10 @@ void BrowserSound::PlayMusic(const std::string& clip) {
     sound_.PlayMusic(clip);
 }
 
-void BrowserSound::Stir() { lastHeard_ = Now(); }
+void BrowserSound::Stir() {
+    lastHeard_ = Now();
+    resting_ = false;
+}
 
 void BrowserSound::Wake() {
     Stir();
@@ -40,11 +43,13 @@ void BrowserSound::Wake() {
 }
 
 double BrowserSound::Settle() {
+    if (resting_) return -1.0;
     const double now = Now();
     if (sound_.Sounding()) lastHeard_ = now;
     const double left = lastHeard_ + kQuietSeconds - now;
     if (left > 0.0) return left;
     wordwyrm_rest_sound();
+    resting_ = true;
     return -1.0;
 }
 

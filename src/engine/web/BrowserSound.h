@@ -31,6 +31,8 @@ private:
 
     sdl::SdlAudio& sound_;
     double lastHeard_;
+    // Asked to rest, and nothing has happened since.
+    bool resting_ = false;
 };
 
 }  // namespace engine::web
