@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleEffect.h"
-#include "screens/SplashScreen.h"
 #include "support/GameFixture.h"
 
 namespace wordwyrm::testing {
@@ -41,11 +40,8 @@ protected:
 class BoardFixture : public GameFixture {
 protected:
     void SetUp() override {
+        keepSplash = true;
         Launch();
-        // Keep the splash screen up, so the test board stays in its scene.
-        world->VisitActive([](const engine::GameObject& o) {
-            if (auto* splash = o.GetComponent<SplashScreen>()) splash->delay = 1e9f;
-        });
         engine::GameObject& view = world->CreateObject("View");
         view.position = {200, 800, 0};
         view.AddComponent<engine::WorldView>(100.0f);

@@ -115,6 +115,43 @@ TEST_F(GameControllerTest, StartUpStartsOnTheFirstLevelNotYetPassed) {
     EXPECT_FALSE(Controller().PlaySounds);
 }
 
+// The splash's first frame is drawn before anything reads the player's store (the browser opens it
+// only after that frame): the controller is made, and reads the store, on the second.
+TEST(SplashStartUp, TheFirstFrameReadsNothingFromTheStore) {
+    struct CountingStore : engine::MemoryStore {
+        int reads = 0;
+        std::int32_t GetInt(const std::string& key, std::int32_t fallback) override {
+            ++reads;
+            return MemoryStore::GetInt(key, fallback);
+        }
+        std::string GetString(const std::string& key, const std::string& fallback) override {
+            ++reads;
+            return MemoryStore::GetString(key, fallback);
+        }
+        bool HasKey(const std::string& key) override {
+            ++reads;
+            return MemoryStore::HasKey(key);
+        }
+        std::vector<Entry> AllEntries() override {
+            ++reads;
+            return MemoryStore::AllEntries();
+        }
+    } store;
+    store.SetString("HighScores", "120,90");
+    engine::MemoryServices services;
+    engine::Services used = services.Get();
+    used.store = &store;
+    engine::World world(used);
+    LaunchGame(world, testing::SmallContent());
+    world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(store.reads, 0);
+    EXPECT_EQ(GameController::instance, nullptr);
+    world.Frame(1.0f / 60.0f);
+    ASSERT_NE(GameController::instance, nullptr);
+    EXPECT_EQ(PlayerProgress::CurrentLevel, 2);
+    EXPECT_GT(store.reads, 0);
+}
+
 TEST_F(GameControllerTest, ASecondControllerReloadsButLeavesTheLiveOne) {
     GameController* live = GameController::instance;
     PlayerProgress::CurrentLevel = 7;

@@ -30,12 +30,15 @@ protected:
 };
 
 TEST_F(FlowTest, TheSplashGivesWayToTheMainMenuAfterOneSecond) {
-    // The splash starts on the first frame; its second is up one second later.
-    EXPECT_EQ(State()["scene"], "Splash");
-    Advance(1.0);
+    // The splash starts on the first frame and stays one second: the main menu comes on frame 61.
+    // Launching ran two frames, and the game controller was made on the second.
+    json state = State();
+    EXPECT_EQ(state["scene"], "Splash");
+    EXPECT_TRUE(HasObject(state, "GameController"));
+    Advance(58.0 / 60);
     EXPECT_EQ(State()["scene"], "Splash");
     Advance(1.0 / 60);
-    json state = State();
+    state = State();
     EXPECT_EQ(state["scene"], "MainMenu");
     EXPECT_TRUE(HasObject(state, "PlayButton"));
     EXPECT_TRUE(HasObject(state, "GameController"));
@@ -158,6 +161,7 @@ TEST(StoreRestart, AStoredValueSurvivesARestart) {
         s.store = &store;
         engine::World world(s);
         LaunchGame(world, testing::SmallContent());
+        for (int frame = 0; frame < 2; ++frame) world.Frame(1.0f / 60.0f);
         if (run == 0) {
             GameController::instance->SaveGemCount(5);
             PlayerProgress::SaveHighScore(80, 0);

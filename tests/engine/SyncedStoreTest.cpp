@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "engine/services/DeferredStore.h"
 #include "engine/services/MemoryServices.h"
 #include "engine/services/SafeStore.h"
 #include "engine/services/SyncedStore.h"
@@ -84,6 +86,34 @@ TEST_F(SyncedFixture, AWriteAndACopyThatBothFailAreToldAsOne) {
     store.SyncDone("QuotaExceededError");
     EXPECT_EQ(store.TakeSaveProblem(), engine::SafeStore::kSaveProblemMessage);
     EXPECT_THAT(store.TakeSaveProblem(), IsEmpty());
+}
+
+// The store beneath, opened late: what the first use finds, and what a failed opening leaves.
+TEST_F(SyncedFixture, ADeferredStoreOpensOnFirstUseAndAFailedOpeningIsTriedAgain) {
+    int openings = 0;
+    bool refuse = true;
+    engine::DeferredStore late([&]() -> std::unique_ptr<engine::KeyValueStore> {
+        ++openings;
+        if (refuse) throw std::runtime_error("file is not a database");
+        auto opened = std::make_unique<engine::MemoryStore>();
+        opened->SetInt("PlaySounds", 0);
+        return opened;
+    });
+    engine::SafeStore safe(late, log);
+    EXPECT_THAT(safe.TakeSaveProblem(), IsEmpty());
+    EXPECT_EQ(openings, 0) << "asking after problems opens nothing";
+    EXPECT_THROW(late.Open(), std::runtime_error);
+    EXPECT_FALSE(late.IsOpen());
+    EXPECT_EQ(safe.GetInt("PlaySounds", 1), 1) << "a store that will not open reads as the fallback";
+    safe.SetInt("HighScores", 5);
+    EXPECT_EQ(safe.TakeSaveProblem(), engine::SafeStore::kSaveProblemMessage);
+    EXPECT_EQ(openings, 3) << "each use tries the opening again";
+    refuse = false;
+    EXPECT_EQ(late.GetInt("PlaySounds", 1), 0);
+    EXPECT_EQ(late.GetInt("HighScores", 0), 0);
+    EXPECT_EQ(openings, 4) << "an open store is opened once";
+    safe.SetInt("gemsFound", 2);
+    EXPECT_EQ(late.GetInt("HighScores", 0), 5) << "what waited in memory reached the store with the next write";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "results/ResultsHost.h"
 #include "results/ResultsObjectScript.h"
 #include "results/StarScript.h"
-#include "screens/SplashScreen.h"
 #include "support/GameFixture.h"
 
 namespace wordwyrm::testing {
@@ -34,10 +33,8 @@ public:
 class ResultsTest : public GameFixture {
 protected:
     void SetUp() override {
+        keepSplash = true;
         Launch();
-        world->VisitActive([](const engine::GameObject& o) {
-            if (auto* splash = o.GetComponent<SplashScreen>()) splash->delay = 1e9f;
-        });
         board.world = world.get();
         engine::GameObject& root = world->CreateObject("Results");
         stars = &root.CreateChild("Stars").AddComponent<StarScript>();

@@ -14,6 +14,7 @@
 #include "engine/headless/HeadlessSession.h"
 #include "engine/services/MemoryServices.h"
 #include "engine/ui/ParticleEffect.h"
+#include "screens/SplashScreen.h"
 
 namespace wordwyrm::testing {
 
@@ -69,7 +70,15 @@ protected:
         LaunchGame(*world, std::move(content));
         session = std::make_unique<engine::headless::HeadlessSession>(
             *world, engine::headless::Recorders{&services.audio, &services.analytics, &services.log}, ReportBoard);
+        if (keepSplash)
+            world->VisitActive([](const engine::GameObject& o) {
+                if (auto* splash = o.GetComponent<SplashScreen>()) splash->delay = 1e9f;
+            });
+        // The splash's first two frames: the game controller is made on the second.
+        Advance(2.0 / 60.0);
     }
+    // Keeps the splash screen up for good, so that a test's own objects stay in its scene.
+    bool keepSplash = false;
 
     nlohmann::json Send(const nlohmann::json& command) {
         bool quit = false;

@@ -250,6 +250,29 @@ try {
   check('storage the browser refuses is told on the screen and the game still plays', !!notice && !!s, notice ? notice.text.replace(/\n/g, ' ') : 'no notice');
   await isolated.close();
 
+  // A store the browser keeps but that is damaged: the game says so, and how to start afresh.
+  const damagedContext = await browser.createBrowserContext();
+  const damaged = await damagedContext.newPage();
+  await damaged.goto(url, { waitUntil: 'load' });
+  await damaged.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
+  await damaged.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/progress');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const files = open.result.transaction('FILE_DATA', 'readwrite');
+      const junk = new TextEncoder().encode('this is not a store. '.repeat(100));
+      files.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100600, contents: junk }, '/progress/progress.sqlite3');
+      files.oncomplete = () => { open.result.close(); resolve(); };
+      files.onerror = () => reject(files.error);
+    };
+  }));
+  await damaged.reload({ waitUntil: 'load' });
+  await damaged.waitForFunction(() => window.wordwyrm && window.wordwyrm.failure, { timeout: 60000 }).catch(() => null);
+  const told = await damaged.evaluate(() => window.wordwyrm.failure);
+  await damaged.screenshot({ path: join(shots, 'store-damaged.png') });
+  check('a damaged store is told on the screen, with how to start afresh', /the store \S+: file is not a database/.test(told) && /Clearing this site's data/.test(told), told.replace(/\n/g, ' '));
+  await damagedContext.close();
+
   // A browser without WebAssembly, its vector instructions and exceptions, or WebGL gets a message
   // instead of the game.
   for (const [what, hide] of [

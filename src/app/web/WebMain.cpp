@@ -1,6 +1,8 @@
 // Wordwyrm in the browser: the desktop game, with its SDL backend, drawn into the page's canvas.
 // The page (index.html) loads it; the store lives in the browser's storage.
 
+#include <emscripten/eventloop.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/World.h"
 #include "engine/headless/HeadlessSession.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/services/DeferredStore.h"
 #include "engine/services/RealServices.h"
 #include "engine/services/SafeStore.h"
 #include "engine/services/SqliteStore.h"
@@ -30,7 +33,7 @@ namespace web = engine::web;
 // Everything the game needs, kept for the life of the page: main returns to the browser at once.
 struct Game {
     std::shared_ptr<const GameContent> content;
-    std::unique_ptr<engine::SqliteStore> file;
+    std::unique_ptr<engine::DeferredStore> file;
     engine::SystemClock clock;
     engine::StderrLog log;
     std::unique_ptr<engine::JsonLinesAnalytics> analytics;
@@ -53,6 +56,24 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// The store is opened once the first frame is on the screen, in a task of its own so that the
+// frame shows first; the splash stays up for a second, and the game reads the store only once the
+// splash's first frame is drawn. A store the browser holds but that cannot be opened (a damaged
+// file) stops the game with the reason.
+void OpenStore(void*) {
+    if (!game) return;
+    try {
+        game->file->Open();
+    } catch (const engine::StoreError& e) {
+        Fail(std::string(e.what()) + "\nClearing this site's data in the browser starts afresh.");
+    }
+}
+
+void FirstFrame() {
+    web::FirstFrameDrawn();
+    emscripten_set_timeout(&OpenStore, 0, nullptr);
+}
+
 }  // namespace
 
 int main() {
@@ -65,11 +86,8 @@ int main() {
 
     const std::filesystem::path dataDir = web::kStorageFolder;
     std::string refusal = web::StorageRefusal();
-    try {
-        game->file = std::make_unique<engine::SqliteStore>(dataDir / "progress.sqlite3");
-    } catch (const engine::StoreError& e) {
-        return Fail(std::string(e.what()) + "\nClearing this site's data in the browser starts afresh.");
-    }
+    game->file = std::make_unique<engine::DeferredStore>(
+        [file = dataDir / "progress.sqlite3"] { return std::make_unique<engine::SqliteStore>(file); });
     // The event log stays in the page's memory: it is for whoever debugs the page, not progress.
     std::filesystem::create_directories("/session");
     game->analytics = std::make_unique<engine::JsonLinesAnalytics>("/session/analytics.jsonl", game->clock);
@@ -93,6 +111,7 @@ int main() {
     game->automation =
         std::make_unique<engine::headless::HeadlessSession>(*game->world, engine::headless::Recorders{}, ReportBoard);
     web::ExposeState([] {
+        if (!game) return std::string("null");
         bool quit = false;
         nlohmann::json state = game->automation->HandleLine(R"({"cmd":"state"})", quit);
         // Where the board's cells lie on the canvas, for a script that touches them: the canvas
@@ -109,9 +128,10 @@ int main() {
     });
     game->loop = std::make_unique<web::BrowserLoop>(*game->backend, *game->world, game->sound.get());
     web::OnStorageSynced([](const std::string& failure) {
+        if (!game) return;
         game->store->SyncDone(failure);
         game->loop->Wake();
     });
-    game->loop->Start(web::FirstFrameDrawn);
+    game->loop->Start(FirstFrame);
     return 0;
 }
