@@ -28,6 +28,7 @@ function check(what, ok, detail = '') {
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const state = (page) => page.evaluate(() => window.wordwyrm.state());
+const firstFrame = (page) => page.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
 async function until(page, what, test, seconds = 20) {
   const end = Date.now() + seconds * 1000;
   let last;
@@ -211,7 +212,7 @@ try {
   check('the round stored progress', Object.keys(kept).length > 0, Object.keys(kept).join(' '));
 
   await page.reload({ waitUntil: 'load' });
-  await page.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
+  await firstFrame(page);
   const after = (await state(page)).store;
   const lost = Object.keys(kept).filter((key) => JSON.stringify(kept[key]) !== JSON.stringify(after[key]));
   check('a reload keeps the stored progress', lost.length === 0 && Object.keys(after).length > 0, lost.length ? 'changed: ' + lost.join(' ') : `${Object.keys(after).length} keys`);
@@ -239,7 +240,7 @@ try {
   await refused.emulate({ viewport: phone, userAgent: await browser.userAgent() });
   await refused.evaluateOnNewDocument(() => { delete window.indexedDB; });
   await refused.goto(url, { waitUntil: 'load' });
-  await refused.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
+  await firstFrame(refused);
   s = await until(refused, 'the menu', (x) => button(x, 'StartGame'));
   const notice = s.objects.find((o) => o.text && /won't keep your progress/.test(o.text));
   await sleep(500);
@@ -254,7 +255,7 @@ try {
   const damagedContext = await browser.createBrowserContext();
   const damaged = await damagedContext.newPage();
   await damaged.goto(url, { waitUntil: 'load' });
-  await damaged.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
+  await firstFrame(damaged);
   await damaged.evaluate(() => new Promise((resolve, reject) => {
     const open = indexedDB.open('/progress');
     open.onerror = () => reject(open.error);
