@@ -202,6 +202,25 @@ TEST_F(ProcessTest, TheDataFolderFollowsXdgDataHome) {
     EXPECT_TRUE(fs::exists(dir / "home" / ".local" / "share" / "wordwyrm" / "progress.sqlite3"));
 }
 
+// A window that cannot open names the display it was to open on, and leaves no data folder behind.
+TEST_F(ProcessTest, AFailedStartNamesTheDisplayAndLeavesNothingBehind) {
+    const fs::path data = dir / "xdg";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"DISPLAY=:55"}, R"(wordwyrm: the display ":55" (DISPLAY) could not be opened)"},
+        {{"WAYLAND_DISPLAY=nowhere", "XDG_RUNTIME_DIR=" + dir.string()},
+         R"(wordwyrm: the display "nowhere" (WAYLAND_DISPLAY) could not be opened)"},
+        {{}, "wordwyrm: there is no display to open the game window on: set DISPLAY or WAYLAND_DISPLAY"},
+    };
+    for (auto [env, message] : cases) {
+        env.push_back("XDG_DATA_HOME=" + data.string());
+        Result r = testing::RunGame({}, "", dir, env);
+        EXPECT_EQ(r.exitCode, 2) << env[0];
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(data)) << env[0];
+        EXPECT_FALSE(fs::exists(dir / "home")) << env[0];
+    }
+}
+
 // Another program's connection holding the store's write lock while it lives.
 class WriteLock {
 public:
