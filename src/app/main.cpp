@@ -39,16 +39,38 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-// Creates the data folder (private to the player) if needed; throws what stops it.
+// Makes `folder` the player's own, whatever the umask takes from the mode it is made with: 0, or
+// the error that stopped it.
+int MakePrivateFolder(const std::filesystem::path& folder) {
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+        const int error = errno;
+        std::error_code ec;
+        return error == EEXIST && std::filesystem::is_directory(folder, ec) ? 0 : error;
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int error = ::fchmod(fd, 0700) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+// Creates the data folder and the folders above it that are missing, each private to the player;
+// folders that exist are left as they are. Throws what stops it.
 void PrepareDataDir(const std::filesystem::path& dir) {
     std::error_code ec;
     if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))
         throw std::runtime_error("the data folder " + dir.string() + " is not a folder");
-    const bool made = !std::filesystem::exists(dir, ec);
-    std::filesystem::create_directories(dir, ec);
-    if (ec) throw std::runtime_error("cannot create the data folder " + dir.string() + ": " + ec.message());
-    // A folder the game makes is the player's own, whatever the umask; one given that exists is left as it is.
-    if (made) std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+    std::vector<std::filesystem::path> missing;  // the outermost last
+    for (std::filesystem::path folder = dir;
+         !folder.empty() && !std::filesystem::exists(std::filesystem::symlink_status(folder, ec));
+         folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (folder == folder.parent_path()) break;
+    }
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        if (const int error = MakePrivateFolder(*folder))
+            throw std::runtime_error("cannot create the data folder " + dir.string() + ": " + std::strerror(error));
+    }
 }
 
 // Prints one line per problem of the content in `folder` on stdout, or a summary when there is none.

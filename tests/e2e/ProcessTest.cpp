@@ -170,8 +170,9 @@ TEST_F(ProcessTest, AnUnusableDataFolderIsReported) {
 }
 
 TEST_F(ProcessTest, AHeadlessSessionAnswersEachLineAndKeepsItsStorePrivate) {
-    fs::path data = dir / "data";
-    const mode_t saved = ::umask(0);  // whatever the player's umask, the data folder and its files are theirs
+    fs::path parent = dir / "parent", data = parent / "data";
+    // Whatever the player's umask, the data folder, the folders made above it and its files are theirs.
+    const mode_t saved = ::umask(0);
     Result r = Run({"--headless", "--content", CopyContent().string(), "--data-dir", data.string(), "--seed", "7"},
                    "{\"cmd\":\"advance\",\"seconds\":1.5}\n{\"cmd\":\"state\"}\nbroken\n"
                    "{\"cmd\":\"advance\",\"seconds\":1e400}\n{\"cmd\":\"quit\"}\n{\"cmd\":\"state\"}\n");
@@ -188,7 +189,7 @@ TEST_F(ProcessTest, AHeadlessSessionAnswersEachLineAndKeepsItsStorePrivate) {
     EXPECT_NE(lines[2].find(R"("ok":false)"), std::string::npos);
     ::umask(saved);
     const std::pair<fs::path, unsigned> modes[] = {
-        {data, 0700u}, {data / "progress.sqlite3", 0600u}, {data / "analytics.jsonl", 0600u}};
+        {parent, 0700u}, {data, 0700u}, {data / "progress.sqlite3", 0600u}, {data / "analytics.jsonl", 0600u}};
     for (const auto& [path, mode] : modes) {
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
