@@ -17,6 +17,8 @@ packages=(
   # the install tests: the validators of the desktop entry and the metadata, and what cpack's
   # Debian package needs (dpkg-shlibdeps and file)
   desktop-file-utils appstream dpkg-dev file
+  # the install tests that open the game's window on an X server of their own
+  xvfb x11-utils
 )
 for flag in "$@"; do
   case "$flag" in

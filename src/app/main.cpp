@@ -1,10 +1,17 @@
 // Wordwyrm: wires the game to the desktop window or to the automation protocol.
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "BoardReport.h"
 #include "BuiltInSounds.h"
@@ -32,22 +39,38 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-// Creates the data folder (private to the player) if needed.
-bool PrepareDataDir(const std::filesystem::path& dir, std::string& problem) {
+// Makes `folder` the player's own, whatever the umask takes from the mode it is made with: 0, or
+// the error that stopped it.
+int MakePrivateFolder(const std::filesystem::path& folder) {
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+        const int error = errno;
+        std::error_code ec;
+        return error == EEXIST && std::filesystem::is_directory(folder, ec) ? 0 : error;
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int error = ::fchmod(fd, 0700) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+// Creates the data folder and the folders above it that are missing, each private to the player;
+// folders that exist are left as they are. Throws what stops it.
+void PrepareDataDir(const std::filesystem::path& dir) {
     std::error_code ec;
-    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
-        problem = "the data folder " + dir.string() + " is not a folder";
-        return false;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))
+        throw std::runtime_error("the data folder " + dir.string() + " is not a folder");
+    std::vector<std::filesystem::path> missing;  // the outermost last
+    for (std::filesystem::path folder = dir;
+         !folder.empty() && !std::filesystem::exists(std::filesystem::symlink_status(folder, ec));
+         folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (folder == folder.parent_path()) break;
     }
-    const bool made = !std::filesystem::exists(dir, ec);
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        problem = "cannot create the data folder " + dir.string() + ": " + ec.message();
-        return false;
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        if (const int error = MakePrivateFolder(*folder))
+            throw std::runtime_error("cannot create the data folder " + dir.string() + ": " + std::strerror(error));
     }
-    // A folder the game makes is the player's own, whatever the umask; one given that exists is left as it is.
-    if (made) std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-    return true;
 }
 
 // Prints one line per problem of the content in `folder` on stdout, or a summary when there is none.
@@ -65,6 +88,32 @@ int CheckContent(const std::filesystem::path& folder) {
     std::cerr << "wordwyrm: " << count << (count == 1 ? " problem" : " problems") << " in the content folder "
               << folder.string() << '\n';
     return 1;
+}
+
+// What the game keeps in the player's data folder.
+struct DataFolder {
+    std::unique_ptr<engine::SqliteStore> store;
+    std::unique_ptr<engine::JsonLinesAnalytics> analytics;
+};
+
+// Makes the data folder if needed and opens the store and the event log in it; throws what stops it.
+DataFolder OpenDataFolder(const std::filesystem::path& dir, engine::Clock& clock) {
+    PrepareDataDir(dir);
+    DataFolder data;
+    data.store = std::make_unique<engine::SqliteStore>(dir / "progress.sqlite3");
+    data.analytics = std::make_unique<engine::JsonLinesAnalytics>(dir / "analytics.jsonl", clock);
+    return data;
+}
+
+// Opens the game window, which reads its last place from the data folder without making it.
+std::unique_ptr<engine::sdl::SdlBackend> OpenWindow(const Options& options, const std::filesystem::path& dataDir) {
+    engine::sdl::SdlOptions sdlOptions;
+    sdlOptions.sounds = BuiltInSounds();
+    sdlOptions.icon = &pictures::GameIcon();
+    sdlOptions.appId = WORDWYRM_PACKAGE_ID;
+    sdlOptions.maxFrames = options.maxFrames;
+    sdlOptions.placementFile = dataDir / "window.json";
+    return std::make_unique<engine::sdl::SdlBackend>(sdlOptions);
 }
 
 }  // namespace
@@ -91,18 +140,18 @@ int main(int argc, char** argv) {
 
     std::filesystem::path dataDir = options->dataDir.empty() ? DefaultDataDir() : options->dataDir;
     if (dataDir.empty()) return Fail("cannot find a data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
-    std::string problem;
-    if (!PrepareDataDir(dataDir, problem)) return Fail(problem);
-    std::unique_ptr<engine::SqliteStore> store;
+    engine::SystemClock clock;
+    std::unique_ptr<engine::sdl::SdlBackend> backend;
+    DataFolder data;
     try {
-        store = std::make_unique<engine::SqliteStore>(dataDir / "progress.sqlite3");
-    } catch (const engine::StoreError& e) {
+        // The window first: a start that fails there leaves no data folder behind.
+        if (!options->headless) backend = OpenWindow(*options, dataDir);
+        data = OpenDataFolder(dataDir, clock);
+    } catch (const std::exception& e) {
         return Fail(e.what());
     }
 
-    engine::SystemClock clock;
     engine::StderrLog stderrLog;
-    engine::JsonLinesAnalytics analyticsFile(dataDir / "analytics.jsonl", clock);
     std::unique_ptr<engine::RandomSource> random;
     if (options->seed)
         random = std::make_unique<engine::SeededRandomSource>(*options->seed);
@@ -113,9 +162,9 @@ int main(int argc, char** argv) {
         engine::RecordingAudio audio;
         engine::RecordingAnalytics analyticsRecord;
         engine::RecordingLog logRecord;
-        engine::TeeAnalytics analytics(analyticsFile, analyticsRecord);
+        engine::TeeAnalytics analytics(*data.analytics, analyticsRecord);
         engine::TeeLog log(stderrLog, logRecord);
-        engine::SafeStore safeStore(*store, log);
+        engine::SafeStore safeStore(*data.store, log);
         engine::XdgLinkOpener links(pages::All(), log);
         engine::World world({&safeStore, &audio, &analytics, &links, &log, random.get(), &clock});
         LaunchGame(world, content);
@@ -123,20 +172,10 @@ int main(int argc, char** argv) {
         return session.Run(std::cin, std::cout);
     }
 
-    engine::sdl::SdlOptions sdlOptions;
-    sdlOptions.sounds = BuiltInSounds();
-    sdlOptions.icon = &pictures::GameIcon();
-    sdlOptions.maxFrames = options->maxFrames;
-    sdlOptions.placementFile = dataDir / "window.json";
-    std::unique_ptr<engine::sdl::SdlBackend> backend;
-    try {
-        backend = std::make_unique<engine::sdl::SdlBackend>(sdlOptions);
-    } catch (const std::exception& e) {
-        return Fail(e.what());
-    }
     engine::XdgLinkOpener links(pages::All(), stderrLog);
-    engine::SafeStore safeStore(*store, stderrLog);
-    engine::World world({&safeStore, &backend->GetAudio(), &analyticsFile, &links, &stderrLog, random.get(), &clock});
+    engine::SafeStore safeStore(*data.store, stderrLog);
+    engine::World world(
+        {&safeStore, &backend->GetAudio(), data.analytics.get(), &links, &stderrLog, random.get(), &clock});
     LaunchGame(world, content);
     return backend->Run(world);
 }

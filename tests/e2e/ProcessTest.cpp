@@ -170,8 +170,9 @@ TEST_F(ProcessTest, AnUnusableDataFolderIsReported) {
 }
 
 TEST_F(ProcessTest, AHeadlessSessionAnswersEachLineAndKeepsItsStorePrivate) {
-    fs::path data = dir / "data";
-    const mode_t saved = ::umask(0);  // whatever the player's umask, the data folder and its files are theirs
+    fs::path parent = dir / "parent", data = parent / "data";
+    // Whatever the player's umask, the data folder, the folders made above it and its files are theirs.
+    const mode_t saved = ::umask(0);
     Result r = Run({"--headless", "--content", CopyContent().string(), "--data-dir", data.string(), "--seed", "7"},
                    "{\"cmd\":\"advance\",\"seconds\":1.5}\n{\"cmd\":\"state\"}\nbroken\n"
                    "{\"cmd\":\"advance\",\"seconds\":1e400}\n{\"cmd\":\"quit\"}\n{\"cmd\":\"state\"}\n");
@@ -188,7 +189,7 @@ TEST_F(ProcessTest, AHeadlessSessionAnswersEachLineAndKeepsItsStorePrivate) {
     EXPECT_NE(lines[2].find(R"("ok":false)"), std::string::npos);
     ::umask(saved);
     const std::pair<fs::path, unsigned> modes[] = {
-        {data, 0700u}, {data / "progress.sqlite3", 0600u}, {data / "analytics.jsonl", 0600u}};
+        {parent, 0700u}, {data, 0700u}, {data / "progress.sqlite3", 0600u}, {data / "analytics.jsonl", 0600u}};
     for (const auto& [path, mode] : modes) {
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
@@ -200,6 +201,25 @@ TEST_F(ProcessTest, TheDataFolderFollowsXdgDataHome) {
     Result r = Run({"--headless"}, R"({"cmd":"quit"})");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(fs::exists(dir / "home" / ".local" / "share" / "wordwyrm" / "progress.sqlite3"));
+}
+
+// A window that cannot open names the display it was to open on, and leaves no data folder behind.
+TEST_F(ProcessTest, AFailedStartNamesTheDisplayAndLeavesNothingBehind) {
+    const fs::path data = dir / "xdg";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"DISPLAY=:55"}, R"(wordwyrm: the display ":55" (DISPLAY) could not be opened)"},
+        {{"WAYLAND_DISPLAY=nowhere", "XDG_RUNTIME_DIR=" + dir.string()},
+         R"(wordwyrm: the display "nowhere" (WAYLAND_DISPLAY) could not be opened)"},
+        {{}, "wordwyrm: there is no display to open the game window on: set DISPLAY or WAYLAND_DISPLAY"},
+    };
+    for (auto [env, message] : cases) {
+        env.push_back("XDG_DATA_HOME=" + data.string());
+        Result r = testing::RunGame({}, "", dir, env);
+        EXPECT_EQ(r.exitCode, 2) << env[0];
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(data)) << env[0];
+        EXPECT_FALSE(fs::exists(dir / "home")) << env[0];
+    }
 }
 
 // Another program's connection holding the store's write lock while it lives.

@@ -7,6 +7,8 @@
 #   desktop PREFIX ID          desktop-file-validate passes the desktop entry
 #   metainfo PREFIX ID         appstreamcli passes the AppStream metadata
 #   package BUILD WORK ID      cpack builds the .deb, whose control fields and contents are checked
+#   window-class PREFIX ID     the window's X11 class is the desktop entry's id and StartupWMClass
+#   first-window PREFIX        with no saved place, the window fits a 1024x768 screen, portrait
 # Exits 77 (skipped) with the reason when a tool the check needs is not installed.
 set -euo pipefail
 
@@ -214,6 +216,77 @@ check_package() {
   finish
 }
 
+# Starts an X server of its own with one screen of SIZE (WIDTHxHEIGHT) and the installed game on it
+# with an empty data folder in $work, and waits for the game's window (its process is $window_pid).
+# The server and the game go when the check ends.
+open_window() {
+  local prefix=$1 size=$2
+  skip_without Xvfb xvfb
+  skip_without xwininfo x11-utils
+  skip_without xprop x11-utils
+  work=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  server_pid=$!
+  window_pid=
+  trap 'kill $window_pid $server_pid 2>/dev/null; rm -rf "$work"' EXIT
+  for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+  done
+  [[ -s "$work/display" ]] || { fail "Xvfb did not start: $(cat "$work/xvfb.log")"; finish; }
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  # A sanitizer build's leak check stumbles over the X and GL libraries' threads: it is left out.
+  XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/wordwyrm" \
+    >"$work/game.log" 2>&1 &
+  window_pid=$!
+  for _ in $(seq 300); do
+    xwininfo -name Wordwyrm >/dev/null 2>&1 && return 0
+    kill -0 "$window_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "the game window did not open: $(cat "$work/game.log")"
+  finish
+}
+
+# Closes the game as a desktop would and checks that it ended well.
+stop_window() {
+  kill -TERM "$window_pid"
+  local code=0
+  wait "$window_pid" || code=$?
+  [[ $code -eq 0 ]] || fail "the game exits with $code when closed: $(cat "$work/game.log")"
+}
+
+check_window_class() {
+  local prefix=$1 id=$2
+  open_window "$prefix" 1024x768
+  local entry="$prefix/share/applications/$id.desktop" wm_class startup
+  startup=$(sed -n 's/^StartupWMClass=//p' "$entry")
+  wm_class=$(xprop -name Wordwyrm WM_CLASS)
+  [[ "$startup" == "$id" ]] || fail "StartupWMClass=$startup in $id.desktop is not the entry's id"
+  [[ "$wm_class" == "WM_CLASS(STRING) = \"$startup\", \"$startup\"" ]] ||
+    fail "the window's class is not StartupWMClass=$startup: $wm_class"
+  stop_window
+  finish
+}
+
+check_first_window() {
+  local prefix=$1
+  open_window "$prefix" 1024x768
+  local geometry x y width height
+  geometry=$(xwininfo -name Wordwyrm)
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+  width=$(sed -n 's/^ *Width: *//p' <<<"$geometry")
+  height=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
+  echo "the first window: ${width}x${height} at $x,$y on 1024x768"
+  ((x >= 0 && y >= 0 && x + width <= 1024 && y + height <= 768)) || fail "the window is not on the screen"
+  # Portrait 9:16, to the pixel, and room left around it but not much more.
+  ((width * 16 <= height * 9 + 16 && width * 16 >= height * 9 - 16)) || fail "the window is not 9:16"
+  ((height <= 768 - 40 && height >= 768 * 4 / 5)) || fail "the window is not as large as fits with a margin"
+  stop_window
+  finish
+}
+
 command=${1:-}
 shift || true
 case "$command" in
@@ -227,8 +300,10 @@ case "$command" in
   desktop) check_desktop "$@" ;;
   metainfo) check_metainfo "$@" ;;
   package) check_package "$@" ;;
+  window-class) check_window_class "$@" ;;
+  first-window) check_first_window "$@" ;;
   *)
-    echo "usage: install_checks.sh install|files|runs|manual|desktop|metainfo|package ARGS" >&2
+    echo "usage: install_checks.sh install|files|runs|manual|desktop|metainfo|package|window-class|first-window ARGS" >&2
     exit 2
     ;;
 esac

@@ -19,6 +19,16 @@
 #include "engine/services/MemoryServices.h"
 
 namespace engine::sdl {
+
+// Readable failures.
+void PrintTo(const ScreenArea& area, std::ostream* out) {
+    *out << area.width << "x" << area.height << " at " << area.x << "," << area.y;
+}
+void PrintTo(const WindowOpening& opening, std::ostream* out) {
+    PrintTo(opening.area, out);
+    *out << (opening.centred ? ", centred" : "") << (opening.fullScreen ? ", full screen" : "");
+}
+
 namespace {
 
 const ScreenArea kLaptop{0, 0, 1366, 740};         // what is usable of a 1366x768 screen under a panel
@@ -31,7 +41,7 @@ TEST(WindowPlacementTest, ASavedWindowOpensWhereItWasHeldToTheDisplayItIsOn) {
         WindowOpening opening;
     };
     const Case cases[] = {
-        {"nothing saved", std::nullopt, {{0, 0, 540, 960}, true, false}},
+        {"nothing saved", std::nullopt, {{497, 40, 371, 660}, false, false}},
         {"where it was", WindowPlacement{{100, 40, 400, 700}, false}, {{100, 40, 400, 700}, false, false}},
         {"full screen", WindowPlacement{{100, 40, 400, 700}, true}, {{100, 40, 400, 700}, false, true}},
         {"on the other monitor", WindowPlacement{{1500, 100, 540, 960}, false}, {{1500, 100, 540, 960}, false, false}},
@@ -53,6 +63,25 @@ TEST(WindowPlacementTest, ASavedWindowOpensWhereItWasHeldToTheDisplayItIsOn) {
     EXPECT_EQ(PlaceWindow(WindowPlacement{{100, 40, 400, 700}, false}, {}, 540, 960),
               (WindowOpening{{0, 0, 400, 700}, true, false}))
         << "no display known: centred at its size";
+}
+
+TEST(WindowPlacementTest, AFirstWindowIsAsLargeAsFitsTheDisplayWithAMargin) {
+    struct Case {
+        const char* what;
+        ScreenArea display;
+        ScreenArea window;
+    };
+    const Case cases[] = {
+        {"a 1024x768 screen", {0, 0, 1024, 768}, {318, 40, 387, 688}},
+        {"room for the default under a panel", {0, 27, 1920, 1053}, {690, 73, 540, 960}},
+        {"a narrow monitor to the right", {1366, -200, 560, 1000}, {1406, -127, 479, 853}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlaceWindow(std::nullopt, {c.display, kLaptop}, 540, 960), (WindowOpening{c.window, false, false}))
+            << c.what;
+    }
+    EXPECT_EQ(PlaceWindow(std::nullopt, {}, 540, 960), (WindowOpening{{0, 0, 540, 960}, true, false}))
+        << "no display known: the default, centred";
 }
 
 class WindowFileTest : public ::testing::Test {
@@ -146,8 +175,9 @@ TEST_F(WindowMemoryTest, TheWindowOpensWhereItWasAndADamagedFileGivesTheCentredD
     ASSERT_TRUE(RunOnce());
     std::optional<WindowPlacement> saved = LoadPlacement(file);
     ASSERT_TRUE(saved) << Read();
-    EXPECT_EQ(saved->area.width, 540);
-    EXPECT_EQ(saved->area.height, 960);
+    // The display-less driver's screen is 1024x768: the first window's size there.
+    EXPECT_EQ(saved->area.width, 387);
+    EXPECT_EQ(saved->area.height, 688);
     EXPECT_FALSE(saved->fullScreen);
 }
 

@@ -36,12 +36,14 @@ inline std::string ReadFile(const std::filesystem::path& file) {
 }
 
 // The game's command line and its bare environment, whose HOME is `dir`/home and where no display
-// is set, so a window cannot open. The texts live here; the pointer lists point into them.
+// is set, so a window cannot open; `env` adds to it ("NAME=value"). The texts live here; the
+// pointer lists point into them.
 class GameCommand {
 public:
-    GameCommand(std::vector<std::string> args, const std::filesystem::path& dir)
-        : args_(std::move(args)),
-          env_{"HOME=" + (dir / "home").string(), "PATH=/usr/bin:/bin", "ASAN_OPTIONS=detect_leaks=0"} {
+    GameCommand(std::vector<std::string> args, const std::filesystem::path& dir, std::vector<std::string> env = {})
+        : args_(std::move(args)), env_(std::move(env)) {
+        env_.insert(env_.end(),
+                    {"HOME=" + (dir / "home").string(), "PATH=/usr/bin:/bin", "ASAN_OPTIONS=detect_leaks=0"});
         args_.insert(args_.begin(), WORDWYRM_BINARY);
         for (auto& a : args_) argv_.push_back(a.data());
         argv_.push_back(nullptr);
@@ -62,9 +64,9 @@ private:
 inline int ExitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
 
 // Runs the game's executable with `args` and `input` on stdin (see GameCommand for its
-// environment). `dir` holds the caught output.
-inline ProcessResult RunGame(std::vector<std::string> args, const std::string& input,
-                             const std::filesystem::path& dir) {
+// environment and `env`). `dir` holds the caught output.
+inline ProcessResult RunGame(std::vector<std::string> args, const std::string& input, const std::filesystem::path& dir,
+                             std::vector<std::string> env = {}) {
     namespace fs = std::filesystem;
     fs::create_directories(dir);
     fs::path in = dir / "stdin", out = dir / "stdout", err = dir / "stderr";
@@ -74,7 +76,7 @@ inline ProcessResult RunGame(std::vector<std::string> args, const std::string& i
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    GameCommand command(std::move(args), dir);
+    GameCommand command(std::move(args), dir, std::move(env));
     ProcessResult result;
     pid_t pid = 0;
     int spawned = posix_spawn(&pid, command.Argv()[0], &actions, nullptr, command.Argv(), command.Envp());

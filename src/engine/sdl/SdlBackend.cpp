@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "KeyInput.h"
 #include "Rasterizer.h"
@@ -23,6 +24,36 @@ double Now() {
 
 std::runtime_error Failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
+// The displays the environment names, each as `":0" (DISPLAY)`.
+std::vector<std::string> NamedDisplays() {
+    std::vector<std::string> named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) named.push_back("\"" + std::string(value) + "\" (" + variable + ")");
+    }
+    return named;
+}
+
+// Why the window cannot open when no display could be reached; `cause` is SDL's word for it, if any.
+std::runtime_error NoDisplay(const std::string& cause = "") {
+    const std::string because = cause.empty() ? "" : " (" + cause + ")";
+    const std::string advice = because + ": check that it is running and open to you, or run with --headless";
+    const std::vector<std::string> named = NamedDisplays();
+    if (named.empty())
+        return std::runtime_error("there is no display to open the game window on" + because +
+                                  ": set DISPLAY or WAYLAND_DISPLAY, or run with --headless");
+    if (named.size() == 1) return std::runtime_error("the display " + named[0] + " could not be opened" + advice);
+    return std::runtime_error("neither the display " + named[0] + " nor " + named[1] + " could be opened" + advice);
+}
+
+// Desktops match a window to its desktop entry by this name: the Wayland app id and the X11 class.
+// A class the player set for SDL stays.
+void NameWindowClass(const std::string& appId) {
+    if (appId.empty()) return;
+    setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
+}
+
 }  // namespace
 
 struct SdlBackend::Loop {
@@ -36,15 +67,15 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
                                  std::to_string(options_.windowHeight));
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw Failure("could not open the display");
+    NameWindowClass(options_.appId);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw NoDisplay(SDL_GetError());
     // With no display SDL falls back to a driver that draws nowhere; unless that was asked for,
     // the player would get a game without a window.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (driver && (!asked || !*asked) && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         SDL_Quit();
-        throw std::runtime_error(
-            "there is no display to open the game window on: set DISPLAY or WAYLAND_DISPLAY, or run with --headless");
+        throw NoDisplay();
     }
     try {
         fonts_ = std::make_unique<FontLibrary>(options_.fontPath);

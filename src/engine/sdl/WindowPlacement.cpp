@@ -17,6 +17,8 @@ constexpr int kFarthest = 1 << 20;
 constexpr int kLargest = 1 << 16;
 // How much of the window's top edge must lie on a display for the player to grab it.
 constexpr int kGrip = 48;
+// Room a first window leaves on each side of the usable area, for its frame and title bar.
+constexpr int kMargin = 40;
 
 using nlohmann::json;
 
@@ -41,6 +43,15 @@ bool CanGrab(const ScreenArea& window, const ScreenArea& display) {
 }
 
 int Fit(int length, int room) { return std::max(1, std::min(length, room)); }
+
+// A first window: of the default's shape, as large as fits the display with the margin (and no
+// larger than the default), centred on it.
+ScreenArea FirstWindow(const ScreenArea& display, int defaultWidth, int defaultHeight) {
+    const int roomWidth = display.width - 2 * kMargin, roomHeight = display.height - 2 * kMargin;
+    const int height = std::max(1, std::min({defaultHeight, roomHeight, roomWidth * defaultHeight / defaultWidth}));
+    const int width = std::max(1, height * defaultWidth / defaultHeight);
+    return {display.x + (display.width - width) / 2, display.y + (display.height - height) / 2, width, height};
+}
 
 // The file's text, if it can be read.
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
@@ -93,7 +104,8 @@ bool SavePlacement(const std::filesystem::path& file, const WindowPlacement& pla
 
 WindowOpening PlaceWindow(const std::optional<WindowPlacement>& saved, const std::vector<ScreenArea>& displays,
                           int defaultWidth, int defaultHeight) {
-    if (!saved) return {{0, 0, defaultWidth, defaultHeight}, true, false};
+    if (!saved && displays.empty()) return {{0, 0, defaultWidth, defaultHeight}, true, false};
+    if (!saved) return {FirstWindow(displays.front(), defaultWidth, defaultHeight), false, false};
     ScreenArea area = saved->area;
     auto reachable = std::find_if(displays.begin(), displays.end(),
                                   [&](const ScreenArea& display) { return CanGrab(area, display); });

@@ -39,7 +39,9 @@ bool SavePlacement(const std::filesystem::path& file, const WindowPlacement& pla
 // Opens the window where it was saved, on the displays there are now (their usable areas): no
 // larger than the display it is on, and moved in until it fits there. A window whose top edge
 // would be on no display, so that it could not be grabbed, opens centred at its saved size (held
-// to the first display). Nothing saved: the default size, centred.
+// to the first display). Nothing saved: centred on the first display, at the default's shape and
+// as large as fits there with a margin, but no larger than the default (the default size, centred,
+// when no display is known).
 WindowOpening PlaceWindow(const std::optional<WindowPlacement>& saved, const std::vector<ScreenArea>& displays,
                           int defaultWidth, int defaultHeight);
 
