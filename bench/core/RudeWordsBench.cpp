@@ -59,7 +59,7 @@ void BM_StatisticsFrame(benchmark::State& state) {
     if (game.world.CurrentSceneName() != "Statistics") state.SkipWithError("the statistics did not open");
     for (auto _ : state) game.world.Frame(1.0f / 60);
 }
-BENCHMARK(BM_StatisticsFrame)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatisticsFrame)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
