@@ -190,8 +190,8 @@ def protocol_corpus():
     write("protocol", "settings", session(advance(1), click("GoToSettings"), advance(0.1), state,
                                           click("ChangeSFXSetting"), click("AskResetHighscore"),
                                           click("ResetHighscore"), click("OpenFeedbackSurvey"),
-                                          *[click("SetMaxHighscore")] * 5, state, click("ReturnToMenu"),
-                                          {"cmd": "quit"}))
+                                          *[click("TapVersionLabel")] * 5, state, click("SetMaxHighscore"),
+                                          state, click("ReturnToMenu"), {"cmd": "quit"}))
     write("protocol", "level", session(advance(1.1), click("StartGame"), advance(0.5), click("CompleteTutorial"),
                                        advance(1), state, *drag, advance(0.5), state, *drag[::-1], advance(45), state,
                                        click("PlayAgain"), advance(1), click("QuitToMenu")))

@@ -71,6 +71,17 @@ TEST_F(GameControllerTest, RudeWordsAreCountedInLowerCaseInOrderOfFirstAppearanc
     EXPECT_EQ(services.store.GetString("naughtyFound", ""), "pants:3,fart:1");
 }
 
+// A long and damaged list keeps its stored form byte for byte: repeated words merge into their first
+// entry, a word without a readable count counts from 0, letter case in the store is kept, and the
+// new words follow in the order they were made.
+TEST_F(GameControllerTest, RudeWordsMergeIntoADamagedListInTheStoredForm) {
+    GameController& game = Controller();
+    services.store.SetString("naughtyFound", "bum:2,poo,pants:1,bum:3,:4,fart:x,,wee:2147483647,poo:1,a:1:2,PANTS:1");
+    game.SaveNaughtyFound("WEE,Pants,new,bum,new");
+    EXPECT_EQ(services.store.GetString("naughtyFound", ""),
+              "bum:6,poo:1,pants:2,:4,fart:0,wee:2147483647,a:0,PANTS:1,new:2");
+}
+
 TEST_F(GameControllerTest, DamagedStatisticsNeverCrash) {
     GameController& game = Controller();
     struct Case {

@@ -170,6 +170,11 @@ TEST_F(SettingsTest, TheResetErasesTheHighScoresOnlyWhenConfirmed) {
     EXPECT_TRUE(IsShown("ConfirmResetPanel"));
     EXPECT_EQ(state["sounds"], json({"SFX_ButtonClick"}));
     EXPECT_EQ(state["store"]["HighScores"], "500,300");
+    // The question says all that the reset does: the scores go, and the levels they opened lock.
+    EXPECT_EQ(Texts("Question", "ConfirmResetPanel"), std::vector<std::string>{"Erase all high scores?"});
+    const std::vector<std::string> warning = Texts("Warning", "ConfirmResetPanel");
+    ASSERT_EQ(warning.size(), 1u);
+    EXPECT_EQ(warning[0].rfind("This also locks every level but the first again. ", 0), 0u) << warning[0];
 
     // While the question is up, the screen behind it cannot be pressed.
     Send({{"cmd", "pointer"}, {"action", "down"}, {"point", {540, 1750}}});
@@ -215,14 +220,33 @@ TEST_F(SettingsTest, TheSurveyIsReportedAndOpensItsOwnAddressWithoutAClick) {
     EXPECT_NE(services.links.opened[0], build::kFeedbackNegativeUrl);
 }
 
-TEST_F(SettingsTest, FiveQuickTapsOnTheVersionGiveTheTestersLevelList) {
+TEST_F(SettingsTest, FiveQuickTapsOnTheVersionAskBeforeTheyGiveTheTestersLevelList) {
     services.store.SetString("HighScores", "500");
     OpenSettings();
+    auto tap = [&](int times) {
+        for (int i = 0; i < times; ++i) ClickAndRead("TapVersionLabel");
+    };
     // Taps too far apart start the count again.
-    for (int i = 0; i < 4; ++i) Click("SetMaxHighscore");
+    tap(4);
     Advance(2.0);
-    for (int i = 0; i < 4; ++i) Click("SetMaxHighscore");
-    EXPECT_EQ(services.store.GetString("HighScores", ""), "500");
+    tap(4);
+    EXPECT_FALSE(IsShown("ConfirmFillPanel"));
+    EXPECT_TRUE(state["sounds"].empty());
+
+    // The fifth asks, and No leaves everything as it was.
+    tap(1);
+    EXPECT_TRUE(IsShown("ConfirmFillPanel"));
+    EXPECT_EQ(Texts("Question", "ConfirmFillPanel"), std::vector<std::string>{"Fill the high-score list for testing?"});
+    EXPECT_EQ(Texts("Warning", "ConfirmFillPanel"), std::vector<std::string>{"This erases every high score."});
+    EXPECT_EQ(state["sounds"], json({"SFX_ButtonClick"}));
+    ClickAndRead("CancelSetMaxHighscore");
+    EXPECT_FALSE(IsShown("ConfirmFillPanel"));
+    EXPECT_FALSE(IsShown("HighscoresFilledNote"));
+    EXPECT_EQ(state["store"]["HighScores"], "500");
+    EXPECT_TRUE(state["log"].empty());
+
+    // Yes fills the list, and a note in the high-score row says so.
+    tap(5);
     ClickAndRead("SetMaxHighscore");
     const std::string zeros = [] {
         std::string list = "0";
@@ -231,7 +255,16 @@ TEST_F(SettingsTest, FiveQuickTapsOnTheVersionGiveTheTestersLevelList) {
     }();
     EXPECT_EQ(state["store"]["HighScores"], zeros);
     EXPECT_EQ(state["log"], json({"SetMaxLevel s=" + zeros}));
-    EXPECT_TRUE(state["sounds"].empty());
+    EXPECT_EQ(state["sounds"], json({"SFX_ButtonClick"}));
+    EXPECT_FALSE(IsShown("ConfirmFillPanel"));
+    EXPECT_EQ(Texts("Text", "HighscoresFilledNote"), std::vector<std::string>{"Filled for testing"});
+
+    // Asking again, for either, takes the note away until the next answer.
+    ClickAndRead("AskResetHighscore");
+    EXPECT_FALSE(IsShown("HighscoresFilledNote"));
+    ClickAndRead("ResetHighscore");
+    EXPECT_FALSE(IsShown("HighscoresFilledNote"));
+    EXPECT_TRUE(IsShown("HighscoresErasedNote"));
 }
 
 }  // namespace

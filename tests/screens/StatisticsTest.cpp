@@ -9,6 +9,7 @@
 #include "art/ChallengePictures.h"
 #include "art/ScreenPictures.h"
 #include "challenge/ChallengeWidgets.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollContainer.h"
 #include "screens/ScrollScript.h"
 
@@ -43,9 +44,31 @@ protected:
         });
         return pictures;
     }
-    // The scroll limit of a fresh store, which badges and rude words raise.
-    std::int32_t FreshScrollLimit() {
-        OpenWith({});
+    // A drag from one height of the screen to another, let go once the finger rests.
+    void Drag(float fromY, float toY) {
+        Send({{"cmd", "pointer"}, {"action", "down"}, {"point", {540, fromY}}});
+        Send({{"cmd", "pointer"}, {"action", "move"}, {"point", {540, toY}}});
+        Advance(0.2);  // the finger comes to rest, so the list does not coast on
+        Send({{"cmd", "pointer"}, {"action", "up"}, {"point", {540, toY}}});
+    }
+    // How far above the bottom of the scrolling area the lowest picture of the list ends, in canvas pixels.
+    float RoomBelowTheList() const {
+        float lowest = 0;
+        std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& o) {
+            if (!o.ActiveSelf()) return;
+            if (auto* image = o.GetComponent<engine::Image>()) {
+                const engine::Rect r = image->CanvasBounds();
+                lowest = std::max(lowest, r.y + r.h);
+            }
+            for (const auto& child : o.Children()) visit(*child);
+        };
+        visit(Container().Content());
+        const engine::Rect view = Container().CanvasBounds();
+        return view.y + view.h - lowest;
+    }
+    // The scroll limit of a store holding `stored`.
+    std::int32_t ScrollLimitWith(const std::vector<std::pair<std::string, std::string>>& stored) {
+        OpenWith(stored);
         return Scroll().MaxScrollSize;
     }
 };
@@ -85,12 +108,14 @@ TEST_F(StatisticsTest, WordTotalsShowTheFirstFourStoredEntriesAndZeroForWhatCann
 }
 
 TEST_F(StatisticsTest, RudeWordsShowInStoredOrderAndLetTheScreenScrollFurther) {
-    const std::int32_t fresh = FreshScrollLimit();
     OpenWith({{"naughtyFound", "bum:3,poo:1"}});
     EXPECT_TRUE(IsShown("NaughtyWordsFullBlock"));
     EXPECT_EQ(NaughtyWords(), (Strings{"bum", "poo"}));
     EXPECT_EQ(NaughtyCounts(), (Strings{"3", "1"}));
-    EXPECT_EQ(Scroll().MaxScrollSize, fresh + 150);
+    // Once the list is taller than the screen, two more words scroll it 150 further.
+    const std::int32_t oneWord = ScrollLimitWith({{"badgesCollected", "WW1"}, {"naughtyFound", "bum:3"}});
+    EXPECT_GT(oneWord, 0);
+    EXPECT_EQ(ScrollLimitWith({{"badgesCollected", "WW1"}, {"naughtyFound", "bum:3,poo:1,wee:1"}}), oneWord + 150);
 
     // An entry without a count, from a damaged store, shows its word with 0.
     OpenWith({{"naughtyFound", "bum:2,poo"}});
@@ -108,7 +133,9 @@ TEST_F(StatisticsTest, BadgesShowThePicturesByPositionUpToThePicturesThereAre) {
         {"WW1,ZZ", 2},
         {"A,B,C,D,E,F,G", static_cast<std::size_t>(pictures::kStatisticsBadgeCount)},
     };
-    const std::int32_t fresh = FreshScrollLimit();
+    // One badge already makes the list taller than the screen.
+    const std::int32_t oneBadge = ScrollLimitWith({{"badgesCollected", "WW1"}});
+    EXPECT_GT(oneBadge, 0);
     for (const Case& c : cases) {
         OpenWith({{"badgesCollected", c.stored}});
         EXPECT_TRUE(IsShown("BadgeFullBlock")) << c.stored;
@@ -117,31 +144,81 @@ TEST_F(StatisticsTest, BadgesShowThePicturesByPositionUpToThePicturesThereAre) {
         for (std::size_t i = 0; i < c.shown; ++i)
             expected.push_back(i == 0 ? &pictures::ChallengeBadge() : &pictures::StatisticsBadge(static_cast<int>(i)));
         EXPECT_EQ(BadgePictures(), expected) << c.stored;
-        EXPECT_EQ(Scroll().MaxScrollSize, fresh + 300 * static_cast<std::int32_t>(c.shown)) << c.stored;
+        EXPECT_EQ(Scroll().MaxScrollSize, oneBadge + 300 * (static_cast<std::int32_t>(c.shown) - 1)) << c.stored;
     }
 }
 
 TEST_F(StatisticsTest, DraggingPastEitherEndIsUndoneOnTheNextFrame) {
     OpenWith({{"naughtyFound", "bum:3,poo:1,fart:2,wee:1"}, {"badgesCollected", "WW1"}});
     const auto limit = static_cast<float>(Scroll().MaxScrollSize);
-    auto drag = [&](float fromY, float toY) {
-        Send({{"cmd", "pointer"}, {"action", "down"}, {"point", {540, fromY}}});
-        Send({{"cmd", "pointer"}, {"action", "move"}, {"point", {540, toY}}});
-        Advance(0.2);  // the finger comes to rest, so the list does not coast on
-        Send({{"cmd", "pointer"}, {"action", "up"}, {"point", {540, toY}}});
-    };
-    drag(1500, 1200);  // within the range: left as it is
+    Drag(1500, 1200);  // within the range: left as it is
     Advance(1.0 / 60);
     EXPECT_FLOAT_EQ(Container().offsetMax.y, 300);
-    drag(1600, 300);
+    Drag(1600, 300);
     Advance(1.0 / 60);
     EXPECT_FLOAT_EQ(Container().offsetMax.y, limit);
     EXPECT_FLOAT_EQ(Container().offsetMin.y, 0);
-    drag(300, 1650);
-    drag(300, 1650);
+    Drag(300, 1650);
+    Drag(300, 1650);
     Advance(1.0 / 60);
     EXPECT_FLOAT_EQ(Container().offsetMax.y, 0);
     EXPECT_FLOAT_EQ(Container().offsetMin.y, 0);
+}
+
+// Dragged up as far as it goes, the list stops with its last row just above the bottom of the
+// scrolling area, whichever of the badges and rude words show; a list that fits does not move.
+TEST_F(StatisticsTest, TheListScrollsToTheEndOfWhatItShowsAndNoFurther) {
+    struct Case {
+        const char* badges;
+        const char* naughty;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"", "", true},
+        {"WW1,ZZ", "", false},
+        {"", "bum:1,poo:1,fart:1,wee:1,pants:1,willy:1", false},
+        {"", "bum:1", true},
+        {"WW1,ZZ", "bum:1,poo:1", false},
+    };
+    for (const Case& c : cases) {
+        OpenWith({{"badgesCollected", c.badges}, {"naughtyFound", c.naughty}});
+        for (int i = 0; i < 2; ++i) Drag(1600, 300);
+        Advance(1.0 / 60);
+        const std::string which = std::string("badges \"") + c.badges + "\", rude words \"" + c.naughty + "\"";
+        if (c.fits) {
+            EXPECT_FLOAT_EQ(Container().offsetMax.y, 0) << which;
+            EXPECT_GT(RoomBelowTheList(), 0) << which;
+        } else {
+            // The room below is the list's margin and what its last row leaves below its plate.
+            EXPECT_GE(RoomBelowTheList(), 0) << which;
+            EXPECT_LE(RoomBelowTheList(), 50) << which;
+        }
+    }
+}
+
+TEST_F(StatisticsTest, OfManyRudeWordsTheMostFrequentShowAndALineCountsTheRest) {
+    // 60 words: 11 made once (w0, every sixth and the last), the rest twice. The 49 made twice show,
+    // and of those made once the earliest, all in stored order.
+    std::string stored;
+    Strings shown;
+    for (int i = 0; i < 60; ++i) {
+        const bool once = i % 6 == 0 || i == 59;
+        const std::string word = "w" + std::to_string(i);
+        stored += (i ? "," : "") + word + (once ? ":1" : ":2");
+        if (!once || i == 0) shown.push_back(word);
+    }
+    OpenWith({{"naughtyFound", stored}});
+    EXPECT_EQ(NaughtyWords(), shown);
+    EXPECT_EQ(NaughtyCounts().size(), 50u);
+    EXPECT_EQ(Texts("Text", "MoreNaughtyWords"), Strings{"and 10 more"});
+
+    // Up to 50 all show, with no such line.
+    stored = "bum:1";
+    for (int i = 1; i < 50; ++i) stored += ",w" + std::to_string(i) + ":2";
+    OpenWith({{"naughtyFound", stored}});
+    EXPECT_EQ(NaughtyWords().size(), 50u);
+    EXPECT_EQ(NaughtyWords().front(), "bum");
+    EXPECT_FALSE(IsShown("MoreNaughtyWords"));
 }
 
 TEST_F(StatisticsTest, TheBackButtonLeadsToTheMenuWithoutAClick) {

@@ -80,7 +80,8 @@ public:
                 Click("ResetHighscore");
                 break;
             case 1:
-                for (int tap = 0; tap < 5; ++tap) Click("SetMaxHighscore");
+                for (int tap = 0; tap < 5; ++tap) Click("TapVersionLabel");
+                Click("SetMaxHighscore");
                 break;
             default:
                 break;

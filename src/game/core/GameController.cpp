@@ -145,20 +145,9 @@ void GameController::SaveGemCount(std::int32_t gems) {
 
 void GameController::SaveNaughtyFound(const std::string& word) {
     engine::KeyValueStore& store = *GetWorld().GetServices().store;
-    std::vector<std::pair<std::string, std::int32_t>> counts;
-    auto add = [&](const std::string& w, std::int32_t n) {
-        for (auto& entry : counts)
-            if (entry.first == w) {
-                entry.second = CounterPlus(entry.second, n);
-                return;
-            }
-        counts.emplace_back(w, n);
-    };
-    for (const auto& [w, n] : ParseWordCounts(store.GetString(keys::kNaughtyFound, ""))) add(w, n);
-    for (const std::string& piece : Split(word, ',')) add(ToLower(piece), 1);
-    std::vector<std::string> parts;
-    for (const auto& [w, n] : counts) parts.push_back(w + ":" + std::to_string(n));
-    store.SetString(keys::kNaughtyFound, Join(parts, ','));
+    std::vector<std::string> words = Split(word, ',');
+    for (std::string& w : words) w = ToLower(std::move(w));
+    store.SetString(keys::kNaughtyFound, AddToWordCounts(store.GetString(keys::kNaughtyFound, ""), words));
 }
 
 }  // namespace wordwyrm

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <unordered_map>
 
 #include "LevelDetails.h"
 #include "engine/Services.h"
@@ -78,6 +79,26 @@ std::vector<std::pair<std::string, std::int32_t>> ParseWordCounts(const std::str
         counts.emplace_back(entry.substr(0, colon), count);
     }
     return counts;
+}
+
+std::string AddToWordCounts(const std::string& stored, const std::vector<std::string>& words) {
+    std::vector<std::pair<std::string, std::int32_t>> merged;
+    std::unordered_map<std::string, std::size_t> entryOf;
+    auto add = [&](std::string word, std::int32_t count) {
+        const auto [at, isNew] = entryOf.try_emplace(word, merged.size());
+        if (isNew)
+            merged.emplace_back(std::move(word), count);
+        else
+            merged[at->second].second = CounterPlus(merged[at->second].second, count);
+    };
+    for (auto& [word, count] : ParseWordCounts(stored)) add(std::move(word), count);
+    for (const std::string& word : words) add(word, 1);
+    std::string out;
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        if (i) out += ',';
+        out.append(merged[i].first).append(":").append(std::to_string(merged[i].second));
+    }
+    return out;
 }
 
 }  // namespace wordwyrm

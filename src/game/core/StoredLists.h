@@ -37,4 +37,8 @@ std::int32_t TotalAt(const std::vector<std::string>& entries, std::size_t index)
 // readable count keeps its word with the count 0.
 std::vector<std::pair<std::string, std::int32_t>> ParseWordCounts(const std::string& text);
 
+// Stored word counts with one more for each of `words`: entries of the same word merge into the
+// first one, and new words follow in the order given. Takes time in step with the length of both.
+std::string AddToWordCounts(const std::string& stored, const std::vector<std::string>& words);
+
 }  // namespace wordwyrm

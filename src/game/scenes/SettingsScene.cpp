@@ -44,11 +44,23 @@ void AddDivider(engine::GameObject& panel, float y) {
     line.AddComponent<engine::Image>(&pictures::Divider(), Vec2{840, 6});
 }
 
-// The question asked before every high score is erased, over a shade that keeps the screen
-// behind it from being pressed.
-engine::GameObject& BuildConfirmResetPanel(engine::GameObject& root, SettingsController& settings) {
+// A question asked before the high scores are replaced, over a shade that keeps the screen
+// behind it from being pressed. `what` names the panel ("Confirm" + what + "Panel") and its
+// buttons ("Confirm" + what + "Button", "Cancel" + what + "Button").
+struct Question {
+    std::string what;
+    std::string question;
+    std::string warning;
+    std::string confirmHandler;
+    std::string confirmCaption;
+    std::function<void()> confirm;
+    std::string cancelHandler;
+    std::function<void()> cancel;
+};
+
+engine::GameObject& BuildQuestionPanel(engine::GameObject& root, Question q) {
     using pictures::ButtonStyle;
-    engine::GameObject& confirm = root.CreateChild("ConfirmResetPanel");
+    engine::GameObject& confirm = root.CreateChild("Confirm" + q.what + "Panel");
     engine::GameObject& shade = confirm.CreateChild("Shade");
     shade.position = {0, engine::kCanvasHeight * 0.5f, 0};
     shade.AddComponent<engine::Panel>(&pictures::Shade(), Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
@@ -56,19 +68,27 @@ engine::GameObject& BuildConfirmResetPanel(engine::GameObject& root, SettingsCon
     engine::GameObject& wyrm = panel.CreateChild("Wyrm");
     wyrm.position = {0, -420, 0};
     wyrm.AddComponent<engine::Image>(&pictures::WyrmHeadEmbarrassed(), Vec2{230, 230});
-    kit::AddLabel(panel, "Question", "Erase all high scores?", 68, {0, -230}, {820, 100}, palette::kInk);
-    kit::AddLabel(panel, "Warning",
-                  "Every level's best score and stars will be gone for good. Your statistics and badges stay.", 42,
-                  {0, -80}, {780, 180}, kMutedInk);
-    kit::AddButton(
-        panel, "ConfirmResetButton", "ResetHighscore", "Erase them", [&settings] { settings.ResetHighscore(); },
-        {0, 120}, {620, 140}, ButtonStyle::Pink);
-    kit::AddButton(
-        panel, "CancelResetButton", "CancelResetHighscore", "Keep them",
-        [&settings] { settings.CancelResetHighscore(); }, {0, 280}, {620, 130}, ButtonStyle::Teal)
+    kit::AddLabel(panel, "Question", q.question, 60, {0, -240}, {820, 150}, palette::kInk);
+    kit::AddLabel(panel, "Warning", q.warning, 42, {0, -50}, {780, 220}, kMutedInk);
+    kit::AddButton(panel, "Confirm" + q.what + "Button", q.confirmHandler, q.confirmCaption, std::move(q.confirm),
+                   {0, 160}, {620, 140}, ButtonStyle::Pink);
+    kit::AddButton(panel, "Cancel" + q.what + "Button", q.cancelHandler, "Keep them", std::move(q.cancel), {0, 310},
+                   {620, 130}, ButtonStyle::Teal)
         .goesBack = true;
     confirm.SetActive(false);
     return confirm;
+}
+
+// A note over the high-score row's detail line that says what was done to the scores.
+engine::GameObject& AddHighscoresNote(engine::GameObject& panel, const std::string& name, const std::string& text,
+                                      float rowY) {
+    engine::GameObject& note = panel.CreateChild(name);
+    constexpr Vec2 kNote{430, 62};
+    note.position = {kRowTextLeft + kNote.x * 0.5f - 16, rowY + 36, 0};
+    note.AddComponent<engine::Image>(&pictures::RowPlate(), kNote);
+    kit::AddLabel(note, "Text", text, 36, {0, -2}, {kNote.x - 30, kNote.y}, palette::kTealBottom);
+    note.SetActive(false);
+    return note;
 }
 
 }  // namespace
@@ -111,14 +131,9 @@ void BuildSettingsScene(engine::World& world) {
     divider(2);
 
     AddRowTexts(panel, "Highscores", rowY(3), "High scores", "Start every level afresh");
-    // Shown over the row's detail line once the scores are gone.
-    engine::GameObject& erased = panel.CreateChild("HighscoresErasedNote");
-    constexpr Vec2 kNote{430, 62};
-    erased.position = {kRowTextLeft + kNote.x * 0.5f - 16, rowY(3) + 36, 0};
-    erased.AddComponent<engine::Image>(&pictures::RowPlate(), kNote);
-    kit::AddLabel(erased, "Text", "All high scores erased", 36, {0, -2}, {kNote.x - 30, kNote.y}, palette::kTealBottom);
-    settings.HighscoresErasedNote = &erased;
-    settings.HighscoresErasedNote->SetActive(false);
+    settings.HighscoresErasedNote =
+        &AddHighscoresNote(panel, "HighscoresErasedNote", "All high scores erased", rowY(3));
+    settings.HighscoresFilledNote = &AddHighscoresNote(panel, "HighscoresFilledNote", "Filled for testing", rowY(3));
     kit::AddButton(
         panel, "ResetButton", "AskResetHighscore", "Reset", [&settings] { settings.AskResetHighscore(); },
         {kControlX, rowY(3)}, {240, 120}, ButtonStyle::Pink);
@@ -137,7 +152,7 @@ void BuildSettingsScene(engine::World& world) {
     engine::Label& version = kit::AddLabel(root, "BuildVersionText", "Version {0}", 40, {0, 1665}, {600, 60},
                                            palette::kLightText.WithAlpha(0.7f));
     auto& testersTap = version.Object().AddComponent<engine::Button>(
-        "SetMaxHighscore", [&settings] { settings.TapVersionLabel(); }, Vec2{420, 80});
+        "TapVersionLabel", [&settings] { settings.TapVersionLabel(); }, Vec2{420, 80});
     testersTap.focusable = false;  // for testers, not a button to offer
     settings.BuildVersionText = &version;
 
@@ -145,7 +160,16 @@ void BuildSettingsScene(engine::World& world) {
                    {0, 1790}, {620, 140})
         .goesBack = true;
 
-    settings.ConfirmResetPanel = &BuildConfirmResetPanel(root, settings);
+    settings.ConfirmResetPanel = &BuildQuestionPanel(
+        root, {"Reset", "Erase all high scores?",
+               "This also locks every level but the first again. Every level's best score and stars will be gone "
+               "for good. Your statistics and badges stay.",
+               "ResetHighscore", "Erase them", [&settings] { settings.ResetHighscore(); }, "CancelResetHighscore",
+               [&settings] { settings.CancelResetHighscore(); }});
+    settings.ConfirmFillPanel =
+        &BuildQuestionPanel(root, {"Fill", "Fill the high-score list for testing?", "This erases every high score.",
+                                   "SetMaxHighscore", "Fill the list", [&settings] { settings.SetMaxHighscore(); },
+                                   "CancelSetMaxHighscore", [&settings] { settings.CancelSetMaxHighscore(); }});
 }
 
 }  // namespace wordwyrm

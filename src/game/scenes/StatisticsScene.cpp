@@ -31,12 +31,6 @@ constexpr float kTop = 30, kSpacing = 40, kHeading = 110, kNaughtyHeading = 150,
 constexpr float kBadgeRow = 300, kCardRow = 290, kGemCard = 250, kNaughtyRow = 75;
 constexpr float kCardColumn = 235;
 
-// How far a store with only word counts and gems lets the screen scroll: past those sections
-// and the headings of the two that may follow. Each badge or rude word then adds as much scrolling
-// as its row takes.
-constexpr float kScrollStart = kTop + (kHeading + 2 * kCardRow) + kSpacing + (kHeading + kGemCard) + kSpacing +
-                               kHeading + kSpacing + kNaughtyHeading + kBottomMargin - kScrollArea.y;
-
 // The little tile words on the word-count cards, one per word length.
 constexpr std::array<const char*, 6> kCardWords = {"CAT", "WYRM", "WORDS", "DRAGON", "SPELLED", "TREASURE"};
 constexpr std::array<pictures::ButtonStyle, 4> kCardStyles = {pictures::ButtonStyle::Teal, pictures::ButtonStyle::Pink,
@@ -120,6 +114,13 @@ StatisticBlockController& MakeNaughtyRow(engine::GameObject& container) {
     return block;
 }
 
+// The line below the rude words shown that says how many more there are.
+engine::Label& MakeMoreNaughtyWords(engine::GameObject& container) {
+    engine::GameObject& row = container.CreateChild("MoreNaughtyWords");
+    row.position = {0, Count(container) * kNaughtyRow - kNaughtyRow * 0.5f, 0};
+    return kit::AddLabel(row, "Text", "and {0} more", 40, {0, -2}, {860, 60}, palette::kLightText.WithAlpha(0.8f));
+}
+
 // A badge on its plate: the medal the controller sets, and what it was won for.
 BadgeController& MakeBadge(engine::GameObject& container) {
     engine::GameObject& row = container.CreateChild("BadgeRow");
@@ -150,11 +151,12 @@ void BuildStatisticsScene(engine::World& world) {
     auto& scroll = view.AddComponent<engine::ScrollContainer>(kScrollArea);
     stats.scrollScript = &view.AddComponent<ScrollScript>();
     stats.scrollScript->cont = &scroll;
-    stats.scrollScript->MaxScrollSize = static_cast<std::int32_t>(kScrollStart);
     engine::GameObject& content = scroll.Content();
     auto& column = content.AddComponent<ColumnLayout>();
     column.top = kTop;
     column.spacing = kSpacing;
+    column.bottom = kBottomMargin;
+    stats.ListHeight = [&column] { return column.Height(); };
 
     engine::GameObject& badges = AddSection(content, "BadgeFullBlock", "Badges");
     stats.BadgeFullBlock = &badges;
@@ -179,6 +181,7 @@ void BuildStatisticsScene(engine::World& world) {
                   palette::kLightText.WithAlpha(0.8f));
     stats.NaughtyWordsFullBlock = &naughty;
     stats.NaughtyWordsContainer = &AddContainer(naughty, "NaughtyWordsContainer", kNaughtyHeading);
+    stats.MoreNaughtyWords = MakeMoreNaughtyWords;
 
     // One template for every block; its look depends on the container it goes in.
     engine::GameObject* wordCards = stats.StatisticsContainer;

@@ -23,9 +23,16 @@ public:
 
     float top = 0.0f;
     float spacing = 0.0f;
+    float bottom = 0.0f;  // room below the last shown section
     std::vector<Section> sections;
 
     void Update(float dt) override;
+    // How tall the shown sections are as they stand, with the room above and below them.
+    float Height() const;
+
+private:
+    // Goes down the shown sections, giving each to `place` with where it starts; gives where the last ends.
+    float Stack(const std::function<void(engine::GameObject&, float)>& place) const;
 };
 
 }  // namespace wordwyrm

@@ -56,22 +56,13 @@ void SettingsController::ChangeLargeText() {
     GameController::instance->PlaySFX_ButtonClick();
 }
 
-void SettingsController::AskResetHighscore() {
-    GameController::instance->PlaySFX_ButtonClick();
-    Show(HighscoresErasedNote, false);
-    Show(ConfirmResetPanel, true);
-}
+void SettingsController::AskResetHighscore() { Ask(ConfirmResetPanel); }
 
-void SettingsController::CancelResetHighscore() {
-    GameController::instance->PlaySFX_ButtonClick();
-    Show(ConfirmResetPanel, false);
-}
+void SettingsController::CancelResetHighscore() { CloseQuestion(ConfirmResetPanel); }
 
 void SettingsController::ResetHighscore() {
     PlayerProgress::ResetAllHighScores();
-    GameController::instance->PlaySFX_ButtonClick();
-    Show(ConfirmResetPanel, false);
-    Show(HighscoresErasedNote, true);
+    ShowDone(ConfirmResetPanel, HighscoresErasedNote);
 }
 
 void SettingsController::OpenFeedbackSurvey() {
@@ -86,7 +77,12 @@ void SettingsController::ReturnToMenu() {
     game.ReturnToMainMenu();
 }
 
-void SettingsController::SetMaxHighscore() { PlayerProgress::SetMaxLevel(249); }
+void SettingsController::CancelSetMaxHighscore() { CloseQuestion(ConfirmFillPanel); }
+
+void SettingsController::SetMaxHighscore() {
+    PlayerProgress::SetMaxLevel(249);
+    ShowDone(ConfirmFillPanel, HighscoresFilledNote);
+}
 
 void SettingsController::TapVersionLabel() {
     const double now = GetWorld().Time();
@@ -94,7 +90,7 @@ void SettingsController::TapVersionLabel() {
     lastTap_ = now;
     if (tapsInARow_ < SecretTaps) return;
     tapsInARow_ = 0;
-    SetMaxHighscore();
+    Ask(ConfirmFillPanel);
 }
 
 void SettingsController::ShowSFXStatus() { ShowPicture(SFXButton, PlaySounds ? SoundsOn : SoundsOff); }
@@ -102,6 +98,24 @@ void SettingsController::ShowSFXStatus() { ShowPicture(SFXButton, PlaySounds ? S
 void SettingsController::ShowComfortStatus() {
     ShowPicture(ReduceMotionButton, ComfortSettings::ReduceMotion(GetWorld()) ? SwitchOn : SwitchOff);
     ShowPicture(LargeTextButton, ComfortSettings::LargeText(GetWorld()) ? SwitchOn : SwitchOff);
+}
+
+void SettingsController::Ask(engine::GameObject* question) {
+    GameController::instance->PlaySFX_ButtonClick();
+    Show(HighscoresErasedNote, false);
+    Show(HighscoresFilledNote, false);
+    Show(question, true);
+}
+
+void SettingsController::CloseQuestion(engine::GameObject* question) {
+    GameController::instance->PlaySFX_ButtonClick();
+    Show(question, false);
+}
+
+void SettingsController::ShowDone(engine::GameObject* question, engine::GameObject* note) {
+    GameController::instance->PlaySFX_ButtonClick();
+    Show(question, false);
+    Show(note, true);
 }
 
 }  // namespace wordwyrm

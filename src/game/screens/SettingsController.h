@@ -28,12 +28,15 @@ public:
     engine::GameObject* ReduceMotionButton = nullptr;
     engine::GameObject* LargeTextButton = nullptr;
 
-    // Erasing every high score cannot be undone, so the reset button only asks: the panel's
-    // confirm button erases, its cancel button closes it. The note says it has been done.
+    // Erasing every high score cannot be undone, and neither can the testers' fill that replaces
+    // them, so each only asks: its panel's confirm button acts, its cancel button closes it. A note
+    // in the high-score row then says what was done.
     engine::GameObject* ConfirmResetPanel = nullptr;
     engine::GameObject* HighscoresErasedNote = nullptr;
+    engine::GameObject* ConfirmFillPanel = nullptr;
+    engine::GameObject* HighscoresFilledNote = nullptr;
 
-    // Taps on the version label that open the tester's `SetMaxHighscore`, each within
+    // Taps on the version label that ask for the testers' `SetMaxHighscore`, each within
     // `SecretTapWindow` seconds of the one before.
     std::int32_t SecretTaps = 5;
     float SecretTapWindow = 1.5f;
@@ -49,12 +52,18 @@ public:
     void ResetHighscore();
     void OpenFeedbackSurvey();
     void ReturnToMenu();
+    void CancelSetMaxHighscore();
     void SetMaxHighscore();
     void TapVersionLabel();
     void ShowSFXStatus();
     void ShowComfortStatus();
 
 private:
+    void Ask(engine::GameObject* question);
+    void CloseQuestion(engine::GameObject* question);
+    // Closes the question that was answered yes and shows the note that says what was done.
+    void ShowDone(engine::GameObject* question, engine::GameObject* note);
+
     std::int32_t tapsInARow_ = 0;
     double lastTap_ = 0.0;
 };

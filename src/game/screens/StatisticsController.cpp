@@ -1,6 +1,8 @@
 #include "StatisticsController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 #include "ScrollScript.h"
 #include "StatisticBlockController.h"
@@ -11,12 +13,28 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollContainer.h"
 
 namespace wordwyrm {
 
 namespace {
-constexpr std::int32_t kBadgeScroll = 300;
-constexpr std::int32_t kNaughtyWordScroll = 75;
+using WordCounts = std::vector<std::pair<std::string, std::int32_t>>;
+
+// The `most` entries with the highest counts, in stored order; of equal counts, the earlier ones.
+WordCounts MostFrequent(WordCounts entries, std::size_t most) {
+    if (entries.size() <= most) return entries;
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    auto before = [&entries](std::size_t a, std::size_t b) {
+        return entries[a].second != entries[b].second ? entries[a].second > entries[b].second : a < b;
+    };
+    std::nth_element(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(most), order.end(), before);
+    order.resize(most);
+    std::sort(order.begin(), order.end());
+    WordCounts kept;
+    for (std::size_t i : order) kept.push_back(std::move(entries[i]));
+    return kept;
+}
 }  // namespace
 
 void StatisticsController::Start() {
@@ -31,6 +49,7 @@ void StatisticsController::Start() {
     ShowWordCounts(letters);
     ShowGems(gems);
     ShowNaughtyWords(naughty);
+    FitScroll();
 }
 
 void StatisticsController::ReturnToMainMenu() { GameController::instance->ReturnToMainMenu(); }
@@ -42,10 +61,7 @@ void StatisticsController::ShowBadges(const std::string& stored) {
     const std::size_t shown = std::min(entries.size(), BadgeSprites.size());
     if (BadgeFullBlock) BadgeFullBlock->SetActive(shown > 0);
     if (!BadgePrefab || !BadgeContainer) return;
-    for (std::size_t i = 0; i < shown; ++i) {
-        BadgePrefab(*BadgeContainer).SetBadgeSprite(BadgeSprites[i]);
-        GrowScroll(kBadgeScroll);
-    }
+    for (std::size_t i = 0; i < shown; ++i) BadgePrefab(*BadgeContainer).SetBadgeSprite(BadgeSprites[i]);
 }
 
 void StatisticsController::ShowWordCounts(const std::string& stored) {
@@ -68,10 +84,12 @@ void StatisticsController::ShowNaughtyWords(const std::string& stored) {
     }
     if (NaughtyWordsFullBlock) NaughtyWordsFullBlock->SetActive(true);
     if (!NaughtyWordsContainer) return;
-    for (const auto& [word, count] : ParseWordCounts(stored)) {
-        AddBlock(*NaughtyWordsContainer, word, std::to_string(count));
-        GrowScroll(kNaughtyWordScroll);
-    }
+    WordCounts entries = ParseWordCounts(stored);
+    const std::size_t all = entries.size();
+    const WordCounts shown = MostFrequent(std::move(entries), static_cast<std::size_t>(std::max(0, NaughtyWordsShown)));
+    for (const auto& [word, count] : shown) AddBlock(*NaughtyWordsContainer, word, std::to_string(count));
+    if (shown.size() < all && MoreNaughtyWords)
+        MoreNaughtyWords(*NaughtyWordsContainer).FormatInPlace({std::to_string(all - shown.size())});
 }
 
 void StatisticsController::AddBlock(engine::GameObject& container, std::string label, std::string value) {
@@ -81,8 +99,10 @@ void StatisticsController::AddBlock(engine::GameObject& container, std::string l
     block.StatisticValueText = std::move(value);
 }
 
-void StatisticsController::GrowScroll(std::int32_t by) {
-    if (scrollScript) scrollScript->MaxScrollSize += by;
+void StatisticsController::FitScroll() {
+    if (!scrollScript || !scrollScript->cont || !ListHeight) return;
+    const float beyondView = ListHeight() - scrollScript->cont->size.y;
+    scrollScript->MaxScrollSize = static_cast<std::int32_t>(std::ceil(std::max(0.0f, beyondView)));
 }
 
 }  // namespace wordwyrm

@@ -10,7 +10,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Label;
+}  // namespace engine
 
 namespace wordwyrm {
 
@@ -25,6 +26,8 @@ public:
     // Templates: each makes one badge or block as the next child of the container it is given.
     using BadgeTemplate = std::function<BadgeController&(engine::GameObject& container)>;
     using BlockTemplate = std::function<StatisticBlockController&(engine::GameObject& container)>;
+    // Makes a line of text whose text is a format with "{0}" for a number.
+    using NoteTemplate = std::function<engine::Label&(engine::GameObject& container)>;
 
     BadgeTemplate BadgePrefab;
     engine::GameObject* BadgeContainer = nullptr;
@@ -34,8 +37,15 @@ public:
     engine::GameObject* NaughtyWordsContainer = nullptr;
     engine::GameObject* NaughtyWordsFullBlock = nullptr;
     BlockTemplate StatisticBlock;
+    // A store may hold any number of rude words: the screen shows the ones made most often, at most
+    // this many, in stored order, and then a line that says how many more there are.
+    std::int32_t NaughtyWordsShown = 50;
+    NoteTemplate MoreNaughtyWords;
     std::int32_t LetterFoundDepth = 4;
     ScrollScript* scrollScript = nullptr;
+    // How tall the list is with the sections it shows; the screen scrolls by what of it the
+    // scrolling area cannot show, and not at all when it all fits.
+    std::function<float()> ListHeight;
     std::vector<const engine::VectorImage*> BadgeSprites;
 
     void Start() override;
@@ -47,7 +57,7 @@ private:
     void ShowGems(std::int32_t gems);
     void ShowNaughtyWords(const std::string& stored);
     void AddBlock(engine::GameObject& container, std::string label, std::string value);
-    void GrowScroll(std::int32_t by);
+    void FitScroll();
 };
 
 }  // namespace wordwyrm
