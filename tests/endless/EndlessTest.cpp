@@ -179,6 +179,7 @@ TEST_F(EndlessTest, StarsFollowTheFixedThresholdsAndShareTheHighScoreList) {
         EXPECT_EQ(Board().StarTargetText->text, "Highscore:320");
         Settle();
         Board().score = c.score;
+        Board().RecordLevelResult();
         Board().ProcessLevelScore();
         EXPECT_EQ(Board().stars, c.stars) << c.score;
         EXPECT_EQ(Board().PlayNextButton->ActiveSelf(), c.nextShown) << c.score;
