@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ChallengeFixture.h"
+#include "art/ChallengePictures.h"
 #include "challenge/ChallengeWidgets.h"
 #include "core/PlayerProgress.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,6 @@ namespace wordwyrm::testing {
 namespace {
 
 constexpr engine::Color kUnlockedMark{0.4980392f, 0.0f, 0.0f, 1.0f};
-constexpr engine::Color kCompletedFace{0.4980392f, 0.4980392f, 0.4980392f, 1.0f};
 const char* const kNineLevels = "1,1,1,1,1,1,1,1,1";
 
 // Levels 1 to 3 have the challenge words owl, cat and bee among repeats and empty pieces; the
@@ -22,6 +22,9 @@ const char* const kNineLevels = "1,1,1,1,1,1,1,1,1";
 std::shared_ptr<const GameContent> ThreeWords() {
     return SmallContent(kSmallLevels, kSmallDictionary, ChallengeText({"owl,cat", "cat,,bee,", "owl"}));
 }
+
+// How light a colour looks (relative luminance), to tell a bright face from a dimmed one.
+float Brightness(engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 class ChallengeMenuTest : public ChallengeFixture {
 protected:
@@ -78,9 +81,13 @@ TEST_F(ChallengeMenuTest, AVisitShowsTheStoredProgress) {
             EXPECT_EQ(button.LevelNumber, i);
             const engine::Color face = object.GetComponent<engine::Image>()->colour;
             const engine::Color badge = object.Children().front()->GetComponent<engine::Image>()->colour;
-            EXPECT_EQ(face == kCompletedFace, completed);
+            // Completed reads as done, not as disabled: a face of its own, as bright as an open one,
+            // and a gold tick. The veil of a locked button is the only dimming.
+            EXPECT_EQ(face != pictures::kLevelFaceOpen, completed);
+            EXPECT_GE(Brightness(face), 0.8f);
             EXPECT_EQ(badge == kUnlockedMark, open);
             EXPECT_EQ(button.DoneMark->ActiveSelf(), completed);
+            EXPECT_EQ(button.DoneMark->GetComponent<engine::Image>()->image, &pictures::GoldTick());
             EXPECT_EQ(button.LockMark->ActiveSelf(), !open);
         }
         EXPECT_EQ(Text("ChallengeWordsFoundText"), c.countText);

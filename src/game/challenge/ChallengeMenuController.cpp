@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ChallengeWidgets.h"
+#include "art/ChallengePictures.h"
 #include "core/GameController.h"
 #include "core/PlayerProgress.h"
 #include "core/StoredLists.h"
@@ -19,7 +20,6 @@ std::shared_ptr<ChallengeMenuController> ChallengeMenuController::instance;
 namespace {
 constexpr int kMenuLevels = 9;  // the menu's buttons; nine completed levels pass the challenge
 constexpr engine::Color kUnlockedMark{0.4980392f, 0.0f, 0.0f, 1.0f};
-constexpr engine::Color kCompletedFace{0.4980392f, 0.4980392f, 0.4980392f, 1.0f};
 
 // The first image on `object` or below it, depth-first, the object before its children.
 engine::Image* FirstImage(engine::GameObject& object) {
@@ -119,7 +119,8 @@ void ChallengeMenuController::SceneStart() {
         services.log->Write("levelsCompleted.Length->" + std::to_string(completed.size()));
         done = std::min<std::size_t>(completed.size(), kMenuLevels);
         for (std::size_t i = 0; i < done; ++i) {
-            if (i < LevelButtons.size() && LevelButtons[i]) Paint(FirstImage(*LevelButtons[i]), kCompletedFace);
+            if (i < LevelButtons.size() && LevelButtons[i])
+                Paint(FirstImage(*LevelButtons[i]), pictures::kLevelFaceCompleted);
             unlock(i);
         }
         if (done < kMenuLevels) unlock(done);

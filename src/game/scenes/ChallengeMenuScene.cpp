@@ -28,8 +28,6 @@ constexpr int kLevels = 9;
 constexpr float kButtonSize = 250.0f;
 constexpr float kButtonPitch = 295.0f;
 constexpr float kBadgeSize = 150.0f;
-// The buttons' face as the scene paints it; a completed level's is painted silver.
-constexpr engine::Color kOpenFace = engine::Hex(0xffe4a8);
 // A locked level's number badge; playable ones are painted with the unlocked mark.
 constexpr engine::Color kLockedBadge = engine::Hex(0xa394c4);
 constexpr engine::Color kRibbonInk = engine::Hex(0x6a3a08);
@@ -52,7 +50,7 @@ engine::GameObject& AddLevelButton(engine::GameObject& parent, int index, Vec2 p
     const Vec2 size{kButtonSize, kButtonSize};
     engine::GameObject& object = parent.CreateChild("LevelButton" + std::to_string(index + 1));
     object.position = {position.x, position.y, 0};
-    object.AddComponent<engine::Image>(&pictures::LevelButtonFace(), size, kOpenFace);
+    object.AddComponent<engine::Image>(&pictures::LevelButtonFace(), size, pictures::kLevelFaceOpen);
     auto& level = object.AddComponent<ChallengeButton>();
     level.LevelNumber = index;  // so that a locked button's diagnostic line names its own level
     auto& press = object.AddComponent<engine::Button>(
@@ -67,7 +65,7 @@ engine::GameObject& AddLevelButton(engine::GameObject& parent, int index, Vec2 p
 
     engine::GameObject& done = object.CreateChild("DoneMark");
     done.position = {kButtonSize * 0.36f, -kButtonSize * 0.38f, 0};
-    done.AddComponent<engine::Image>(&pictures::Tick(), Vec2{92, 92});
+    done.AddComponent<engine::Image>(&pictures::GoldTick(), Vec2{92, 92});
 
     engine::GameObject& lock = object.CreateChild("LockMark");
     lock.AddComponent<engine::Image>(&pictures::LockedVeil(), size);
