@@ -18,7 +18,6 @@ namespace wordwyrm {
 std::shared_ptr<ChallengeMenuController> ChallengeMenuController::instance;
 
 namespace {
-constexpr int kMenuLevels = 9;  // the menu's buttons; nine completed levels pass the challenge
 constexpr engine::Color kUnlockedMark{0.4980392f, 0.0f, 0.0f, 1.0f};
 
 // The first image on `object` or below it, depth-first, the object before its children.
@@ -61,13 +60,15 @@ Challengelevel& ChallengeMenuController::GetChallengeLevel() {
     return level;
 }
 
-void ChallengeMenuController::StoreLevelComplete(std::int32_t levelNumber) {
+bool ChallengeMenuController::StoreLevelComplete(std::int32_t levelNumber) {
     engine::KeyValueStore& store = *world_->GetServices().store;
     std::vector<std::string> levels = SplitList(store.GetString(LevelsKey(), ""));
-    if (static_cast<std::int64_t>(levels.size()) < levelNumber) levels.emplace_back("1");
+    const bool firstTime = static_cast<std::int64_t>(levels.size()) < levelNumber;
+    if (firstTime) levels.emplace_back("1");
     const std::string joined = Join(levels, ',');
     world_->GetServices().log->Write("lN=" + std::to_string(levelNumber) + " Storing Lvl:" + joined);
     store.SetString(LevelsKey(), joined);
+    return firstTime;
 }
 
 void ChallengeMenuController::StoreChallengeWordsFound(const std::vector<std::string>& words) {
@@ -145,8 +146,7 @@ void ChallengeMenuController::SceneStart() {
     services.log->Write("ChallengeWordsFound.Count=" + std::to_string(ChallengeWordsFound.size()) +
                         " Challenges.totalchallengewords=" + std::to_string(Challenges.totalchallengewords) +
                         " allLevelsPassed=" + (allLevelsPassed ? "True" : "False"));
-    if (static_cast<std::int64_t>(ChallengeWordsFound.size()) == Challenges.totalchallengewords && allLevelsPassed)
-        ShowReward();
+    if (AllWordsFound() && allLevelsPassed) ShowReward();
 }
 
 bool ChallengeMenuController::CollectBadge() {
