@@ -130,23 +130,34 @@ void ChallengeMenuController::SceneStart() {
     for (std::size_t i = 0; i < LevelButtons.size(); ++i)
         if (ChallengeButton* b = button(i)) b->ShowState(i < done);
 
-    std::vector<std::string> words;
-    for (const Challengelevel& level : Challenges.challengelevels)
-        for (std::string& word : level.ChallengeWordList())
-            if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(std::move(word));
-    std::sort(words.begin(), words.end());
-    for (const std::string& word : words) {
-        if (word.empty() || !ChallengeWordPrefab || !ChallengeWordListControl) continue;
-        ChallengeWordScript& entry = ChallengeWordPrefab(*ChallengeWordListControl);
-        entry.SetChallengeWord(word);
-        entry.SetHasBeenFound(std::find(ChallengeWordsFound.begin(), ChallengeWordsFound.end(), word) !=
-                              ChallengeWordsFound.end());
-    }
+    ListWordsByLevel();
 
     services.log->Write("ChallengeWordsFound.Count=" + std::to_string(ChallengeWordsFound.size()) +
                         " Challenges.totalchallengewords=" + std::to_string(Challenges.totalchallengewords) +
                         " allLevelsPassed=" + (allLevelsPassed ? "True" : "False"));
     if (AllWordsFound() && allLevelsPassed) ShowReward();
+}
+
+void ChallengeMenuController::ListWordsByLevel() {
+    if (!ChallengeWordPrefab || !ChallengeWordListControl) return;
+    const auto found = [this](const std::string& word) {
+        return std::find(ChallengeWordsFound.begin(), ChallengeWordsFound.end(), word) != ChallengeWordsFound.end();
+    };
+    // A word counts only in its own level, so a word of two levels is listed under both.
+    for (std::size_t i = 0; i < Challenges.challengelevels.size(); ++i) {
+        std::vector<std::string> words;
+        for (std::string& word : Challenges.challengelevels[i].ChallengeWordList())
+            if (!word.empty() && std::find(words.begin(), words.end(), word) == words.end())
+                words.push_back(std::move(word));
+        if (words.empty()) continue;
+        std::sort(words.begin(), words.end());
+        if (LevelWordsHeading) LevelWordsHeading(*ChallengeWordListControl, "Level " + std::to_string(i + 1));
+        for (const std::string& word : words) {
+            ChallengeWordScript& entry = ChallengeWordPrefab(*ChallengeWordListControl);
+            entry.SetChallengeWord(word);
+            entry.SetHasBeenFound(found(word));
+        }
+    }
 }
 
 bool ChallengeMenuController::CollectBadge() {

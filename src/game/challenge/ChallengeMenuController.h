@@ -47,6 +47,8 @@ public:
     std::vector<engine::GameObject*> LevelButtons;  // nine, level 1 first
     engine::GameObject* ChallengeWordsPanel = nullptr;
     WordEntryFactory ChallengeWordPrefab;
+    // Makes the heading of one level's words under the list, with its text.
+    std::function<void(engine::GameObject& list, const std::string& text)> LevelWordsHeading;
     engine::GameObject* ChallengeWordListControl = nullptr;
     engine::Label* ChallengeWordsFoundText = nullptr;
     engine::GameObject* RewardPanel = nullptr;
@@ -82,6 +84,8 @@ public:
 
 private:
     friend class ChallengeMenuScript;
+    // The words panel's list: each level's own words, under its heading.
+    void ListWordsByLevel();
     // Adds the badge to the stored badge list unless it is there already; true when added.
     bool CollectBadge();
     std::string LevelsKey() const { return Challenges.shortname; }

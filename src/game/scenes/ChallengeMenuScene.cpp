@@ -88,11 +88,12 @@ void AddLevelGrid(engine::GameObject& root, ChallengeMenuController& menu, float
 }
 
 void AddWordsPanel(engine::GameObject& root, ChallengeMenuController& menu) {
-    constexpr Vec2 kListArea{900, 1120};
+    static constexpr Vec2 kListArea{900, 1120};
+    static constexpr float kHeadingHeight = 64.0f;
     constexpr float kListCentre = -20.0f, kFade = 34.0f;
     engine::GameObject& words = AddOverlay(root, "ChallengeWordsPanel", {960, 1560});
     kit::AddLabel(words, "Title", "Challenge words", 76, {0, -690}, {880, 110}, palette::kInk);
-    kit::AddLabel(words, "Hint", "Spell them on the board in any level.", 40, {0, -618}, {880, 60},
+    kit::AddLabel(words, "Hint", "A word counts only in its own level.", 40, {0, -618}, {880, 60},
                   palette::kInk.WithAlpha(0.75f));
 
     engine::GameObject& list = words.CreateChild("ChallengeWordScroll");
@@ -116,6 +117,12 @@ void AddWordsPanel(engine::GameObject& root, ChallengeMenuController& menu) {
     menu.ChallengeWordsPanel = &words;
     menu.ChallengeWordListControl = &entries;
     menu.ChallengeWordPrefab = kit::AddChallengeWordEntry;
+    menu.LevelWordsHeading = [](engine::GameObject& list, const std::string& text) {
+        engine::GameObject& heading = list.CreateChild("LevelWordsHeading");
+        heading.AddComponent<engine::GridHeading>(kHeadingHeight);
+        kit::AddLabel(heading, "Text", text, 46, {0, 0}, {kListArea.x - 40, kHeadingHeight}, palette::kInk,
+                      engine::TextAlign::Left);
+    };
 }
 
 engine::ParticleEffect& AddFireworks(engine::GameObject& parent, const std::string& name,
