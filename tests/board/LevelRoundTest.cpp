@@ -329,6 +329,7 @@ TEST_F(LevelRoundTest, TheLevelResultDecidesStarsAndHighScore) {
         GameBoardController& board = Board();
         board.score = c.score;
         State();
+        board.RecordLevelResult();
         board.ProcessLevelScore();
         Advance(1.0 / 60);
         json state = State();

@@ -5,16 +5,17 @@
 #include <algorithm>
 
 #include "ChallengeFixture.h"
+#include "art/ChallengePictures.h"
 #include "challenge/ChallengeWidgets.h"
 #include "core/PlayerProgress.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollContainer.h"
 
 namespace wordwyrm::testing {
 namespace {
 
 constexpr engine::Color kUnlockedMark{0.4980392f, 0.0f, 0.0f, 1.0f};
-constexpr engine::Color kCompletedFace{0.4980392f, 0.4980392f, 0.4980392f, 1.0f};
 const char* const kNineLevels = "1,1,1,1,1,1,1,1,1";
 
 // Levels 1 to 3 have the challenge words owl, cat and bee among repeats and empty pieces; the
@@ -22,6 +23,9 @@ const char* const kNineLevels = "1,1,1,1,1,1,1,1,1";
 std::shared_ptr<const GameContent> ThreeWords() {
     return SmallContent(kSmallLevels, kSmallDictionary, ChallengeText({"owl,cat", "cat,,bee,", "owl"}));
 }
+
+// How light a colour looks (relative luminance), to tell a bright face from a dimmed one.
+float Brightness(engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 class ChallengeMenuTest : public ChallengeFixture {
 protected:
@@ -78,9 +82,13 @@ TEST_F(ChallengeMenuTest, AVisitShowsTheStoredProgress) {
             EXPECT_EQ(button.LevelNumber, i);
             const engine::Color face = object.GetComponent<engine::Image>()->colour;
             const engine::Color badge = object.Children().front()->GetComponent<engine::Image>()->colour;
-            EXPECT_EQ(face == kCompletedFace, completed);
+            // Completed reads as done, not as disabled: a face of its own, as bright as an open one,
+            // and a gold tick. The veil of a locked button is the only dimming.
+            EXPECT_EQ(face != pictures::kLevelFaceOpen, completed);
+            EXPECT_GE(Brightness(face), 0.8f);
             EXPECT_EQ(badge == kUnlockedMark, open);
             EXPECT_EQ(button.DoneMark->ActiveSelf(), completed);
+            EXPECT_EQ(button.DoneMark->GetComponent<engine::Image>()->image, &pictures::GoldTick());
             EXPECT_EQ(button.LockMark->ActiveSelf(), !open);
         }
         EXPECT_EQ(Text("ChallengeWordsFoundText"), c.countText);
@@ -158,28 +166,40 @@ TEST_F(ChallengeMenuTest, WithReducedMotionTheBadgeIsThereAtOnceWithoutFireworks
     }
 }
 
-TEST_F(ChallengeMenuTest, TheWordListHoldsEachWordOnceInOrderWithTheFoundOnesMarked) {
+TEST_F(ChallengeMenuTest, TheWordListShowsEachLevelsOwnWordsWithTheFoundOnesMarked) {
     Visit("", "owl,bee");
     EXPECT_FALSE(Shown("ChallengeWordsPanel"));
     EXPECT_EQ(Click("ShowChallengeWordsPanel")["ok"], true);
     EXPECT_TRUE(Shown("ChallengeWordsPanel"));
-    std::vector<std::string> words, found;
+    EXPECT_EQ(Text("Hint"), "A word counts only in its own level.");
+    // Read in order: "Level n" for a heading, a word with "+" once found.
+    std::vector<std::string> list;
     std::vector<engine::Vec3> places;
     for (const auto& child : Menu().ChallengeWordListControl->Children()) {
+        places.push_back(child->position);
+        if (child->Name() == "LevelWordsHeading") {
+            list.push_back(child->FindChild("Text")->GetComponent<engine::Label>()->text);
+            continue;
+        }
         auto* entry = child->GetComponent<ChallengeWordScript>();
         ASSERT_NE(entry, nullptr);
-        words.push_back(entry->ChallengeWord());
-        if (entry->ChallengeWordFoundImage->ActiveSelf()) found.push_back(entry->ChallengeWord());
-        places.push_back(child->position);
+        list.push_back(entry->ChallengeWord() + (entry->ChallengeWordFoundImage->ActiveSelf() ? "+" : ""));
     }
-    EXPECT_EQ(words, (std::vector<std::string>{"bee", "cat", "owl"}));
-    EXPECT_EQ(found, (std::vector<std::string>{"bee", "owl"}));
-    // Two columns: the first two side by side, the third below the first.
-    ASSERT_EQ(places.size(), 3u);
-    EXPECT_EQ(places[0].y, places[1].y);
-    EXPECT_LT(places[0].x, places[1].x);
-    EXPECT_EQ(places[2].x, places[0].x);
-    EXPECT_GT(places[2].y, places[0].y);
+    // Each level's words once, in order, without the empty pieces; a word of two levels under both.
+    std::vector<std::string> expected = {"Level 1", "cat", "owl+", "Level 2", "bee+", "cat", "Level 3", "owl+"};
+    for (int level = 4; level <= 9; ++level) {
+        expected.push_back("Level " + std::to_string(level));
+        expected.push_back("cat");
+    }
+    EXPECT_EQ(list, expected);
+    // Two columns: a level's first two words side by side, and each heading on a row of its own.
+    ASSERT_GE(places.size(), 5u);
+    EXPECT_EQ(places[1].y, places[2].y);
+    EXPECT_LT(places[1].x, places[2].x);
+    EXPECT_LT(places[0].y, places[1].y);
+    EXPECT_GT(places[3].y, places[2].y);
+    EXPECT_GT(places[4].y, places[3].y);
+    EXPECT_EQ(places[4].x, places[1].x);
     EXPECT_EQ(Click("HideChallengeWordsPanel")["ok"], true);
     EXPECT_FALSE(Shown("ChallengeWordsPanel"));
 }
@@ -187,7 +207,7 @@ TEST_F(ChallengeMenuTest, TheWordListHoldsEachWordOnceInOrderWithTheFoundOnesMar
 TEST_F(ChallengeMenuTest, TheWholeWordListScrollsAndStopsAtItsEnd) {
     Visit("", "", LoadContent(BuiltInContent{}));
     Click("ShowChallengeWordsPanel");
-    ASSERT_EQ(Menu().ChallengeWordListControl->Children().size(), 27u);
+    ASSERT_EQ(Menu().ChallengeWordListControl->Children().size(), 27u + 9u) << "27 words under 9 headings";
     engine::GameObject& area = *Menu().ChallengeWordListControl->Parent();
     const auto& scroll = *area.GetComponent<engine::ScrollContainer>();
     const engine::Vec3 centre = area.WorldPosition();

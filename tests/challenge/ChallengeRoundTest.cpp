@@ -83,6 +83,39 @@ TEST_F(ChallengeRoundTest, GemsCountOneEachAndTheTargetEndsTheRoundOnTheNextFram
     EXPECT_EQ(services.store.GetString("GemsCollected", "none"), "none");
 }
 
+TEST_F(ChallengeRoundTest, TheCompletedMessageSaysWhatTheLevelOpened) {
+    struct Case {
+        const char* name;
+        const char* levelsBefore;
+        const char* wordsBefore;  // the challenge's one word is "cat"
+        int level;                // index of the level won
+        const char* message;
+    };
+    const Case cases[] = {
+        {"the first level", "", "", 0, "Level complete!\nThe next level is open."},
+        {"a replay", "1,1,1", "", 1, "Level complete again!\nWell played."},
+        {"the last level, a word missing", "1,1,1,1,1,1,1,1", "", 8,
+         "All nine levels done!\nFind every word for the badge."},
+        {"the last level, every word found", "1,1,1,1,1,1,1,1", "cat", 8,
+         "All nine levels done!\nYour badge waits in the menu."},
+        {"the last level again", "1,1,1,1,1,1,1,1,1", "cat", 8, "Level complete again!\nWell played."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        services.store = {};
+        services.store.SetString("TC", c.levelsBefore);
+        services.store.SetString("TCCWF", c.wordsBefore);
+        OpenMenu();
+        Play(c.level);
+        GemsAt({{0, 0}, {0, 1}, {0, 2}});
+        Board().ProcessAllMovementFinished();
+        Advance(1.0 / 60);
+        ASSERT_TRUE(Shown("LevelCompleteMessage"));
+        EXPECT_EQ(Text("LevelCompleteMessage"), c.message);
+    }
+}
+
 TEST_F(ChallengeRoundTest, TimeUpStoresTheWordsMadeButNotTheLevel) {
     // Level 1 asks for cat, dog and tac (no dictionary word); act belongs to level 2 only.
     OpenMenu(SmallContent(kSmallLevels, "cat,act,dog", ChallengeText({"cat,dog,tac", "act"}, "CAT", 99)));

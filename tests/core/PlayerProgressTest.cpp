@@ -24,7 +24,7 @@ TEST_F(PlayerProgressTest, AFreshStoreHasPassedNothing) {
     EXPECT_EQ(PlayerProgress::GetLevelHighScore(5), 0);
 }
 
-TEST_F(PlayerProgressTest, HighScoresReplaceOrAppendWithoutGaps) {
+TEST_F(PlayerProgressTest, AHighScoreLandsAtItsOwnLevel) {
     PlayerProgress::SaveHighScore(500, 0);
     EXPECT_EQ(List(), "500");
     PlayerProgress::SaveHighScore(300, 1);
@@ -32,10 +32,37 @@ TEST_F(PlayerProgressTest, HighScoresReplaceOrAppendWithoutGaps) {
     PlayerProgress::SaveHighScore(650, 0);
     EXPECT_EQ(List(), "650,300");
     EXPECT_EQ(PlayerProgress::GetMaxLevel(), 2);
-    PlayerProgress::SaveHighScore(90, 7);  // beyond the end: lands at the next index
-    EXPECT_EQ(List(), "650,300,90");
-    EXPECT_EQ(PlayerProgress::GetLevelHighScore(7), 0);
-    EXPECT_EQ(PlayerProgress::GetLevelHighScore(2), 90);
+
+    // Past the end of the list the levels between are padded with no score.
+    const std::string zeros249 = [] {
+        std::string list = "0";
+        for (int i = 1; i < 249; ++i) list += ",0";
+        return list;
+    }();
+    struct Case {
+        std::string before;
+        std::int32_t level;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"650,300", 7, "650,300,0,0,0,0,0,90"},
+        {"0", 4, "0,0,0,0,90"},
+        {zeros249, 4, "0,0,0,0,90" + zeros249.substr(9)},
+        {zeros249, 250, zeros249 + ",0,90"},
+        {"650", PlayerProgress::kMostLevels, "650"},  // past what the list keeps: not stored
+        {"650", -1, "650"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " on " + c.before.substr(0, 20));
+        store.SetString("HighScores", c.before);
+        PlayerProgress::SaveHighScore(90, c.level);
+        EXPECT_EQ(List(), c.after);
+        if (c.after != c.before) {
+            EXPECT_EQ(PlayerProgress::GetLevelHighScore(c.level), 90);
+            EXPECT_EQ(PlayerProgress::GetLevelHighScore(c.level - 1), 0) << "the level before has no score";
+        }
+    }
+    EXPECT_EQ(log.lines.back(), "SaveHighScore: level -1 is outside the 100000 levels the list keeps; not stored");
 }
 
 TEST_F(PlayerProgressTest, SetMaxLevelAndReset) {

@@ -10,6 +10,7 @@
 #include "board/LetterTile.h"
 #include "board/TimerScript.h"
 #include "core/PlayerProgress.h"
+#include "core/StoredLists.h"
 #include "endless/RandomModeController.h"
 #include "engine/ui/Label.h"
 #include "results/EndlessResultsObjectScript.h"
@@ -178,6 +179,7 @@ TEST_F(EndlessTest, StarsFollowTheFixedThresholdsAndShareTheHighScoreList) {
         EXPECT_EQ(Board().StarTargetText->text, "Highscore:320");
         Settle();
         Board().score = c.score;
+        Board().RecordLevelResult();
         Board().ProcessLevelScore();
         EXPECT_EQ(Board().stars, c.stars) << c.score;
         EXPECT_EQ(Board().PlayNextButton->ActiveSelf(), c.nextShown) << c.score;
@@ -297,6 +299,53 @@ TEST_F(EndlessTest, TheRatingPromptGateOpensOnLevelSix) {
     EXPECT_TRUE(Board().GamePlaying);
 }
 
+TEST_F(EndlessTest, AnEndlessHighScoreOpensNoOtherNumberedLevel) {
+    // Four numbered levels passed, then the list erased or given its testers' 249 empty entries;
+    // the current level stays the fifth, and its endless level is passed with 350 points.
+    struct Case {
+        const char* name;
+        std::function<void()> erase;
+        std::size_t entries;
+    };
+    const Case cases[] = {
+        {"after the reset", [] { PlayerProgress::ResetAllHighScores(); }, 5},
+        {"after the testers' list", [] { PlayerProgress::SetMaxLevel(249); }, 249},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        services.store.SetString("HighScores", "500,300,400,200");
+        Launch(EightLevels());
+        Advance(1.1);
+        c.erase();
+        ASSERT_EQ(PlayerProgress::CurrentLevel, 4);
+        Click("PlayEndlessMode");
+        Advance(0.2);
+        ASSERT_EQ(Text(State(), "LevelText"), "Endless 5");
+        Settle();
+        Board().score = 350;
+        Advance(60);
+        ASSERT_TRUE(Shown("UIButtons"));
+        const std::vector<std::string> entries = Split(services.store.GetString("HighScores", ""), ',');
+        ASSERT_EQ(entries.size(), c.entries);
+        EXPECT_EQ(entries[4], "350");
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), "0"), static_cast<long>(c.entries) - 1);
+
+        Click("ReturnToMenuFromEndlessScreen");
+        Advance(0.2);
+        Click("GoToLevelSelect");
+        Advance(0.1);
+        ASSERT_EQ(Scene(), "LevelSelect");
+        auto playable = [&](int number) {
+            const engine::GameObject* tile = world->SceneRoot().FindDescendant("Level" + std::to_string(number));
+            return tile && tile->FindChild("PlayButton") && tile->FindChild("PlayButton")->ActiveInHierarchy();
+        };
+        EXPECT_TRUE(playable(1)) << "the first level not yet passed";
+        for (int number : {2, 3, 4}) EXPECT_FALSE(playable(number)) << "level " << number << " was never played";
+        EXPECT_TRUE(playable(5)) << "the level whose score the endless round set";
+    }
+}
+
 TEST_F(EndlessTest, OddLevelNumbersReadSafely) {
     // A negative number plays level 0; the last number the counter holds is shown and replayed.
     Enter(-3);
@@ -310,7 +359,7 @@ TEST_F(EndlessTest, OddLevelNumbersReadSafely) {
     Board().score = 800;
     Advance(60);
     ASSERT_TRUE(Shown("PlayNextButton"));
-    EXPECT_EQ(services.store.GetString("HighScores", ""), "0,800");  // appended at the list's end
+    EXPECT_EQ(services.store.GetString("HighScores", "none"), "none") << "far past what the list keeps";
     Click("NextEndlessLevel");
     Advance(0.2);
     EXPECT_EQ(PlayerProgress::CurrentLevel, kLast);

@@ -196,6 +196,15 @@ TEST_F(WidgetTest, AGridPlacesItsShownChildrenInRowsAndTellsItsScrollAreaItsHeig
     RunFrames(1);
     EXPECT_EQ(entries[1]->position, (engine::Vec3{170, 50, 0})) << "entries fall into place on the next frame";
     EXPECT_FLOAT_EQ(grid.Height(), 300.0f);
+
+    // A heading closes the half-filled row, takes a row of its own, and the next cell starts a row.
+    GameObject& heading = scroll.Content().CreateChild("Heading");
+    heading.AddComponent<engine::GridHeading>(60.0f);
+    GameObject& after = scroll.Content().CreateChild("After");
+    RunFrames(1);
+    EXPECT_EQ(heading.position, (engine::Vec3{0, 340, 0}));
+    EXPECT_EQ(after.position, (engine::Vec3{-170, 430, 0}));
+    EXPECT_FLOAT_EQ(grid.Height(), 480.0f);
 }
 
 TEST_F(WidgetTest, ParticlesFlyForTheirLifetimeAndThenStop) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "board/GameBoardController.h"
+#include "core/PlayerProgress.h"
+#include "endless/RandomModeController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "results/ResultsHost.h"
@@ -156,6 +159,66 @@ TEST_F(ResultsTest, ASecondRatingDuringAPulseStartsFromTheEnlargedSize) {
     Advance(0.7);
     EXPECT_GT(enlarged, 1.1f);
     EXPECT_GT(stars->Star1->scale.x, 1.05f);  // the second pulse returns to its own, larger base
+}
+
+// Closing the game during the results, on the real boards.
+class LeavingTheResultsTest : public GameFixture {
+protected:
+    GameBoardController* Board() {
+        if (RandomModeController::instance) return RandomModeController::instance;
+        return GameBoardController::instance;
+    }
+    void Settle() {
+        for (int i = 0; i < 600 && (!Board() || Board()->MovingTiles.size() || Board()->BoardTiles.empty()); ++i)
+            Advance(1.0 / 60);
+    }
+    bool Shown(const std::string& name) {
+        bool shown = false;
+        world->VisitActive([&](const engine::GameObject& o) { shown |= o.Name() == name; });
+        return shown;
+    }
+};
+
+TEST_F(LeavingTheResultsTest, TheNextStartHasTheHighScoreAndTheNextLevelOpen) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        std::int32_t level;
+        const char* play;
+        const char* storedAfter;  // the score and the gem line's bonus
+    };
+    const Case cases[] = {
+        {"a numbered level", "0", 0, "StartGame", "530"},
+        {"an endless level", "100,200", 2, "PlayEndlessMode", "100,200,530"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        services.store = {};
+        services.store.SetString("HighScores", c.stored);
+        Launch();
+        Advance(1.1);
+        PlayerProgress::CurrentLevel = c.level;
+        Click(c.play);
+        Advance(0.3);
+        Settle();
+        ASSERT_EQ(Board()->Level, c.level);
+        Board()->score = 500;
+        Board()->gemCounter = 3;
+        while (Board()->GamePlaying) Advance(1.0 / 60);
+        Advance(3.0);
+        ASSERT_FALSE(Shown("UIButtons")) << "the results are still counting";
+        TearDown();  // the window closes
+
+        Launch();
+        Advance(1.1);
+        EXPECT_EQ(services.store.GetString("HighScores", ""), c.storedAfter);
+        EXPECT_EQ(PlayerProgress::CurrentLevel, c.level + 1);
+        Click("StartGame");
+        Advance(0.3);
+        ASSERT_NE(Board(), nullptr);
+        EXPECT_EQ(Board()->Level, c.level + 1) << "Play goes on to the next level";
+    }
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ void BuildChallengePage(engine::World& world) {
 
     Place(world, pictures::Panel(), {540, 560}, {1000, 460});
     // The level button as the menu paints it: locked, next to play, completed.
-    const Color faces[] = {engine::Hex(0xffe4a8), engine::Hex(0xffe4a8), Color{0.4980392f, 0.4980392f, 0.4980392f, 1}};
+    const Color faces[] = {pictures::kLevelFaceOpen, pictures::kLevelFaceOpen, pictures::kLevelFaceCompleted};
     const Color badges[] = {engine::Hex(0xa394c4), Color{0.4980392f, 0, 0, 1}, Color{0.4980392f, 0, 0, 1}};
     for (int i = 0; i < 3; ++i) {
         Vec2 at{240.0f + 300 * i, 540};
@@ -212,7 +212,7 @@ void BuildChallengePage(engine::World& world) {
             Place(world, pictures::LockedVeil(), at, {250, 250});
             Place(world, pictures::Padlock(), at + Vec2{75, 60}, {104, 104});
         }
-        if (i == 2) Place(world, pictures::Tick(), at + Vec2{90, -95}, {92, 92});
+        if (i == 2) Place(world, pictures::GoldTick(), at + Vec2{90, -95}, {92, 92});
     }
     Caption(world, "locked, next to play, completed", {540, 740}, 30, palette::kInk);
 

@@ -115,13 +115,12 @@ VectorImage MakePadlock() {
     return img;
 }
 
-VectorImage MakeTick() {
+VectorImage MakeTick(const char* name, Color top, Color bottom, Color deep) {
     const Vec2 centre{0.5f, 0.5f};
-    const Color deep = Hex(0x1f7a3c);
     VectorImage img;
-    img.name = "tick";
+    img.name = name;
     img.shapes.push_back(Oval(Circle(centre + Vec2{0.0f, 0.03f}, 0.46f), palette::kShadow));
-    img.shapes.push_back(Outlined(Oval(Circle(centre, 0.46f), Hex(0x86ec9f), Hex(0x2fa552)), deep, 0.035f));
+    img.shapes.push_back(Outlined(Oval(Circle(centre, 0.46f), top, bottom), deep, 0.035f));
     img.shapes.push_back(Oval(Around({0.5f, 0.27f}, 0.27f, 0.12f), kWhite.WithAlpha(0.38f), kWhite.WithAlpha(0.05f)));
     const Vec2 start{0.28f, 0.51f}, bend{0.43f, 0.67f}, end{0.73f, 0.34f};
     for (auto [width, colour] : {std::pair{0.17f, deep}, std::pair{0.11f, kWhite}}) {
@@ -250,7 +249,12 @@ const VectorImage& Padlock() {
 }
 
 const VectorImage& Tick() {
-    static const VectorImage image = MakeTick();
+    static const VectorImage image = MakeTick("tick", Hex(0x86ec9f), Hex(0x2fa552), Hex(0x1f7a3c));
+    return image;
+}
+
+const VectorImage& GoldTick() {
+    static const VectorImage image = MakeTick("gold tick", Hex(0xffe27a), Hex(0xe8961a), Hex(0x9a5a10));
     return image;
 }
 

@@ -19,8 +19,15 @@ const engine::VectorImage& LevelBadge();
 // A dusky veil over a locked level button (the face's shape), and its padlock.
 const engine::VectorImage& LockedVeil();
 const engine::VectorImage& Padlock();
-// A white tick on a round green seal: a level completed, a word found.
+// A white tick on a round green seal: a word found.
 const engine::VectorImage& Tick();
+// The same tick on a golden seal, like the level badge's ring: a challenge level completed.
+const engine::VectorImage& GoldTick();
+// The tints the challenge menu gives a level button's face: open, and completed, a warmer gold
+// as bright as the open one. Locked buttons keep the open face under a dusky veil, the only
+// dimmed state.
+inline constexpr engine::Color kLevelFaceOpen = engine::Hex(0xffe4a8);
+inline constexpr engine::Color kLevelFaceCompleted = engine::Hex(0xffd66b);
 
 // One entry of the word list, for a box about 4:1: a light plate, and the
 // green plate of a word that has been found.

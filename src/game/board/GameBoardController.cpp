@@ -168,41 +168,45 @@ void GameBoardController::TimeIsUp() {
         ResultsText->RudeWords = RudeWords;
         game.SaveNaughtyFound(Join(RudeWords, ','));
     }
+    RecordLevelResult();
     ResultsText->PlayObject();
+}
+
+void GameBoardController::RecordLevelResult() {
+    engine::Analytics& analytics = *GetWorld().GetServices().analytics;
+    finalScore = score;
+    if (ResultsText)
+        for (int points : ResultsText->DisplayPoints) finalScore += points;
+    previousHighScore = PlayerProgress::GetLevelHighScore(Level);
+    stars = LevelDetails.GetStars(finalScore);
+    newHighScore = previousHighScore < finalScore && finalScore >= LevelDetails.StarOne;
+    if (finalScore < LevelDetails.StarOne) {
+        analytics.Report(engine::events::kLevelFail, {{"level", Level}});
+    } else if (!newHighScore) {
+        analytics.Report(engine::events::kLevelComplete, {{"level", Level}, {"stars", stars}});
+    } else {
+        PlayerProgress::SaveHighScore(finalScore, Level);
+        analytics.Report(engine::events::kLevelComplete,
+                         {{"level", Level}, {"stars", stars}, {"highscore", finalScore}});
+    }
 }
 
 void GameBoardController::ProcessLevelScore() {
     GameController& game = *GameController::instance;
-    engine::Analytics& analytics = *GetWorld().GetServices().analytics;
-    std::int32_t old = PlayerProgress::GetLevelHighScore(Level);
-    if (HighScore) HighScore->text = engine::FormatText("HIGH SCORE: {0}", {Decimal(old)});
-    engine::AnalyticsValues values;
-    stars = LevelDetails.GetStars(score);
     if (StarRatings) StarRatings->SetStarRating(stars);
-    values.emplace_back("stars", stars);
     if (stars == 0) Show(PlayNextButton, false);
     Show(HighScore, true);
-    if (old >= score || score < LevelDetails.StarOne) {
-        game.PlaySFX_GameOver();
-        Show(NewHighScorePanel, false);
-        if (score < LevelDetails.StarOne) {
-            analytics.Report(engine::events::kLevelFail, {{"level", Level}});
-            Show(UIButtons_BadLuckMessage, true);
-        } else {
-            if (UIButtons_BadLuckMessage) UIButtons_BadLuckMessage->text = "Well done";
-            Show(UIButtons_BadLuckMessage, true);
-            values.insert(values.begin(), {"level", Level});
-            analytics.Report(engine::events::kLevelComplete, values);
-        }
-    } else {
-        PlayerProgress::SaveHighScore(score, Level);
+    if (HighScore)
+        HighScore->text =
+            engine::FormatText("HIGH SCORE: {0}", {Decimal(newHighScore ? finalScore : previousHighScore)});
+    Show(NewHighScorePanel, newHighScore);
+    if (newHighScore) {
         game.PlaySFX_HighScore();
-        Show(NewHighScorePanel, true);
-        if (HighScore) HighScore->text = engine::FormatText("HIGH SCORE: {0}", {Decimal(score)});
-        values.emplace_back("highscore", score);
-        values.insert(values.begin(), {"level", Level});
-        analytics.Report(engine::events::kLevelComplete, values);
+        return;
     }
+    game.PlaySFX_GameOver();
+    Show(UIButtons_BadLuckMessage, true);
+    if (finalScore >= LevelDetails.StarOne && UIButtons_BadLuckMessage) UIButtons_BadLuckMessage->text = "Well done";
 }
 
 }  // namespace wordwyrm

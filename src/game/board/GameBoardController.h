@@ -45,11 +45,20 @@ public:
     std::map<int, int> LetterCounter;
     int gemCounter = 0;
     int stars = 0;
+    // The level's result, decided and stored when the time is up.
+    std::int32_t finalScore = 0;
+    std::int32_t previousHighScore = 0;
+    bool newHighScore = false;
 
     void Start() override;
     void Update(float dt) override;
     void StartGame();
     void UpdateScore(std::int32_t pointsToAdd) override;
+    // Rates the level on the score the results will count up to (the score so far and every
+    // queued bonus), stores a new high score and reports the result: at once when the time is
+    // up, so that leaving during the results keeps the pass.
+    void RecordLevelResult();
+    // Shows the recorded result, when the results sequence has counted the bonuses in.
     void ProcessLevelScore() override;
 
     int GemRangeMin() const override { return LevelDetails.GemRangeMin(); }

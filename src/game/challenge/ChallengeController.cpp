@@ -100,17 +100,21 @@ void ChallengeController::EndRound() {
     Show(LevelCompleteMessage, false);
     Show(LevelFailedMessage, true);
     ChallengeMenuController& menu = *Menu();
-    if (score >= LevelDetails.GemsTarget) {
+    const bool completed = score >= LevelDetails.GemsTarget;
+    bool firstTime = false;
+    if (completed) {
         Show(WellDone, true);
         Show(TimesUp, false);
         Show(LevelCompleteMessage, true);
         Show(LevelFailedMessage, false);
-        menu.StoreLevelComplete(LevelDetails.LevelNumber);
+        firstTime = menu.StoreLevelComplete(LevelDetails.LevelNumber);
     }
     std::vector<std::string> words;
     for (const std::string& word : ChallengeWords)
         if (!Holds(words, word)) words.push_back(word);
     if (!words.empty()) menu.StoreChallengeWordsFound(words);
+    auto* message = LevelCompleteMessage ? LevelCompleteMessage->GetComponent<engine::Label>() : nullptr;
+    if (completed && message) message->text = CompletionText(firstTime);
     const std::vector<std::string> levelWords = LevelDetails.ChallengeWordList();
     int found = 0;
     for (const std::string& word : levelWords) {
@@ -124,6 +128,13 @@ void ChallengeController::EndRound() {
         ++found;
     }
     if (GoWordsFound) GoWordsFound->FormatInPlace({std::to_string(found), std::to_string(levelWords.size())});
+}
+
+std::string ChallengeController::CompletionText(bool firstTime) const {
+    if (!firstTime) return "Level complete again!\nWell played.";
+    if (!Menu()->AllLevelsCompleted()) return "Level complete!\nThe next level is open.";
+    if (Menu()->AllWordsFound()) return "All nine levels done!\nYour badge waits in the menu.";
+    return "All nine levels done!\nFind every word for the badge.";
 }
 
 void ChallengeController::ReplayLevel() {

@@ -61,6 +61,8 @@ protected:
 
 private:
     void EndRound();
+    // The end panel's message for a completed level: what completing it did.
+    std::string CompletionText(bool firstTime) const;
     // The challenge controller that selected the level, when it is of this world.
     ChallengeMenuController* Menu() const;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ChallengeWidgets.h"
+#include "art/ChallengePictures.h"
 #include "core/GameController.h"
 #include "core/PlayerProgress.h"
 #include "core/StoredLists.h"
@@ -17,9 +18,7 @@ namespace wordwyrm {
 std::shared_ptr<ChallengeMenuController> ChallengeMenuController::instance;
 
 namespace {
-constexpr int kMenuLevels = 9;  // the menu's buttons; nine completed levels pass the challenge
 constexpr engine::Color kUnlockedMark{0.4980392f, 0.0f, 0.0f, 1.0f};
-constexpr engine::Color kCompletedFace{0.4980392f, 0.4980392f, 0.4980392f, 1.0f};
 
 // The first image on `object` or below it, depth-first, the object before its children.
 engine::Image* FirstImage(engine::GameObject& object) {
@@ -61,13 +60,15 @@ Challengelevel& ChallengeMenuController::GetChallengeLevel() {
     return level;
 }
 
-void ChallengeMenuController::StoreLevelComplete(std::int32_t levelNumber) {
+bool ChallengeMenuController::StoreLevelComplete(std::int32_t levelNumber) {
     engine::KeyValueStore& store = *world_->GetServices().store;
     std::vector<std::string> levels = SplitList(store.GetString(LevelsKey(), ""));
-    if (static_cast<std::int64_t>(levels.size()) < levelNumber) levels.emplace_back("1");
+    const bool firstTime = static_cast<std::int64_t>(levels.size()) < levelNumber;
+    if (firstTime) levels.emplace_back("1");
     const std::string joined = Join(levels, ',');
     world_->GetServices().log->Write("lN=" + std::to_string(levelNumber) + " Storing Lvl:" + joined);
     store.SetString(LevelsKey(), joined);
+    return firstTime;
 }
 
 void ChallengeMenuController::StoreChallengeWordsFound(const std::vector<std::string>& words) {
@@ -119,7 +120,8 @@ void ChallengeMenuController::SceneStart() {
         services.log->Write("levelsCompleted.Length->" + std::to_string(completed.size()));
         done = std::min<std::size_t>(completed.size(), kMenuLevels);
         for (std::size_t i = 0; i < done; ++i) {
-            if (i < LevelButtons.size() && LevelButtons[i]) Paint(FirstImage(*LevelButtons[i]), kCompletedFace);
+            if (i < LevelButtons.size() && LevelButtons[i])
+                Paint(FirstImage(*LevelButtons[i]), pictures::kLevelFaceCompleted);
             unlock(i);
         }
         if (done < kMenuLevels) unlock(done);
@@ -128,24 +130,34 @@ void ChallengeMenuController::SceneStart() {
     for (std::size_t i = 0; i < LevelButtons.size(); ++i)
         if (ChallengeButton* b = button(i)) b->ShowState(i < done);
 
-    std::vector<std::string> words;
-    for (const Challengelevel& level : Challenges.challengelevels)
-        for (std::string& word : level.ChallengeWordList())
-            if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(std::move(word));
-    std::sort(words.begin(), words.end());
-    for (const std::string& word : words) {
-        if (word.empty() || !ChallengeWordPrefab || !ChallengeWordListControl) continue;
-        ChallengeWordScript& entry = ChallengeWordPrefab(*ChallengeWordListControl);
-        entry.SetChallengeWord(word);
-        entry.SetHasBeenFound(std::find(ChallengeWordsFound.begin(), ChallengeWordsFound.end(), word) !=
-                              ChallengeWordsFound.end());
-    }
+    ListWordsByLevel();
 
     services.log->Write("ChallengeWordsFound.Count=" + std::to_string(ChallengeWordsFound.size()) +
                         " Challenges.totalchallengewords=" + std::to_string(Challenges.totalchallengewords) +
                         " allLevelsPassed=" + (allLevelsPassed ? "True" : "False"));
-    if (static_cast<std::int64_t>(ChallengeWordsFound.size()) == Challenges.totalchallengewords && allLevelsPassed)
-        ShowReward();
+    if (AllWordsFound() && allLevelsPassed) ShowReward();
+}
+
+void ChallengeMenuController::ListWordsByLevel() {
+    if (!ChallengeWordPrefab || !ChallengeWordListControl) return;
+    const auto found = [this](const std::string& word) {
+        return std::find(ChallengeWordsFound.begin(), ChallengeWordsFound.end(), word) != ChallengeWordsFound.end();
+    };
+    // A word counts only in its own level, so a word of two levels is listed under both.
+    for (std::size_t i = 0; i < Challenges.challengelevels.size(); ++i) {
+        std::vector<std::string> words;
+        for (std::string& word : Challenges.challengelevels[i].ChallengeWordList())
+            if (!word.empty() && std::find(words.begin(), words.end(), word) == words.end())
+                words.push_back(std::move(word));
+        if (words.empty()) continue;
+        std::sort(words.begin(), words.end());
+        if (LevelWordsHeading) LevelWordsHeading(*ChallengeWordListControl, "Level " + std::to_string(i + 1));
+        for (const std::string& word : words) {
+            ChallengeWordScript& entry = ChallengeWordPrefab(*ChallengeWordListControl);
+            entry.SetChallengeWord(word);
+            entry.SetHasBeenFound(found(word));
+        }
+    }
 }
 
 bool ChallengeMenuController::CollectBadge() {

@@ -33,6 +33,7 @@ public:
     using WordEntryFactory = std::function<ChallengeWordScript&(engine::GameObject& parent)>;
 
     static std::shared_ptr<ChallengeMenuController> instance;
+    static constexpr int kMenuLevels = 9;  // the menu's buttons; nine completed levels pass the challenge
 
     explicit ChallengeMenuController(engine::World& world);
 
@@ -46,6 +47,8 @@ public:
     std::vector<engine::GameObject*> LevelButtons;  // nine, level 1 first
     engine::GameObject* ChallengeWordsPanel = nullptr;
     WordEntryFactory ChallengeWordPrefab;
+    // Makes the heading of one level's words under the list, with its text.
+    std::function<void(engine::GameObject& list, const std::string& text)> LevelWordsHeading;
     engine::GameObject* ChallengeWordListControl = nullptr;
     engine::Label* ChallengeWordsFoundText = nullptr;
     engine::GameObject* RewardPanel = nullptr;
@@ -57,7 +60,8 @@ public:
     void StartLevel(std::int32_t levelNumber);
     // The selected level's record. Throws std::out_of_range for an index the catalogue lacks.
     Challengelevel& GetChallengeLevel();
-    void StoreLevelComplete(std::int32_t levelNumber);
+    // Stores level number `levelNumber` (from 1) as completed; true when it was not completed before.
+    bool StoreLevelComplete(std::int32_t levelNumber);
     void StoreChallengeWordsFound(const std::vector<std::string>& words);
 
     // The menu screen: built from the store once per visit.
@@ -72,9 +76,16 @@ public:
     bool SceneAlive(const engine::World& world) const { return script_ && world_ == &world; }
     // The number of levels the stored progress counts as completed, at most the nine the menu shows.
     int LevelsCompleted() const;
+    bool AllLevelsCompleted() const { return LevelsCompleted() == kMenuLevels; }
+    // Whether `ChallengeWordsFound` holds every challenge word.
+    bool AllWordsFound() const {
+        return static_cast<std::int64_t>(ChallengeWordsFound.size()) == Challenges.totalchallengewords;
+    }
 
 private:
     friend class ChallengeMenuScript;
+    // The words panel's list: each level's own words, under its heading.
+    void ListWordsByLevel();
     // Adds the badge to the stored badge list unless it is there already; true when added.
     bool CollectBadge();
     std::string LevelsKey() const { return Challenges.shortname; }

@@ -39,10 +39,16 @@ std::int32_t PlayerProgress::GetMaxLevel() {
 
 void PlayerProgress::SaveHighScore(std::int32_t score, std::int32_t level) {
     std::vector<std::string> entries = Split(GetAllHighScores(), ',');
-    if (level >= 0 && static_cast<std::size_t>(level) < entries.size())
-        entries[static_cast<std::size_t>(level)] = std::to_string(score);
-    else
-        entries.push_back(std::to_string(score));
+    const auto index = static_cast<std::size_t>(level);
+    if (level < 0 || (index >= entries.size() && level >= kMostLevels)) {
+        if (log_)
+            log_->Write("SaveHighScore: level " + std::to_string(level) + " is outside the " +
+                        std::to_string(kMostLevels) + " levels the list keeps; not stored");
+        return;
+    }
+    // The levels between the list's end and this one have no score yet.
+    if (index >= entries.size()) entries.resize(index + 1, "0");
+    entries[index] = std::to_string(score);
     store_->SetString(keys::kHighScores, Join(entries, ','));
 }
 

@@ -20,6 +20,9 @@ public:
     static void Use(engine::KeyValueStore* store, engine::Log* log);
 
     static std::int32_t CurrentLevel;
+    // The levels whose high scores the list keeps: far more than anyone plays, and a list the
+    // store still writes in one go. A later endless level's score is not kept.
+    static constexpr std::int32_t kMostLevels = 100000;
 
     static std::string GetAllHighScores();
     static std::int32_t GetLevelHighScore(std::int32_t level);
@@ -27,6 +30,8 @@ public:
     // entry that is not a number, or is below 0, can only be damage: it counts as no score, 0.
     static std::int32_t ScoreOfEntry(const std::string& entry);
     static std::int32_t GetMaxLevel();
+    // Writes `score` at entry `level`. A level past the list's end gets it there, the levels
+    // between having no score ("0"), so that no other level takes a score it was never played for.
     static void SaveHighScore(std::int32_t score, std::int32_t level);
     static void SetMaxLevel(std::int32_t max);
     static void ResetAllHighScores();

@@ -28,8 +28,6 @@ constexpr int kLevels = 9;
 constexpr float kButtonSize = 250.0f;
 constexpr float kButtonPitch = 295.0f;
 constexpr float kBadgeSize = 150.0f;
-// The buttons' face as the scene paints it; a completed level's is painted silver.
-constexpr engine::Color kOpenFace = engine::Hex(0xffe4a8);
 // A locked level's number badge; playable ones are painted with the unlocked mark.
 constexpr engine::Color kLockedBadge = engine::Hex(0xa394c4);
 constexpr engine::Color kRibbonInk = engine::Hex(0x6a3a08);
@@ -52,7 +50,7 @@ engine::GameObject& AddLevelButton(engine::GameObject& parent, int index, Vec2 p
     const Vec2 size{kButtonSize, kButtonSize};
     engine::GameObject& object = parent.CreateChild("LevelButton" + std::to_string(index + 1));
     object.position = {position.x, position.y, 0};
-    object.AddComponent<engine::Image>(&pictures::LevelButtonFace(), size, kOpenFace);
+    object.AddComponent<engine::Image>(&pictures::LevelButtonFace(), size, pictures::kLevelFaceOpen);
     auto& level = object.AddComponent<ChallengeButton>();
     level.LevelNumber = index;  // so that a locked button's diagnostic line names its own level
     auto& press = object.AddComponent<engine::Button>(
@@ -67,7 +65,7 @@ engine::GameObject& AddLevelButton(engine::GameObject& parent, int index, Vec2 p
 
     engine::GameObject& done = object.CreateChild("DoneMark");
     done.position = {kButtonSize * 0.36f, -kButtonSize * 0.38f, 0};
-    done.AddComponent<engine::Image>(&pictures::Tick(), Vec2{92, 92});
+    done.AddComponent<engine::Image>(&pictures::GoldTick(), Vec2{92, 92});
 
     engine::GameObject& lock = object.CreateChild("LockMark");
     lock.AddComponent<engine::Image>(&pictures::LockedVeil(), size);
@@ -90,11 +88,12 @@ void AddLevelGrid(engine::GameObject& root, ChallengeMenuController& menu, float
 }
 
 void AddWordsPanel(engine::GameObject& root, ChallengeMenuController& menu) {
-    constexpr Vec2 kListArea{900, 1120};
+    static constexpr Vec2 kListArea{900, 1120};
+    static constexpr float kHeadingHeight = 64.0f;
     constexpr float kListCentre = -20.0f, kFade = 34.0f;
     engine::GameObject& words = AddOverlay(root, "ChallengeWordsPanel", {960, 1560});
     kit::AddLabel(words, "Title", "Challenge words", 76, {0, -690}, {880, 110}, palette::kInk);
-    kit::AddLabel(words, "Hint", "Spell them on the board in any level.", 40, {0, -618}, {880, 60},
+    kit::AddLabel(words, "Hint", "A word counts only in its own level.", 40, {0, -618}, {880, 60},
                   palette::kInk.WithAlpha(0.75f));
 
     engine::GameObject& list = words.CreateChild("ChallengeWordScroll");
@@ -118,6 +117,12 @@ void AddWordsPanel(engine::GameObject& root, ChallengeMenuController& menu) {
     menu.ChallengeWordsPanel = &words;
     menu.ChallengeWordListControl = &entries;
     menu.ChallengeWordPrefab = kit::AddChallengeWordEntry;
+    menu.LevelWordsHeading = [](engine::GameObject& list, const std::string& text) {
+        engine::GameObject& heading = list.CreateChild("LevelWordsHeading");
+        heading.AddComponent<engine::GridHeading>(kHeadingHeight);
+        kit::AddLabel(heading, "Text", text, 46, {0, 0}, {kListArea.x - 40, kHeadingHeight}, palette::kInk,
+                      engine::TextAlign::Left);
+    };
 }
 
 engine::ParticleEffect& AddFireworks(engine::GameObject& parent, const std::string& name,
