@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
 
     engine::SystemClock clock;
     engine::StderrLog stderrLog;
-    engine::JsonLinesAnalytics analyticsFile(dataDir / "analytics.jsonl", clock);
+    engine::JsonLinesAnalytics analyticsFile(dataDir / "analytics.jsonl", clock, stderrLog);
     std::unique_ptr<engine::RandomSource> random;
     if (options->seed)
         random = std::make_unique<engine::SeededRandomSource>(*options->seed);

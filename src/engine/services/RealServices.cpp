@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -17,16 +17,15 @@ extern char** environ;
 
 namespace engine {
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, Clock& clock)
-    : file_(std::move(file)), clock_(clock) {
-    int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::fchmod(fd, 0600);
-        ::close(fd);
-    }
+JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& file, Clock& clock, Log& log) : clock_(clock) {
+    std::string problem;
+    // Read as well as written: the last byte tells whether a line was cut short.
+    file_ = OpenPrivateFile(file, O_RDWR | O_CREAT | O_APPEND, problem);
+    if (!file_.IsOpen()) log.Write("events are not recorded: " + problem);
 }
 
 void JsonLinesAnalytics::Report(const std::string& event, const AnalyticsValues& values) {
+    if (!file_.IsOpen()) return;
     nlohmann::json line;
     Date d = clock_.TodayUtc();
     char date[16];
@@ -40,16 +39,15 @@ void JsonLinesAnalytics::Report(const std::string& event, const AnalyticsValues&
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     // A line cut short (by a full disk or a crash) is left on a line of its own, so that the
     // events after it stay whole.
-    if (!EndsWithNewline(file_)) text.insert(text.begin(), '\n');
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << text;
+    if (!EndsWithNewline()) text.insert(text.begin(), '\n');
+    WriteAll(file_.Get(), text);
 }
 
-bool JsonLinesAnalytics::EndsWithNewline(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0) return true;
-    in.seekg(-1, std::ios::end);
-    return in.get() == '\n';
+bool JsonLinesAnalytics::EndsWithNewline() const {
+    struct stat info {};
+    if (::fstat(file_.Get(), &info) != 0 || info.st_size <= 0) return true;
+    char last = 0;
+    return ::pread(file_.Get(), &last, 1, info.st_size - 1) != 1 || last == '\n';
 }
 
 bool AllowedLinkOpener::IsSafeAddress(const std::string& url) {
