@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -252,6 +254,39 @@ TEST_F(AnalyticsFileTest, AnythingButARegularFileIsRefusedWithOneMessageNamingIt
         EXPECT_FALSE(fs::exists(folder / "nowhere"));
         EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file.string() + " " + c.reason)));
     }
+}
+
+// A value that holds line breaks, escape codes or bytes that are not text cannot add lines of its
+// own to the log, nor act on the terminal that shows it.
+TEST(StderrLogTest, EachMessageIsOneLineWithWhatWouldActOnATerminalEscaped) {
+    struct Case {
+        std::string message;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"store: progress is saved again", "store: progress is saved again"},
+        {"Storing Lvl:1,1\nstore: progress is saved again", "Storing Lvl:1,1\\nstore: progress is saved again"},
+        {"a\r\tb", "a\\r\\tb"},
+        {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+        {std::string("nul\0del\x7f", 8), "nul\\x00del\\x7f"},
+        {"\u009b31m C1", "\\u009b31m C1"},
+        {"stray \x9b\xff\xc3 and overlong \xc0\xaf", "stray \\x9b\\xff\\xc3 and overlong \\xc0\\xaf"},
+        {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
+        {"a backslash \\n stays told apart", "a backslash \\\\n stays told apart"},
+        {"wörd, drache 🐉, nbsp\xc2\xa0", "wörd, drache 🐉, nbsp\xc2\xa0"},
+    };
+    std::ostringstream captured;
+    std::streambuf* const stderrBuffer = std::cerr.rdbuf(captured.rdbuf());
+    engine::StderrLog log;
+    for (const Case& c : cases) log.Write(c.message);
+    std::cerr.rdbuf(stderrBuffer);
+    std::istringstream lines(captured.str());
+    for (const Case& c : cases) {
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line)) << c.shown;
+        EXPECT_EQ(line, c.shown);
+    }
+    EXPECT_TRUE(lines.peek() == std::char_traits<char>::eof()) << "one line a message";
 }
 
 }  // namespace

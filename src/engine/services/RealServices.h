@@ -55,6 +55,7 @@ protected:
     bool Launch(const std::string& url) override;
 };
 
+// Writes each message on stderr as one line, with whatever would act on a terminal escaped.
 class StderrLog : public Log {
 public:
     void Write(const std::string& line) override;
