@@ -97,11 +97,11 @@ struct DataFolder {
 };
 
 // Makes the data folder if needed and opens the store and the event log in it; throws what stops it.
-DataFolder OpenDataFolder(const std::filesystem::path& dir, engine::Clock& clock) {
+DataFolder OpenDataFolder(const std::filesystem::path& dir, engine::Clock& clock, engine::Log& log) {
     PrepareDataDir(dir);
     DataFolder data;
     data.store = std::make_unique<engine::SqliteStore>(dir / "progress.sqlite3");
-    data.analytics = std::make_unique<engine::JsonLinesAnalytics>(dir / "analytics.jsonl", clock);
+    data.analytics = std::make_unique<engine::JsonLinesAnalytics>(dir / "analytics.jsonl", clock, log);
     return data;
 }
 
@@ -141,17 +141,17 @@ int main(int argc, char** argv) {
     std::filesystem::path dataDir = options->dataDir.empty() ? DefaultDataDir() : options->dataDir;
     if (dataDir.empty()) return Fail("cannot find a data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
     engine::SystemClock clock;
+    engine::StderrLog stderrLog;
     std::unique_ptr<engine::sdl::SdlBackend> backend;
     DataFolder data;
     try {
         // The window first: a start that fails there leaves no data folder behind.
         if (!options->headless) backend = OpenWindow(*options, dataDir);
-        data = OpenDataFolder(dataDir, clock);
+        data = OpenDataFolder(dataDir, clock, stderrLog);
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
 
-    engine::StderrLog stderrLog;
     std::unique_ptr<engine::RandomSource> random;
     if (options->seed)
         random = std::make_unique<engine::SeededRandomSource>(*options->seed);

@@ -1,11 +1,19 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::RandomGenerator;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 std::vector<std::uint32_t> Draw(RandomGenerator generator, int count) {
     std::vector<std::uint32_t> out;
@@ -160,16 +170,17 @@ protected:
     TempFolder folder;
     fs::path file = folder / "events.jsonl";
     engine::ManualClock clock;
+    engine::RecordingLog log;
 };
 
 TEST_F(AnalyticsFileTest, EachReportIsOneJsonObjectOnItsOwnLine) {
     {
-        engine::JsonLinesAnalytics analytics(file, clock);
+        engine::JsonLinesAnalytics analytics(file, clock, log);
         analytics.Report("LevelComplete", {{"level", 3}, {"word", "dragon"}});
         analytics.Report("GameOver", {});
     }
     clock.today = {2027, 1, 5};
-    engine::JsonLinesAnalytics reopened(file, clock);
+    engine::JsonLinesAnalytics reopened(file, clock, log);
     reopened.Report("Custom", {{"text", "two\nlines, \"quoted\" {0}"}, {"count", -2}});
 
     std::vector<nlohmann::json> lines = ReadLines();
@@ -187,7 +198,7 @@ TEST_F(AnalyticsFileTest, EachReportIsOneJsonObjectOnItsOwnLine) {
 TEST_F(AnalyticsFileTest, ALineCutShortIsLeftOnItsOwnAndTheNextEventsStayWhole) {
     // What a full disk, or a crash, leaves of a line: the start of it and no end.
     std::ofstream(file, std::ios::binary) << "{\"date\":\"2026-12-22\",\"event\":\"GameOver\"}\n{\"date\":\"2026-1";
-    engine::JsonLinesAnalytics analytics(file, clock);
+    engine::JsonLinesAnalytics analytics(file, clock, log);
     analytics.Report("ScreenVisit", {{"screen", "Settings"}});
     analytics.Report("GameOver", {});
     std::vector<std::string> lines;
@@ -200,14 +211,82 @@ TEST_F(AnalyticsFileTest, ALineCutShortIsLeftOnItsOwnAndTheNextEventsStayWhole) 
 }
 
 TEST_F(AnalyticsFileTest, BadTextOrAnUnwritableFileNeverStopsTheGame) {
-    engine::JsonLinesAnalytics analytics(file, clock);
+    engine::JsonLinesAnalytics analytics(file, clock, log);
     EXPECT_NO_THROW(analytics.Report("Custom", {{"word", std::string("\xff\xfe broken")}}));
     std::vector<nlohmann::json> lines = ReadLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "Custom");
 
-    engine::JsonLinesAnalytics nowhere(folder / "missing" / "events.jsonl", clock);
+    engine::JsonLinesAnalytics nowhere(folder / "missing" / "events.jsonl", clock, log);
     EXPECT_NO_THROW(nowhere.Report("GameOver", {}));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("cannot open " + (folder / "missing" / "events.jsonl").string())));
+}
+
+// What stands in the data folder under the event file's name, where only a regular file of the
+// player's own will do: the game starts all the same, says once which file it cannot take, and
+// neither writes to nor changes the mode of anything else.
+TEST_F(AnalyticsFileTest, AnythingButARegularFileIsRefusedWithOneMessageNamingIt) {
+    const fs::path outside = folder / "outside.txt";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a link to another file", [&] { fs::create_symlink(outside, file); }, "is a symbolic link"},
+        {"a link to nothing", [&] { fs::create_symlink(folder / "nowhere", file); }, "is a symbolic link"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0) << std::strerror(errno); },
+         "is not a regular file"},
+        {"a folder", [&] { fs::create_directory(file); }, "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        std::ofstream(outside) << "the player's own text\n";
+        fs::permissions(outside, fs::perms(0644));
+        log.lines.clear();
+        c.make();
+        engine::JsonLinesAnalytics analytics(file, clock, log);
+        analytics.Report("GameOver", {});
+        std::ifstream in(outside);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's own text\n");
+        EXPECT_EQ(fs::status(outside).permissions(), fs::perms(0644));
+        EXPECT_FALSE(fs::exists(folder / "nowhere"));
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr(file.string() + " " + c.reason)));
+    }
+}
+
+// A value that holds line breaks, escape codes or bytes that are not text cannot add lines of its
+// own to the log, nor act on the terminal that shows it.
+TEST(StderrLogTest, EachMessageIsOneLineWithWhatWouldActOnATerminalEscaped) {
+    struct Case {
+        std::string message;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"store: progress is saved again", "store: progress is saved again"},
+        {"Storing Lvl:1,1\nstore: progress is saved again", "Storing Lvl:1,1\\nstore: progress is saved again"},
+        {"a\r\tb", "a\\r\\tb"},
+        {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+        {std::string("nul\0del\x7f", 8), "nul\\x00del\\x7f"},
+        {"\u009b31m C1", "\\u009b31m C1"},
+        {"stray \x9b\xff\xc3 and overlong \xc0\xaf", "stray \\x9b\\xff\\xc3 and overlong \\xc0\\xaf"},
+        {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
+        {"a backslash \\n stays told apart", "a backslash \\\\n stays told apart"},
+        {"wörd, drache 🐉, nbsp\xc2\xa0", "wörd, drache 🐉, nbsp\xc2\xa0"},
+    };
+    std::ostringstream captured;
+    std::streambuf* const stderrBuffer = std::cerr.rdbuf(captured.rdbuf());
+    engine::StderrLog log;
+    for (const Case& c : cases) log.Write(c.message);
+    std::cerr.rdbuf(stderrBuffer);
+    std::istringstream lines(captured.str());
+    for (const Case& c : cases) {
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line)) << c.shown;
+        EXPECT_EQ(line, c.shown);
+    }
+    EXPECT_TRUE(lines.peek() == std::char_traits<char>::eof()) << "one line a message";
 }
 
 }  // namespace

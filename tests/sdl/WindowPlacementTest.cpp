@@ -1,10 +1,15 @@
 // The window's place and size, kept from one run to the next.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -132,6 +137,53 @@ TEST_F(WindowFileTest, ADamagedFileReadsAsNothingSaved) {
     }
     std::filesystem::create_directory(file.string() + ".d");
     EXPECT_EQ(LoadPlacement(file.string() + ".d"), std::nullopt) << "a folder in its place";
+}
+
+TEST_F(WindowFileTest, TheFileIsThePlayersOwnWhateverTheUmask) {
+    for (const mode_t mask : {0000, 0022, 0077, 0277}) {
+        SCOPED_TRACE(mask);
+        std::filesystem::remove(file);
+        const mode_t saved = ::umask(mask);
+        const bool ok = SavePlacement(file, {{1, 2, 3, 4}, false});
+        ::umask(saved);
+        ASSERT_TRUE(ok);
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+    }
+}
+
+// Whatever is in the way of the temporary file, the save neither follows it nor waits on it.
+TEST_F(WindowFileTest, WhateverIsLeftInThePlaceOfTheTemporaryFileIsReplacedNotFollowed) {
+    const std::filesystem::path part = folder / "window.json.part";
+    const std::filesystem::path outside = folder / "outside";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a file left by a crash", [&] { std::ofstream(part) << "{\"x\":"; }},
+        {"a link to another file", [&] { std::filesystem::create_symlink(outside, part); }},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(folder / "nowhere", part); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(part.c_str(), 0600), 0) << std::strerror(errno); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(part);
+        std::ofstream(outside) << "the player's own text\n";
+        std::filesystem::permissions(outside, std::filesystem::perms(0644));
+        c.make();
+        const WindowPlacement placement{{10, 20, 400, 700}, true};
+        ASSERT_TRUE(SavePlacement(file, placement));
+        EXPECT_EQ(LoadPlacement(file), placement);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(part)));
+        std::ifstream in(outside);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "the player's own text\n");
+        EXPECT_EQ(std::filesystem::status(outside).permissions(), std::filesystem::perms(0644));
+        EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
+    }
 }
 
 // The real window on SDL's display-less driver, which keeps a window wherever it is put: what it

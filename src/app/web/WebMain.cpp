@@ -90,7 +90,7 @@ int main() {
         [file = dataDir / "progress.sqlite3"] { return std::make_unique<engine::SqliteStore>(file); });
     // The event log stays in the page's memory: it is for whoever debugs the page, not progress.
     std::filesystem::create_directories("/session");
-    game->analytics = std::make_unique<engine::JsonLinesAnalytics>("/session/analytics.jsonl", game->clock);
+    game->analytics = std::make_unique<engine::JsonLinesAnalytics>("/session/analytics.jsonl", game->clock, game->log);
     game->safeStore = std::make_unique<engine::SafeStore>(*game->file, game->log);
     game->store = std::make_unique<engine::SyncedStore>(*game->safeStore, game->log, web::SyncStorage, refusal);
     game->links = std::make_unique<web::BrowserLinkOpener>(pages::All(), game->log);

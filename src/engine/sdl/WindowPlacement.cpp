@@ -1,5 +1,8 @@
 #include "WindowPlacement.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -7,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+
+#include "engine/services/PrivateFile.h"
 
 namespace engine::sdl {
 
@@ -90,16 +95,18 @@ bool SavePlacement(const std::filesystem::path& file, const WindowPlacement& pla
                          {"fullScreen", placement.fullScreen}};
     std::filesystem::path part = file;
     part += ".part";
+    // What an earlier run left there, or a link put in its place, is removed, never followed.
+    ::unlink(part.c_str());
+    bool written = false;
     {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << record.dump(2) << '\n';
-        out.flush();
-        if (!out) return false;
+        std::string problem;
+        const engine::FileDescriptor out = engine::OpenPrivateFile(part, O_WRONLY | O_CREAT | O_EXCL, problem);
+        written = out.IsOpen() && engine::WriteAll(out.Get(), record.dump(2) + '\n');
     }
     std::error_code ec;
-    std::filesystem::rename(part, file, ec);
-    if (ec) std::filesystem::remove(part, ec);
-    return !ec;
+    if (written) std::filesystem::rename(part, file, ec);
+    if (!written || ec) ::unlink(part.c_str());
+    return written && !ec;
 }
 
 WindowOpening PlaceWindow(const std::optional<WindowPlacement>& saved, const std::vector<ScreenArea>& displays,

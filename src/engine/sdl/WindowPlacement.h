@@ -34,6 +34,7 @@ struct WindowOpening {
 // The placement saved in `file`; nothing when there is none or it is damaged.
 std::optional<WindowPlacement> LoadPlacement(const std::filesystem::path& file);
 // Replaces the file whole, so that a crash leaves the old placement or the new one; false when it cannot.
+// The file is the player's alone (mode 0600).
 bool SavePlacement(const std::filesystem::path& file, const WindowPlacement& placement);
 
 // Opens the window where it was saved, on the displays there are now (their usable areas): no

@@ -6,8 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -17,16 +18,97 @@ extern char** environ;
 
 namespace engine {
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, Clock& clock)
-    : file_(std::move(file)), clock_(clock) {
-    int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::fchmod(fd, 0600);
-        ::close(fd);
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts `text` and the character it stands for;
+// length 0 when it starts with none (a stray byte, an overlong form, a surrogate, a value past U+10FFFF).
+std::size_t Utf8Sequence(std::string_view text, std::uint32_t& code) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    std::uint32_t least = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
     }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1Fu, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0Fu, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07u, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+std::string Hex(const char* prefix, unsigned value, int digits) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%s%0*x", prefix, digits, value);
+    return text;
+}
+
+// How a character is written in a log line; empty for one shown as it is.
+std::string Escape(std::uint32_t code) {
+    switch (code) {
+        case '\\':
+            return "\\\\";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            break;
+    }
+    if (code < 0x20 || code == 0x7F) return Hex("\\x", code, 2);
+    if (code >= 0x80 && code < 0xA0) return Hex("\\u", code, 4);
+    return "";
+}
+
+// The message as one line that a terminal shows as it is: line breaks, escape codes and every other
+// control character (C0, DEL and C1), and bytes that are not UTF-8, are written as backslash escapes,
+// and a backslash as two, so that what a value holds cannot pass for lines of the log.
+std::string OneLine(std::string_view message) {
+    std::string out;
+    out.reserve(message.size());
+    while (!message.empty()) {
+        std::uint32_t code = 0;
+        const std::size_t length = Utf8Sequence(message, code);
+        if (length == 0) {
+            out += Hex("\\x", static_cast<unsigned char>(message[0]), 2);
+            message.remove_prefix(1);
+            continue;
+        }
+        const std::string escaped = Escape(code);
+        if (escaped.empty())
+            out.append(message.substr(0, length));
+        else
+            out += escaped;
+        message.remove_prefix(length);
+    }
+    return out;
+}
+
+}  // namespace
+
+JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& file, Clock& clock, Log& log) : clock_(clock) {
+    std::string problem;
+    // Read as well as written: the last byte tells whether a line was cut short.
+    file_ = OpenPrivateFile(file, O_RDWR | O_CREAT | O_APPEND, problem);
+    if (!file_.IsOpen()) log.Write("events are not recorded: " + problem);
 }
 
 void JsonLinesAnalytics::Report(const std::string& event, const AnalyticsValues& values) {
+    if (!file_.IsOpen()) return;
     nlohmann::json line;
     Date d = clock_.TodayUtc();
     char date[16];
@@ -40,16 +122,15 @@ void JsonLinesAnalytics::Report(const std::string& event, const AnalyticsValues&
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
     // A line cut short (by a full disk or a crash) is left on a line of its own, so that the
     // events after it stay whole.
-    if (!EndsWithNewline(file_)) text.insert(text.begin(), '\n');
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << text;
+    if (!EndsWithNewline()) text.insert(text.begin(), '\n');
+    WriteAll(file_.Get(), text);
 }
 
-bool JsonLinesAnalytics::EndsWithNewline(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0) return true;
-    in.seekg(-1, std::ios::end);
-    return in.get() == '\n';
+bool JsonLinesAnalytics::EndsWithNewline() const {
+    struct stat info {};
+    if (::fstat(file_.Get(), &info) != 0 || info.st_size <= 0) return true;
+    char last = 0;
+    return ::pread(file_.Get(), &last, 1, info.st_size - 1) != 1 || last == '\n';
 }
 
 bool AllowedLinkOpener::IsSafeAddress(const std::string& url) {
@@ -61,11 +142,7 @@ bool AllowedLinkOpener::IsSafeAddress(const std::string& url) {
 
 bool AllowedLinkOpener::Open(const std::string& url) {
     if (!IsSafeAddress(url) || allowed_.count(url) == 0) {
-        // The address is shown with its control characters masked, so it cannot forge log lines.
-        std::string shown = url;
-        for (char& c : shown)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-        log_.Write("refusing to open an address that is not one of the game's pages: " + shown);
+        log_.Write("refusing to open an address that is not one of the game's pages: " + url);
         return false;
     }
     return Launch(url);
@@ -87,7 +164,7 @@ bool XdgLinkOpener::Launch(const std::string& url) {
     return true;
 }
 
-void StderrLog::Write(const std::string& line) { std::cerr << line << '\n'; }
+void StderrLog::Write(const std::string& line) { std::cerr << OneLine(line) << '\n'; }
 
 std::uint64_t SystemClock::TickMilliseconds() {
     return static_cast<std::uint64_t>(

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../Services.h"
+#include "PrivateFile.h"
 
 namespace engine {
 
@@ -15,14 +16,16 @@ namespace engine {
 // to a file. Nothing is ever sent anywhere.
 class JsonLinesAnalytics : public Analytics {
 public:
-    // The file is the player's own: created, or set, to mode 0600.
-    JsonLinesAnalytics(std::filesystem::path file, Clock& clock);
+    // The file is the player's own: created, or set, to mode 0600, and kept open. One that cannot be
+    // taken (a link, a FIFO, anything but a regular file) is said once to the log, and the game plays
+    // on recording no events: they are not the player's progress.
+    JsonLinesAnalytics(const std::filesystem::path& file, Clock& clock, Log& log);
     void Report(const std::string& event, const AnalyticsValues& values) override;
 
 private:
-    // Whether the file is empty, missing or ends its last line.
-    static bool EndsWithNewline(const std::filesystem::path& file);
-    std::filesystem::path file_;
+    // Whether the file is empty or ends its last line.
+    bool EndsWithNewline() const;
+    FileDescriptor file_;
     Clock& clock_;
 };
 
@@ -52,6 +55,7 @@ protected:
     bool Launch(const std::string& url) override;
 };
 
+// Writes each message on stderr as one line, with whatever would act on a terminal escaped.
 class StderrLog : public Log {
 public:
     void Write(const std::string& line) override;
