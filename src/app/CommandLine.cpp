@@ -50,7 +50,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     std::uint64_t seed = 0;
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Fix the random source for a reproducible run")->option_text("N");
-    app.add_option("--max-frames", options.maxFrames, "Quit after N frames (benchmarks, screenshots)")
+    app.add_option("--max-frames", options.maxFrames,
+                   "Quit after N frames, which then come 60 a second even at rest (benchmarks, screenshots)")
         ->option_text("N")
         ->check(kAtLeastOne);
     try {
