@@ -3,7 +3,8 @@
 # web pages needs, --fuzz the clang compiler for the clang presets and the fuzz targets, --package
 # lintian for scripts/package.sh, --web emscripten and the tools that unpack and prepare Debian's
 # source packages for the browser build, --browser the browser that the browser build's test
-# drives). Only what is missing is installed; run as root or with sudo available.
+# drives, --npm the node package manager that fetches that test's one node package). Only what is
+# missing is installed; run as root or with sudo available.
 set -euo pipefail
 
 packages=(
@@ -26,7 +27,8 @@ for flag in "$@"; do
     --package) packages+=(lintian) ;;
     --web) packages+=(emscripten dpkg-dev xz-utils tcl) ;;
     --browser) packages+=(chromium) ;;
-    *) echo "usage: scripts/install-deps.sh [--play] [--fuzz] [--package] [--web] [--browser]" >&2; exit 2 ;;
+    --npm) packages+=(npm) ;;
+    *) echo "usage: scripts/install-deps.sh [--play] [--fuzz] [--package] [--web] [--browser] [--npm]" >&2; exit 2 ;;
   esac
 done
 
