@@ -18,6 +18,8 @@ packages=(
   # the install tests: the validators of the desktop entry and the metadata, and what cpack's
   # Debian package needs (dpkg-shlibdeps and file)
   desktop-file-utils appstream dpkg-dev file
+  # the tests that open the game's real window, on a virtual X screen
+  xvfb
 )
 for flag in "$@"; do
   case "$flag" in
