@@ -52,7 +52,8 @@ for i in "${!targets[@]}"; do
     failed=$((failed + 1))
     echo "fuzz_$target FAILED (exit code $status); its report:"
     # From the first report line on: the sanitizer's or libFuzzer's own, with the stack.
-    sed -n '/^==[0-9]*== \?ERROR\|runtime error:\|^terminate called\|^SUMMARY/,$p' "$work/log" | head -n 80
+    report=$(sed -n '/^==[0-9]*== \?ERROR\|runtime error:\|^terminate called\|^SUMMARY/,$p' "$work/log")
+    head -n 80 <<<"$report"
     for file in $reproducers; do
       echo "reproducer: $file"
       echo "  run it again: build/clang-fuzz/fuzz/fuzz_$target $file"

@@ -3,7 +3,8 @@
 # web pages needs, --fuzz the clang compiler for the clang presets and the fuzz targets, --package
 # lintian for scripts/package.sh, --web emscripten and the tools that unpack and prepare Debian's
 # source packages for the browser build, --browser the browser that the browser build's test
-# drives). Only what is missing is installed; run as root or with sudo available.
+# drives, --npm the node package manager that fetches that test's one node package). Only what is
+# missing is installed; run as root or with sudo available.
 set -euo pipefail
 
 packages=(
@@ -17,7 +18,7 @@ packages=(
   # the install tests: the validators of the desktop entry and the metadata, and what cpack's
   # Debian package needs (dpkg-shlibdeps and file)
   desktop-file-utils appstream dpkg-dev file
-  # the install tests that open the game's window on an X server of their own
+  # the tests that open the game's real window, on a virtual X screen of their own
   xvfb x11-utils
 )
 for flag in "$@"; do
@@ -28,13 +29,14 @@ for flag in "$@"; do
     --package) packages+=(lintian) ;;
     --web) packages+=(emscripten dpkg-dev xz-utils tcl) ;;
     --browser) packages+=(chromium) ;;
-    *) echo "usage: scripts/install-deps.sh [--play] [--fuzz] [--package] [--web] [--browser]" >&2; exit 2 ;;
+    --npm) packages+=(npm) ;;
+    *) echo "usage: scripts/install-deps.sh [--play] [--fuzz] [--package] [--web] [--browser] [--npm]" >&2; exit 2 ;;
   esac
 done
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)" == *"install ok installed"* ]] || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

@@ -126,7 +126,9 @@ web_sqlite() {
 }
 
 build_web_libraries() {
-  web_emcc="$(emcc --version | head -n 1)"
+  # The whole output first: a reader that stops at the first line would break emcc's pipe.
+  web_emcc="$(emcc --version)"
+  web_emcc="${web_emcc%%$'\n'*}"
   mkdir -p "$web_cache"
   local sdl ttf mixer freetype sqlite json
   web_source libsdl2 sdl

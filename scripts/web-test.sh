@@ -9,12 +9,8 @@ cd "$(dirname "$0")/.."
 
 scripts/web.sh
 scripts/install-deps.sh --browser
-if ! command -v npm >/dev/null; then
-  # Debian's nodejs comes without npm; a nodejs from elsewhere brings its own.
-  as_root=()
-  [[ $(id -u) -eq 0 ]] || as_root=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends npm >/dev/null
-fi
+# Debian's nodejs comes without npm; a nodejs from elsewhere brings its own.
+command -v npm >/dev/null || scripts/install-deps.sh --npm
 export PUPPETEER_SKIP_DOWNLOAD=1
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 

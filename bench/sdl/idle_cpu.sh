@@ -53,7 +53,8 @@ stop
 sqlite3 "$XDG_DATA_HOME/wordwyrm/progress.sqlite3" \
     "INSERT OR REPLACE INTO store(key, text_value) VALUES('HighScores', '100,100')"
 launch
-window="$(xdotool search --sync --pid "$game_pid" | head -1)"
+window="$(xdotool search --sync --pid "$game_pid")"
+window="${window%%$'\n'*}"
 sleep $((splash_seconds + settle_seconds))
 xdotool mousemove --window "$window" 270 430 click 1
 sleep $((2 * settle_seconds))

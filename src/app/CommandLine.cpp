@@ -26,6 +26,8 @@ const CLI::Validator kAtLeastOne(
         return used == value.size() && n >= 1 ? std::string() : std::string("must be a whole number of at least 1");
     },
     "N");
+// What --check-content holds when it is given without a folder: no command-line argument can hold a NUL.
+const std::string kNoFolder(1, '\0');
 }  // namespace
 
 std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
@@ -41,20 +43,26 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     app.add_option("--data-dir", options.dataDir, "Keep the player's progress in DIR (default $XDG_DATA_HOME/wordwyrm)")
         ->option_text("DIR")
         ->check(kNotEmpty);
-    std::filesystem::path checkDir;
-    CLI::Option* checkOption =
-        app.add_option("--check-content", checkDir,
-                       "Check the content in DIR, print one line per problem and exit (1 when there is any)")
-            ->option_text("DIR")
-            ->check(kNotEmpty);
+    std::string checkDir;
+    CLI::Option* checkOption = app.add_option("--check-content", checkDir,
+                                              "Check the content in DIR (none: the built-in content), print one line "
+                                              "per problem and exit: 0 when it is clean, 1 when there are problems, "
+                                              "2 when DIR is not a folder")
+                                   ->option_text("[DIR]")
+                                   ->expected(0, 1)
+                                   ->default_str(kNoFolder);
     std::uint64_t seed = 0;
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Fix the random source for a reproducible run")->option_text("N");
-    app.add_option("--max-frames", options.maxFrames, "Quit after N frames (benchmarks, screenshots)")
+    app.add_option("--max-frames", options.maxFrames,
+                   "Quit after N frames, which then come 60 a second even at rest (benchmarks, screenshots)")
         ->option_text("N")
         ->check(kAtLeastOne);
     try {
         app.parse(argc, argv);
+        // CLI11 runs no check on an empty value of an option whose value may be left out.
+        if (checkOption->count() > 0 && checkDir.empty())
+            throw CLI::ValidationError(checkOption->get_name(), "must not be empty");
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         exitCode = 0;
@@ -69,7 +77,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         return std::nullopt;
     }
     if (seedOption->count() > 0) options.seed = seed;
-    if (checkOption->count() > 0) options.checkContentDir = checkDir;
+    if (checkOption->count() > 0)
+        options.checkContentDir = checkDir == kNoFolder ? std::filesystem::path() : std::filesystem::path(checkDir);
     return options;
 }
 

@@ -12,7 +12,7 @@ struct Options {
     bool headless = false;
     std::filesystem::path contentDir;  // empty: the built-in content
     std::filesystem::path dataDir;     // empty: the player's data folder
-    // Set: check the content in this folder instead of playing.
+    // Set: check the content in this folder (empty: the built-in content) instead of playing.
     std::optional<std::filesystem::path> checkContentDir;
     std::optional<std::uint64_t> seed;
     long maxFrames = -1;

@@ -73,21 +73,27 @@ void PrepareDataDir(const std::filesystem::path& dir) {
     }
 }
 
-// Prints one line per problem of the content in `folder` on stdout, or a summary when there is none.
-int CheckContent(const std::filesystem::path& folder) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec))
-        return Fail("the content folder " + folder.string() + " does not exist");
-    ContentChecker checker{DirectoryContent{folder}};
+// Prints one line per problem of the content on stdout, or a summary under the content's `label`
+// when there is none; `description` names it in the count of problems.
+int ReportContent(const ContentSource& source, const std::string& label, const std::string& description) {
+    ContentChecker checker{source};
     for (const std::string& problem : checker.Problems()) std::cout << problem << '\n';
     if (checker.Problems().empty()) {
-        std::cout << "ok: " << folder.string() << ": " << checker.Summary() << '\n';
+        std::cout << "ok: " << label << ": " << checker.Summary() << '\n';
         return 0;
     }
     std::size_t count = checker.Problems().size();
-    std::cerr << "wordwyrm: " << count << (count == 1 ? " problem" : " problems") << " in the content folder "
-              << folder.string() << '\n';
+    std::cerr << "wordwyrm: " << count << (count == 1 ? " problem" : " problems") << " in " << description << '\n';
     return 1;
+}
+
+// Checks the content in `folder`, or the built-in content when it is empty.
+int CheckContent(const std::filesystem::path& folder) {
+    if (folder.empty()) return ReportContent(BuiltInContent{}, "built-in content", "the built-in content");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return Fail("the content folder " + folder.string() + " does not exist");
+    return ReportContent(DirectoryContent{folder}, folder.string(), "the content folder " + folder.string());
 }
 
 // What the game keeps in the player's data folder.

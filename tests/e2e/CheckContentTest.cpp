@@ -47,15 +47,27 @@ TEST(CheckContent, EveryProblemIsOneLineAndTheExitCodeIsOne) {
     EXPECT_NE(r.err.find("5 problems"), std::string::npos) << r.err;
 }
 
-TEST(CheckContent, AMissingFolderOrArgumentIsAUsageError) {
+TEST(CheckContent, WithoutAFolderTheBuiltInContentIsChecked) {
+    for (const char* after : {"", "--seed"}) {
+        std::vector<std::string> args{"--check-content"};
+        if (*after) args.insert(args.end(), {after, "7"});
+        ProcessResult r = RunGame(args);
+        EXPECT_EQ(r.exitCode, 0) << after << r.err;
+        EXPECT_EQ(r.out.rfind("ok: built-in content: ", 0), 0u) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    }
+}
+
+TEST(CheckContent, AMissingFolderExitsWithTwoAsTheHelpSays) {
     ProcessResult missing = RunGame({"--check-content", (kFixtures / "no-such-folder").string()});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("does not exist"), std::string::npos) << missing.err;
 
-    ProcessResult noFolder = RunGame({"--check-content"});
-    EXPECT_EQ(noFolder.exitCode, 2);
-    EXPECT_NE(noFolder.err.find("Usage"), std::string::npos) << noFolder.err;
+    ProcessResult help = RunGame({"--help"});
+    EXPECT_NE(help.out.find("0 when it is clean, 1 when there are problems, 2 when DIR is not a folder"),
+              std::string::npos)
+        << help.out;
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(FourButtons, EnterAndSpacePressTheFocusedButtonAsAClickWould) {
     Press(Key::Right);
     EXPECT_TRUE(Press(Key::Space));
     bottom->interactable = false;
-    Press({Key::Down});
+    Press(Key::Down);
     EXPECT_EQ(Focused(), "Right") << "a button that cannot be pressed takes no focus";
     EXPECT_EQ(clicks, (std::vector<std::string>{"Left", "Right"}));
 }
@@ -267,7 +267,7 @@ TEST_F(ListOfButtons, TheArrowsScrollUntilTheRingShowsThenWalkTheButtonsIntoView
     Press(Key::Up);
     EXPECT_EQ(Focused(), "Item12") << "back to the nearest in sight";
 
-    Press({Key::Home});
+    Press(Key::Home);
     RunFrames(60);
     Press(Key::Down);
     RunFrames(60);

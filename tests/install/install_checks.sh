@@ -128,9 +128,13 @@ check_manual() {
   version=$("$prefix/bin/wordwyrm" --version | awk '{print $2}')
   grep -qE "^\\.TH .*\"Wordwyrm $version\"" <<<"$text" || fail "the manual page is not of version $version"
   local release changelog
-  release=$(grep -oE '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml" | head -n 1 | cut -d'"' -f2)
+  release=$(grep -oE '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml")
+  release=${release%%$'\n'*}
+  release=${release#*\"}
+  release=${release%\"}
   [[ "$release" == "$version" ]] || fail "the newest release in the metadata is $release, not $version"
-  changelog=$(gzip -dc "$prefix/share/doc/wordwyrm/changelog.gz" | head -n 1)
+  changelog=$(gzip -dc "$prefix/share/doc/wordwyrm/changelog.gz")
+  changelog=${changelog%%$'\n'*}
   [[ "$changelog" == "wordwyrm ($version) "* ]] || fail "the changelog's newest entry is not $version: $changelog"
   finish
 }

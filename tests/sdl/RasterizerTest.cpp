@@ -240,7 +240,8 @@ TEST(RasterizerTest, APicturePaintedInBandsIsThePicturePaintedWhole) {
     BlockMasks masks;
     Rasterizer rasterizer(masks);
     const std::pair<int, int> sizes[] = {{540, 960}, {1, 70000}, {16385, 2}, {300, 301}, {7, 3}};
-    for (auto [width, height] : sizes) {
+    for (const auto& size : sizes) {
+        const int width = size.first, height = size.second;
         std::vector<std::uint8_t> whole = rasterizer.Paint(image, all, width, height).ToRgba8();
         std::vector<std::uint8_t> banded(whole.size(), 7);
         int bands = 0, nextRow = 0;

@@ -19,7 +19,7 @@ bool FrameLoop::Step(double now) {
     DrawList list = CollectDrawList(world_);
     if (dirty_ || list.Fingerprint() != fingerprint_) {
         Paint(list);
-    } else if (world_.Idle()) {
+    } else if (world_.Idle() && !keepBeat_) {
         const double wakeAt = world_.NextWakeTime();
         pacer_.Rest(wakeAt < 0.0 ? -1.0 : std::max(0.0, wakeAt - world_.Time()));
     }

@@ -28,6 +28,9 @@ public:
     void Wake() { pacer_.Wake(); }
     // The window must be painted again whatever the list says (exposed, resized, device lost).
     void Invalidate() { dirty_ = true; }
+    // Frames keep the normal beat even while nothing moves: a run that counts its frames must
+    // not sleep until an event that may never come.
+    void KeepBeat() { keepBeat_ = true; }
     // Runs the frame due at `now` (on the caller's steady clock, in seconds), if any, and
     // paints what changed. True when a frame ran.
     bool Step(double now);
@@ -42,6 +45,7 @@ private:
     FramePacer pacer_;
     Painter paint_;
     bool dirty_ = true;
+    bool keepBeat_ = false;
     std::uint64_t fingerprint_ = 0;
     long frames_ = 0;
     long paints_ = 0;

@@ -169,6 +169,7 @@ SdlBackend::Loop& SdlBackend::Begin(World& world) {
 
 int SdlBackend::Run(World& world) {
     Loop& loop = Begin(world);
+    if (options_.maxFrames >= 0) loop.frames.KeepBeat();
     while (loop.running && (options_.maxFrames < 0 || loop.frames.Frames() < options_.maxFrames)) {
         WaitForEvents(loop, world);
         if (!loop.running) break;
