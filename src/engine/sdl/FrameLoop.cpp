@@ -26,6 +26,13 @@ bool FrameLoop::Step(double now) {
     return true;
 }
 
+void FrameLoop::CatchUp(double now) {
+    if (pacer_.Held() || now - pacer_.LastFrame() < 2.0 * FramePacer::kFramePeriod) return;
+    pacer_.Wake();
+    Step(now);
+    pacer_.Wake();
+}
+
 void FrameLoop::Paint(const DrawList& list) {
     dirty_ = !paint_(list);
     fingerprint_ = list.Fingerprint();

@@ -31,6 +31,10 @@ public:
     // Frames keep the normal beat even while nothing moves: a run that counts its frames must
     // not sleep until an event that may never come.
     void KeepBeat() { keepBeat_ = true; }
+    // Input is about to reach the world. After a rest, game time first catches up with the clock,
+    // so that what the input reads of the time (a double tap, a quick run of taps) is now and not
+    // the moment the rest began.
+    void CatchUp(double now);
     // Runs the frame due at `now` (on the caller's steady clock, in seconds), if any, and
     // paints what changed. True when a frame ran.
     bool Step(double now);

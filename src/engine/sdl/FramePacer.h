@@ -22,6 +22,8 @@ public:
     explicit FramePacer(double now) : last_(now), due_(now) {}
 
     bool Held() const { return holds_.any(); }
+    // When the last frame began.
+    double LastFrame() const { return last_; }
     void SetHold(Hold hold, bool held, double now);
 
     // Seconds to wait before the next frame; negative while held or resting with nothing to

@@ -247,7 +247,9 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Loop& loop, World& world) {
         default:
             break;
     }
-    if (!loop.frames.Pacer().Held()) input_.Handle(event, world.Pointer(), mapping_);
+    if (loop.frames.Pacer().Held()) return;
+    loop.frames.CatchUp(Now());
+    input_.Handle(event, world.Pointer(), mapping_);
 }
 
 void SdlBackend::HandleKey(const SDL_KeyboardEvent& event, Loop& loop, World& world) {
@@ -267,6 +269,7 @@ void SdlBackend::HandleKey(const SDL_KeyboardEvent& event, Loop& loop, World& wo
         return;
     }
     if (loop.frames.Pacer().Held()) return;
+    loop.frames.CatchUp(Now());
     // A held letter does not type itself again; a held arrow or Backspace repeats.
     if (auto letter = LetterFor(code, event.keysym.mod)) {
         if (!event.repeat) world.Keys().Type(*letter);
