@@ -30,6 +30,7 @@ using engine::KeyValueStore;
 using engine::SqliteStore;
 using engine::StoreError;
 using ::testing::HasSubstr;
+using wordwyrm::testing::JournalMode;
 using wordwyrm::testing::Sql;
 
 class FolderTest : public ::testing::Test {
@@ -144,20 +145,6 @@ TEST_F(SqliteStoreTest, EachSetIsCommittedAtOnce) {
     EXPECT_EQ(reader.GetString("AskedForReview", ""), "22/12/2026");
 }
 
-std::string JournalMode(const fs::path& file) {
-    sqlite3* db = nullptr;
-    std::string mode;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s, nullptr) == SQLITE_OK &&
-            sqlite3_step(s) == SQLITE_ROW)
-            mode = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return mode;
-}
-
 TEST_F(SqliteStoreTest, TheFilesArePrivateToThePlayerWhateverTheUmask) {
     auto expectPrivate = [&] {
         for (const std::string suffix : {"", "-wal", "-shm"}) {
@@ -210,6 +197,16 @@ TEST_F(SqliteStoreTest, AnUnusableLocationThrowsAReadableStoreError) {
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Why the store at `file` cannot be opened, or "" when it opens.
+std::string RefusalOf(const fs::path& file) {
+    try {
+        SqliteStore store(file);
+        return "";
+    } catch (const StoreError& e) {
+        return e.what();
+    }
 }
 
 // A file the game did not make, with a table called store, is refused at once and left as it is,
@@ -270,15 +267,11 @@ TEST_F(SqliteStoreTest, AStoreTableNotMadeAsTheGameMakesItIsRefusedAtOpen) {
         ASSERT_EQ(Sql(file, "PRAGMA journal_mode=WAL; " + c.sql), "");
         const std::string before = ReadFile(file);
         if (c.refusal) {
-            try {
-                SqliteStore store(file);
-                ADD_FAILURE() << "taken";
-            } catch (const StoreError& e) {
-                EXPECT_THAT(e.what(), ::testing::StartsWith("the store " + file.string() + " is not this game's: "));
-                EXPECT_THAT(e.what(), HasSubstr(c.refusal));
-                EXPECT_THAT(e.what(), ::testing::EndsWith("; move the file away to start afresh"));
-            }
-            EXPECT_EQ(ReadFile(file), before) << "the file is left as it is";
+            const std::string refusal = RefusalOf(file);
+            EXPECT_THAT(refusal, ::testing::StartsWith("the store " + file.string() + " is not this game's: "));
+            EXPECT_THAT(refusal, HasSubstr(c.refusal));
+            EXPECT_THAT(refusal, ::testing::EndsWith("; move the file away to start afresh"));
+            EXPECT_TRUE(ReadFile(file) == before) << "the file is left as it is";
             continue;
         }
         SqliteStore store(file);
@@ -317,57 +310,45 @@ TEST_F(SqliteStoreTest, AStatementThatWouldRunOnIsStoppedAndFailsLikeAnyOtherWri
 // and what it points to is neither written nor made private.
 TEST_F(SqliteStoreTest, ALinkOrAnOddFileInThePlaceOfTheStoreIsRefusedAndItsTargetLeftAlone) {
     const fs::path outside = folder / "outside";
+    enum class Target { File, Store, Nothing };
     struct Case {
         const char* name;
         std::string linked;  // the name beside the store that is made a link to `outside`
-        bool outsideIsAStore;
+        Target target;
     };
     const Case cases[] = {
-        {"the store, to a file", "", false},        {"the store, to another store", "", true},
-        {"the store, to nothing", "", false},       {"its write-ahead log", "-wal", false},
-        {"its shared-memory index", "-shm", false},
+        {"the store, to a file", "", Target::File},        {"the store, to another store", "", Target::Store},
+        {"the store, to nothing", "", Target::Nothing},    {"its write-ahead log", "-wal", Target::File},
+        {"its shared-memory index", "-shm", Target::File},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
         fs::remove(outside);
-        if (c.outsideIsAStore) {
+        if (c.target == Target::Store) {
             ASSERT_EQ(Sql(outside, "CREATE TABLE store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)"),
                       "");
-        } else if (std::string(c.name) != "the store, to nothing") {
-            std::ofstream(outside) << "the player's notes";
         }
-        if (fs::exists(outside)) fs::permissions(outside, fs::perms(0644));
+        if (c.target == Target::File) std::ofstream(outside) << "the player's notes";
+        if (c.target != Target::Nothing) fs::permissions(outside, fs::perms(0644));
         const std::string before = ReadFile(outside);
         const fs::path link = file.string() + c.linked;
         fs::create_symlink(outside, link);
-        try {
-            SqliteStore store(file);
-            ADD_FAILURE() << "taken";
-        } catch (const StoreError& e) {
-            EXPECT_THAT(e.what(), ::testing::StartsWith("cannot open the store " + file.string() + ": "));
-            EXPECT_THAT(e.what(), HasSubstr(" is a link, which the game does not follow"));
-        }
+        const std::string refusal = RefusalOf(file);
+        EXPECT_THAT(refusal, ::testing::StartsWith("cannot open the store " + file.string() + ": "));
+        EXPECT_THAT(refusal, HasSubstr(" is a link, which the game does not follow"));
         EXPECT_TRUE(fs::is_symlink(link));
-        if (fs::exists(outside)) {
-            EXPECT_EQ(fs::status(outside).permissions(), fs::perms(0644));
-            EXPECT_EQ(ReadFile(outside), before);
-        } else {
+        if (c.target == Target::Nothing) {
             EXPECT_FALSE(fs::exists(outside)) << "nothing is made where the link points";
+            continue;
         }
+        EXPECT_EQ(fs::status(outside).permissions(), fs::perms(0644));
+        EXPECT_TRUE(ReadFile(outside) == before) << "what the link points to is written";
     }
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
     ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
-    EXPECT_THROW(
-        {
-            try {
-                SqliteStore store(file);
-            } catch (const StoreError& e) {
-                EXPECT_THAT(e.what(), HasSubstr(": it is not a plain file; move it away to start afresh"));
-                throw;
-            }
-        },
-        StoreError);
+    EXPECT_THAT(RefusalOf(file), ::testing::EndsWith(": it is not a plain file; move it away to start afresh"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
 }
 
 // A folder named like an SQLite URI ("file:...") is a folder like any other: the progress is in
