@@ -108,14 +108,15 @@ void SqliteStore::MakePrivate(const fs::path& path, bool create) const {
     // store's mode.
     const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
     const int fd = ::open(path.c_str(), flags, 0600);
+    const int error = errno;
     const std::string cannot = "cannot open the store " + file_.string() + ": ";
     const std::string name = path == file_ ? "it" : path.string();
-    if (fd < 0 && errno == ELOOP)
+    if (fd < 0 && error == ELOOP)
         throw StoreError(cannot + name +
                          " is a link, which the game does not follow; put the file itself in its place, or move the "
                          "link away to start afresh");
     if (fd < 0 && !create) return;  // none yet, or one SQLite will say more of
-    if (fd < 0) throw StoreError(cannot + std::strerror(errno));
+    if (fd < 0) throw StoreError(cannot + std::strerror(error));
     struct stat info {};
     const bool plain = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     if (plain) ::fchmod(fd, 0600);
