@@ -290,7 +290,7 @@ TEST_F(SqliteStoreTest, AStatementThatWouldRunOnIsStoppedAndFailsLikeAnyOtherWri
     engine::RecordingLog log;
     engine::SafeStore store(sqlite, log);
     store.SetInt("gemsFound", 7);
-    // A hundred million rows: minutes of work for the frame.
+    // A hundred million rows: some twenty seconds of work on the frame.
     ASSERT_EQ(Sql(file,
                   "CREATE TRIGGER slow AFTER UPDATE ON store BEGIN SELECT count(*) FROM (WITH RECURSIVE n(i) AS "
                   "(SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 100000000) SELECT i FROM n); END"),
@@ -354,19 +354,18 @@ TEST_F(SqliteStoreTest, ALinkOrAnOddFileInThePlaceOfTheStoreIsRefusedAndItsTarge
 // A folder named like an SQLite URI ("file:...") is a folder like any other: the progress is in
 // the file there and lasts past the run.
 TEST_F(SqliteStoreTest, APathThatLooksLikeAUriIsAPlainFileName) {
-    const fs::path cwd = fs::current_path();
-    fs::current_path(folder / "");
-    const char* names[] = {"file:dd?mode=memory&/progress.db", "file:progress.db"};
-    for (const char* name : names) {
+    // Relative names are what SQLite would read as URIs, so the test runs in the folder.
+    struct InFolder {
+        const fs::path before = fs::current_path();
+        explicit InFolder(const fs::path& folder) { fs::current_path(folder); }
+        ~InFolder() { fs::current_path(before); }
+    } in(folder / "");
+    fs::create_directory("file:dd?mode=memory&");
+    for (const char* name : {"file:dd?mode=memory&/progress.db", "file:progress.db"}) {
         SCOPED_TRACE(name);
-        fs::create_directories(fs::path(name).parent_path().empty() ? "." : fs::path(name).parent_path());
-        {
-            SqliteStore store(name);
-            store.SetInt("Level", 4);
-        }
+        SqliteStore(name).SetInt("Level", 4);
         EXPECT_EQ(SqliteStore(folder / name).GetInt("Level", 0), 4);
     }
-    fs::current_path(cwd);
 }
 
 // While another program holds the store's write lock, a write does not wait for it: the value is
