@@ -138,29 +138,41 @@ TEST_F(FullDiskTest, PlayGoesOnWhileTheDiskIsFullAndTheNextWriteWithRoomSavesWha
     EXPECT_EQ(StoreOnDisk(), saved);
 }
 
+// Whether the store was left in WAL mode by the game or in another journal mode by another tool
+// (switching it to WAL needs room), the game starts on it.
 TEST_F(FullDiskTest, AGameStartedOnAFullDiskReadsTheProgressAndSavesOnceThereIsRoom) {
-    fs::create_directories(data);
-    ASSERT_EQ(testing::Sql(data / "progress.sqlite3",
-                           "PRAGMA journal_mode=WAL; CREATE TABLE store (key TEXT PRIMARY KEY, int_value INTEGER, "
-                           "text_value TEXT); INSERT INTO store VALUES ('HighScores', NULL, '480,310'), "
-                           "('gemsFound', 12, NULL)"),
-              "");
-    disk->Fill();
-    GameProcess game(Args(), root / "run");
-    ProcessPlayer player(game, solver, *content, rng);
-    Watch(player);
-    player.ToMainMenu();
-    EXPECT_EQ(player.State()["store"], json({{"HighScores", "480,310"}, {"gemsFound", 12}})) << game.Log();
-    player.SwitchSound();
-    EXPECT_EQ(player.State()["store"]["PlaySounds"], 0);
-    EXPECT_EQ(trouble.notices, 1);
-    ASSERT_EQ(trouble.storeLog.size(), 1u);
+    for (const char* mode : {"WAL", "DELETE", "TRUNCATE"}) {
+        SCOPED_TRACE(mode);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        ASSERT_EQ(testing::Sql(data / "progress.sqlite3",
+                               std::string("PRAGMA journal_mode=") + mode +
+                                   "; CREATE TABLE store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT); "
+                                   "INSERT INTO store VALUES ('HighScores', NULL, '480,310'), ('gemsFound', 12, NULL)"),
+                  "");
+        disk->Fill();
+        trouble = {};
+        GameProcess game(Args(), root / "run");
+        ProcessPlayer player(game, solver, *content, rng);
+        Watch(player);
+        player.ToMainMenu();
+        EXPECT_EQ(player.State()["store"], json({{"HighScores", "480,310"}, {"gemsFound", 12}})) << game.Log();
+        player.SwitchSound();
+        EXPECT_EQ(player.State()["store"]["PlaySounds"], 0);
+        EXPECT_EQ(trouble.notices, 1);
+        ASSERT_EQ(trouble.storeLog.size(), 1u);
 
-    disk->Free();
-    player.SwitchSound();
-    EXPECT_EQ(trouble.storeLog.back(), "store: progress is saved again");
-    ASSERT_EQ(game.Quit(), 0) << game.Log();
-    EXPECT_EQ(StoreOnDisk(), json({{"HighScores", "480,310"}, {"PlaySounds", 1}, {"gemsFound", 12}}));
+        disk->Free();
+        player.SwitchSound();
+        EXPECT_EQ(trouble.storeLog.back(), "store: progress is saved again");
+        ASSERT_EQ(game.Quit(), 0) << game.Log();
+        EXPECT_EQ(StoreOnDisk(), json({{"HighScores", "480,310"}, {"PlaySounds", 1}, {"gemsFound", 12}}));
+        // With room again, the next start switches it to WAL.
+        ASSERT_EQ(
+            testing::RunGame({"--headless", "--data-dir", data.string()}, R"({"cmd":"quit"})", root / "run").exitCode,
+            0);
+        EXPECT_EQ(testing::JournalMode(data / "progress.sqlite3"), "wal");
+    }
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "engine/services/MemoryServices.h"
 #include "engine/services/SafeStore.h"
 #include "engine/services/SqliteStore.h"
+#include "support/StoreFile.h"
 
 namespace enginetest {
 namespace {
@@ -24,6 +29,9 @@ namespace fs = std::filesystem;
 using engine::KeyValueStore;
 using engine::SqliteStore;
 using engine::StoreError;
+using ::testing::HasSubstr;
+using wordwyrm::testing::JournalMode;
+using wordwyrm::testing::Sql;
 
 class FolderTest : public ::testing::Test {
 protected:
@@ -137,20 +145,6 @@ TEST_F(SqliteStoreTest, EachSetIsCommittedAtOnce) {
     EXPECT_EQ(reader.GetString("AskedForReview", ""), "22/12/2026");
 }
 
-std::string JournalMode(const fs::path& file) {
-    sqlite3* db = nullptr;
-    std::string mode;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s, nullptr) == SQLITE_OK &&
-            sqlite3_step(s) == SQLITE_ROW)
-            mode = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return mode;
-}
-
 TEST_F(SqliteStoreTest, TheFilesArePrivateToThePlayerWhateverTheUmask) {
     auto expectPrivate = [&] {
         for (const std::string suffix : {"", "-wal", "-shm"}) {
@@ -200,6 +194,206 @@ TEST_F(SqliteStoreTest, AnUnusableLocationThrowsAReadableStoreError) {
     }
 }
 
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Why the store at `file` cannot be opened, or "" when it opens.
+std::string RefusalOf(const fs::path& file) {
+    try {
+        SqliteStore store(file);
+        return "";
+    } catch (const StoreError& e) {
+        return e.what();
+    }
+}
+
+// A file the game did not make, with a table called store, is refused at once and left as it is,
+// rather than failing or hanging on the first write during play. Tables that only look different
+// are taken, and a rule added to one never fails a write.
+TEST_F(SqliteStoreTest, AStoreTableNotMadeAsTheGameMakesItIsRefusedAtOpen) {
+    const std::string table = "CREATE TABLE store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)";
+    struct Case {
+        const char* name;
+        std::string sql;
+        const char* refusal;  // nullptr: the store is taken and writes go through
+    };
+    const Case cases[] = {
+        {"no primary key", "CREATE TABLE store (key TEXT, int_value INTEGER, text_value TEXT)",
+         "its table is (key TEXT, int_value INTEGER, text_value TEXT), not (key TEXT PRIMARY KEY, "},
+        {"a key that is the row's number", "CREATE TABLE store (key INTEGER PRIMARY KEY, int_value, text_value TEXT)",
+         "its table is (key INTEGER PRIMARY KEY, int_value, text_value TEXT)"},
+        {"a primary key of two columns",
+         "CREATE TABLE store (key TEXT, int_value INTEGER, text_value TEXT, PRIMARY KEY (key, int_value))",
+         "int_value INTEGER PRIMARY KEY"},
+        {"a value that may not be empty",
+         "CREATE TABLE store (key TEXT PRIMARY KEY, int_value INTEGER NOT NULL, text_value TEXT)",
+         "int_value INTEGER NOT NULL"},
+        {"a computed value",
+         "CREATE TABLE store (key TEXT PRIMARY KEY, int_value INTEGER AS (length(key)), text_value TEXT)",
+         "int_value INTEGER GENERATED"},
+        {"a view",
+         "CREATE TABLE rows (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT); "
+         "CREATE VIEW store AS SELECT * FROM rows",
+         "its store is a view, not a table"},
+        {"a virtual table", "CREATE VIRTUAL TABLE store USING fts5(key, int_value, text_value)",
+         "its store is a virtual table, not a table"},
+        {"a unique index on a value", table + "; CREATE UNIQUE INDEX one ON store (int_value)",
+         "its table has an index besides its key's"},
+        {"a trigger that never ends",
+         table + "; CREATE TRIGGER forever AFTER INSERT ON store BEGIN SELECT count(*) FROM (WITH RECURSIVE n(i) AS "
+                 "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n); END",
+         "a trigger runs on its table"},
+        {"a trigger that calls itself",
+         table + "; CREATE TRIGGER again AFTER INSERT ON Store BEGIN "
+                 "INSERT INTO store VALUES (new.key || 'x', NULL, NULL); END",
+         "a trigger runs on its table"},
+        {"the game's own table", table, nullptr},
+        {"its name in capitals and without row numbers",
+         "CREATE TABLE STORE (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT) WITHOUT ROWID", nullptr},
+        {"a rule on a value",
+         "CREATE TABLE store (key TEXT PRIMARY KEY, int_value INTEGER CHECK (int_value < 0), "
+         "text_value TEXT CHECK (0))",
+         nullptr},
+        {"other tables, views and triggers beside it",
+         table + "; CREATE TABLE notes (x); CREATE VIEW everything AS SELECT * FROM store; "
+                 "CREATE TRIGGER elsewhere AFTER INSERT ON notes BEGIN DELETE FROM store; END",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        ASSERT_EQ(Sql(file, "PRAGMA journal_mode=WAL; " + c.sql), "");
+        const std::string before = ReadFile(file);
+        if (c.refusal) {
+            const std::string refusal = RefusalOf(file);
+            EXPECT_THAT(refusal, ::testing::StartsWith("the store " + file.string() + " is not this game's: "));
+            EXPECT_THAT(refusal, HasSubstr(c.refusal));
+            EXPECT_THAT(refusal, ::testing::EndsWith("; move the file away to start afresh"));
+            EXPECT_TRUE(ReadFile(file) == before) << "the file is left as it is";
+            continue;
+        }
+        SqliteStore store(file);
+        store.SetInt("gemsFound", 7);
+        store.SetString("HighScores", "480");
+        store.SetInt("gemsFound", 8);
+        EXPECT_EQ(store.GetInt("gemsFound", 0), 8);
+        EXPECT_EQ(store.GetString("HighScores", ""), "480");
+    }
+}
+
+// A statement that would run on and on (here a trigger another program adds while the game runs)
+// is stopped and fails like any other write; the value is kept for later, and the store goes on.
+TEST_F(SqliteStoreTest, AStatementThatWouldRunOnIsStoppedAndFailsLikeAnyOtherWrite) {
+    SqliteStore sqlite(file);
+    engine::RecordingLog log;
+    engine::SafeStore store(sqlite, log);
+    store.SetInt("gemsFound", 7);
+    // A hundred million rows: some twenty seconds of work on the frame.
+    ASSERT_EQ(Sql(file,
+                  "CREATE TRIGGER slow AFTER UPDATE ON store BEGIN SELECT count(*) FROM (WITH RECURSIVE n(i) AS "
+                  "(SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 100000000) SELECT i FROM n); END"),
+              "");
+    store.SetInt("gemsFound", 8);
+    EXPECT_TRUE(store.HasUnsaved());
+    EXPECT_EQ(store.GetInt("gemsFound", 0), 8);
+    EXPECT_THAT(log.lines, ::testing::ElementsAre(HasSubstr("interrupted")));
+    EXPECT_EQ(sqlite.GetInt("gemsFound", 0), 7);
+    ASSERT_EQ(Sql(file, "DROP TRIGGER slow"), "");
+    store.SetInt("PlaySounds", 0);
+    EXPECT_FALSE(store.HasUnsaved());
+    EXPECT_EQ(sqlite.GetInt("gemsFound", 0), 8);
+}
+
+// The store, or a journal file beside it, that is a link (or not a plain file at all) is refused,
+// and what it points to is neither written nor made private.
+TEST_F(SqliteStoreTest, ALinkOrAnOddFileInThePlaceOfTheStoreIsRefusedAndItsTargetLeftAlone) {
+    const fs::path outside = folder / "outside";
+    enum class Target { File, Store, Nothing };
+    struct Case {
+        const char* name;
+        std::string linked;  // the name beside the store that is made a link to `outside`
+        Target target;
+    };
+    const Case cases[] = {
+        {"the store, to a file", "", Target::File},        {"the store, to another store", "", Target::Store},
+        {"the store, to nothing", "", Target::Nothing},    {"its write-ahead log", "-wal", Target::File},
+        {"its shared-memory index", "-shm", Target::File},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+        fs::remove(outside);
+        if (c.target == Target::Store) {
+            ASSERT_EQ(Sql(outside, "CREATE TABLE store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)"),
+                      "");
+        }
+        if (c.target == Target::File) std::ofstream(outside) << "the player's notes";
+        if (c.target != Target::Nothing) fs::permissions(outside, fs::perms(0644));
+        const std::string before = ReadFile(outside);
+        const fs::path link = file.string() + c.linked;
+        fs::create_symlink(outside, link);
+        const std::string refusal = RefusalOf(file);
+        EXPECT_THAT(refusal, ::testing::StartsWith("cannot open the store " + file.string() + ": "));
+        EXPECT_THAT(refusal, HasSubstr(" is a link, which the game does not follow"));
+        EXPECT_TRUE(fs::is_symlink(link));
+        if (c.target == Target::Nothing) {
+            EXPECT_FALSE(fs::exists(outside)) << "nothing is made where the link points";
+            continue;
+        }
+        EXPECT_EQ(fs::status(outside).permissions(), fs::perms(0644));
+        EXPECT_TRUE(ReadFile(outside) == before) << "what the link points to is written";
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    EXPECT_THAT(RefusalOf(file), ::testing::EndsWith(": it is not a plain file; move it away to start afresh"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+}
+
+// A folder named like an SQLite URI ("file:...") is a folder like any other: the progress is in
+// the file there and lasts past the run.
+TEST_F(SqliteStoreTest, APathThatLooksLikeAUriIsAPlainFileName) {
+    // Relative names are what SQLite would read as URIs, so the test runs in the folder.
+    struct InFolder {
+        const fs::path before = fs::current_path();
+        explicit InFolder(const fs::path& folder) { fs::current_path(folder); }
+        ~InFolder() { fs::current_path(before); }
+    } in(folder / "");
+    fs::create_directory("file:dd?mode=memory&");
+    for (const char* name : {"file:dd?mode=memory&/progress.db", "file:progress.db"}) {
+        SCOPED_TRACE(name);
+        SqliteStore(name).SetInt("Level", 4);
+        EXPECT_EQ(SqliteStore(folder / name).GetInt("Level", 0), 4);
+    }
+}
+
+// While another program holds the store's write lock, a write does not wait for it: the value is
+// kept in memory and saved by the next write once the lock is gone.
+TEST_F(SqliteStoreTest, AWriteDoesNotWaitForALockHeldElsewhere) {
+    SqliteStore sqlite(file);
+    engine::RecordingLog log;
+    engine::SafeStore store(sqlite, log);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // The lock goes after a second, well before a wait of two seconds would have given up.
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    store.SetInt("PlaySounds", 0);
+    const bool waited = !store.HasUnsaved();
+    release.join();
+    sqlite3_close(other);
+    EXPECT_FALSE(waited) << "the write waited for the lock";
+    EXPECT_THAT(log.lines, ::testing::ElementsAre(HasSubstr("database is locked")));
+    EXPECT_EQ(store.GetInt("PlaySounds", 1), 0);
+    store.SetInt("Level", 2);
+    EXPECT_FALSE(store.HasUnsaved());
+    EXPECT_EQ(sqlite.GetInt("PlaySounds", 1), 0);
+}
+
 // A store whose writes fail while `broken` is set.
 class FlakyStore : public engine::MemoryStore {
 public:
@@ -242,6 +436,21 @@ TEST(SafeStore, UnsavedValuesStayInMemoryUntilAWriteSucceedsAndThePlayerIsToldOn
     store.SetInt("Gems", 6);
     EXPECT_EQ(log.lines.size(), 3u);
     EXPECT_EQ(store.TakeSaveProblem(), "");
+}
+
+TEST(SafeStore, WhatStillWaitsWhenTheGameEndsGetsALastTry) {
+    FlakyStore inner;
+    engine::RecordingLog log;
+    {
+        engine::SafeStore store(inner, log);
+        inner.broken = true;
+        store.SetInt("PlaySounds", 0);
+        store.SetString("HighScores", "120");
+        inner.broken = false;
+    }
+    EXPECT_EQ(inner.GetInt("PlaySounds", 1), 0);
+    EXPECT_EQ(inner.GetString("HighScores", ""), "120");
+    EXPECT_EQ(log.lines.back(), "store: progress is saved again");
 }
 
 }  // namespace

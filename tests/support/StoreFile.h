@@ -26,6 +26,21 @@ inline std::string Sql(const std::filesystem::path& file, const std::string& sql
     return problem;
 }
 
+// The journal mode the file is in ("wal", "delete", ...), or "" when it cannot be read.
+inline std::string JournalMode(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::string mode;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            mode = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return mode;
+}
+
 struct StoreContents {
     std::string integrity;                             // what PRAGMA integrity_check says: "ok" for a sound file
     nlohmann::json values = nlohmann::json::object();  // key to value, as the game's state reports them

@@ -36,6 +36,14 @@ void SafeStore::Write(const std::string& key, Value value) {
     unsaved_[key] = std::move(value);
     order_.erase(std::remove(order_.begin(), order_.end(), key), order_.end());
     order_.push_back(key);
+    SaveWaiting();
+}
+
+SafeStore::~SafeStore() {
+    if (!order_.empty()) SaveWaiting();
+}
+
+void SafeStore::SaveWaiting() {
     // Everything waiting goes first, in the order it was written, so the store never holds a
     // newer value under an older one.
     try {

@@ -8,21 +8,36 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <system_error>
 
 namespace engine {
 
 namespace {
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+namespace fs = std::filesystem;
 
-Statement Prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return nullptr;
-    return Statement(raw);
+constexpr const char* kCreate =
+    "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)";
+constexpr const char* kColumns = "key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT";
+
+// Opening and reading wait a while for a lock another program holds. A write during play gives up
+// soon, so that the frame goes on; SafeStore keeps its value for the next write.
+constexpr int kPatientMs = 2000;
+constexpr int kWriteWaitMs = 20;
+
+// One statement may take this many of SQLite's steps, a few milliseconds' work: the game's own
+// take a hundred or so, while a trigger or query that never ends is stopped.
+constexpr int kStepsPerReport = 1000;
+constexpr int kReportsPerStatement = 1000;
+
+// The file's name through its folder's real path: absolute, so never read as a URI (a relative
+// "file:..." would be), and through no link, so that SQLite may refuse any.
+fs::path Resolved(const fs::path& file, std::error_code& ec) {
+    const fs::path absolute = fs::absolute(file, ec);
+    if (ec) return {};
+    return fs::canonical(absolute.parent_path(), ec) / absolute.filename();
 }
 
 // Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
@@ -62,12 +77,11 @@ bool Fits32(sqlite3_int64 value) {
 }  // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file) {
-    // Create the file ourselves first so that it is private to the player.
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) throw StoreError("cannot open the store " + file.string() + ": " + std::strerror(errno));
-    // A store made by an older build, or copied in, may be readable by others: it is the player's own.
-    ::fchmod(fd, 0600);
-    ::close(fd);
+    MakePrivate(file_, true);
+    for (const char* suffix : {"-wal", "-shm"}) MakePrivate(file_.string() + suffix, false);
+    std::error_code ec;
+    opened_ = Resolved(file_, ec).string();
+    if (ec) throw StoreError("cannot open the store " + file_.string() + ": " + ec.message());
     try {
         Open(false);
     } catch (const StoreError&) {
@@ -87,17 +101,46 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file) {
     }
 }
 
+void SqliteStore::MakePrivate(const fs::path& path, bool create) const {
+    // Opened without following a link, and changed through that descriptor, so that nothing
+    // outside the data folder is ever touched. A store made by an older build, or copied in, may
+    // be readable by others: it is the player's own. SQLite makes missing journal files with the
+    // store's mode.
+    const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
+    const int fd = ::open(path.c_str(), flags, 0600);
+    const int error = errno;
+    const std::string cannot = "cannot open the store " + file_.string() + ": ";
+    const std::string name = path == file_ ? "it" : path.string();
+    if (fd < 0 && error == ELOOP)
+        throw StoreError(cannot + name +
+                         " is a link, which the game does not follow; put the file itself in its place, or move the "
+                         "link away to start afresh");
+    if (fd < 0 && !create) return;  // none yet, or one SQLite will say more of
+    if (fd < 0) throw StoreError(cannot + std::strerror(error));
+    struct stat info {};
+    const bool plain = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (plain) ::fchmod(fd, 0600);
+    ::close(fd);
+    if (!plain) throw StoreError(cannot + name + " is not a plain file; move it away to start afresh");
+}
+
 void SqliteStore::Open(bool exclusive) {
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    // The name is one SQLite resolves no link in, so it opens the very file checked above, and
+    // refuses a link put in its place since.
+    if (sqlite3_open_v2(opened_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) != SQLITE_OK)
         Fail("cannot open the store");
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, kPatientMs);
+    sqlite3_progress_handler(db_, kStepsPerReport, &SqliteStore::Progress, this);
     if (exclusive) Exec("PRAGMA locking_mode=EXCLUSIVE");
-    Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=FULL");
-    Exec("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)");
+    // The game's table has no CHECK rules: one added to it outside the game would fail every write.
+    Exec("PRAGMA ignore_check_constraints=ON");
+    Exec(kCreate);
     CheckShape();
-    // SQLite makes the journal files with the store's mode, but older ones keep theirs.
-    for (const char* suffix : {"-wal", "-shm"}) ::chmod((file_.string() + suffix).c_str(), 0600);
+    // Switching to WAL writes to the file. On a full disk the store is used in the journal mode it
+    // has, and the next start tries again.
+    if (!TryExec("PRAGMA journal_mode=WAL") && !DiskFull()) Fail("cannot use the store");
 }
 
 bool SqliteStore::DiskFull() const {
@@ -113,43 +156,85 @@ void SqliteStore::Fail(const std::string& what) const {
     throw StoreError(what + " " + file_.string() + ": " + detail);
 }
 
+void SqliteStore::Refuse(const std::string& why) const {
+    throw StoreError("the store " + file_.string() + " is not this game's: " + why +
+                     "; move the file away to start afresh");
+}
+
 void SqliteStore::CheckShape() {
-    // A table of another shape would be accepted here and fail on the first write during play.
-    Statement s = Prepare(db_, "SELECT name FROM pragma_table_info('store') ORDER BY cid");
+    // A table of another make would be accepted here, then fail or hang on every write during play.
+    const std::string kind =
+        Scalar("SELECT type FROM pragma_table_list WHERE schema = 'main' AND name = 'store' COLLATE NOCASE");
+    if (kind != "table")
+        Refuse(std::string("its store is ") + (kind == "view" ? "a view" : "a virtual table") + ", not a table");
+    const std::string names =
+        Scalar("SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_xinfo('store') ORDER BY cid)");
+    if (names != "key,int_value,text_value")
+        Refuse("its table has the columns (" + names + "), not (key,int_value,text_value)");
+    const std::string columns = Scalar(
+        "SELECT group_concat(c, ', ') FROM (SELECT name || iif(type = '', '', ' ' || upper(type)) || "
+        "iif(pk, ' PRIMARY KEY', '') || iif(\"notnull\" AND NOT pk, ' NOT NULL', '') || iif(hidden, ' GENERATED', '') "
+        "AS c FROM pragma_table_xinfo('store') ORDER BY cid)");
+    if (columns != kColumns) Refuse("its table is (" + columns + "), not (" + kColumns + ")");
+    if (Scalar("SELECT count(*) FROM pragma_index_list('store') WHERE origin != 'pk'") != "0")
+        Refuse("its table has an index besides its key's");
+    if (Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'store' COLLATE NOCASE") !=
+        "0")
+        Refuse("a trigger runs on its table");
+}
+
+std::string SqliteStore::Scalar(const char* sql) {
+    Statement s = Prepare(sql);
     if (!s) Fail("cannot read the store");
-    std::string columns;
-    while (sqlite3_step(s.get()) == SQLITE_ROW) {
-        const unsigned char* name = sqlite3_column_text(s.get(), 0);
-        columns += std::string(columns.empty() ? "" : ",") + (name ? reinterpret_cast<const char*>(name) : "");
-    }
-    if (columns != "key,int_value,text_value")
-        throw StoreError("the store " + file_.string() + " is not this game's: its table has the columns (" + columns +
-                         "), not (key,int_value,text_value); move the file away to start afresh");
+    const int result = Step(s.get());
+    if (result == SQLITE_DONE) return "";
+    if (result != SQLITE_ROW) Fail("cannot read the store");
+    const unsigned char* text = sqlite3_column_text(s.get(), 0);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool SqliteStore::TryExec(const char* sql) {
+    work_ = 0;
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 void SqliteStore::Exec(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string message = error ? error : "unknown error";
-        sqlite3_free(error);
-        throw StoreError("cannot use the store " + file_.string() + ": " + message);
-    }
+    if (!TryExec(sql)) Fail("cannot use the store");
+}
+
+void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+
+SqliteStore::Statement SqliteStore::Prepare(const char* sql) {
+    work_ = 0;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr) != SQLITE_OK) return nullptr;
+    return Statement(raw);
+}
+
+int SqliteStore::Step(sqlite3_stmt* s) {
+    work_ = 0;
+    return sqlite3_step(s);
+}
+
+int SqliteStore::Progress(void* self) {
+    // A statement told to stop fails as "interrupted".
+    return ++static_cast<SqliteStore*>(self)->work_ > kReportsPerStatement ? 1 : 0;
 }
 
 std::int32_t SqliteStore::GetInt(const std::string& key, std::int32_t fallback) {
-    Statement s = Prepare(db_, "SELECT int_value FROM store WHERE key = ?1 AND int_value IS NOT NULL");
+    Statement s = Prepare("SELECT int_value FROM store WHERE key = ?1 AND int_value IS NOT NULL");
     if (!s) return fallback;
     sqlite3_bind_text(s.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(s.get()) != SQLITE_ROW) return fallback;
+    if (Step(s.get()) != SQLITE_ROW) return fallback;
     const sqlite3_int64 value = sqlite3_column_int64(s.get(), 0);
     return Fits32(value) ? static_cast<std::int32_t>(value) : fallback;
 }
 
 std::string SqliteStore::GetString(const std::string& key, const std::string& fallback) {
-    Statement s = Prepare(db_, "SELECT text_value FROM store WHERE key = ?1 AND text_value IS NOT NULL");
+    Statement s = Prepare("SELECT text_value FROM store WHERE key = ?1 AND text_value IS NOT NULL");
     if (!s) return fallback;
     sqlite3_bind_text(s.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(s.get()) != SQLITE_ROW) return fallback;
+    if (Step(s.get()) != SQLITE_ROW) return fallback;
     const unsigned char* text = sqlite3_column_text(s.get(), 0);
     const auto length = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0));
     // Text damaged outside the game reads as absent.
@@ -163,41 +248,38 @@ void SqliteStore::Write(const std::string& key, const std::int32_t* number, cons
                              : "INSERT INTO store (key, int_value, text_value) VALUES (?1, NULL, ?2) "
                                "ON CONFLICT(key) DO UPDATE SET int_value = NULL, text_value = ?2";
     auto attempt = [&] {
-        Statement s = Prepare(db_, sql);
+        Statement s = Prepare(sql);
         if (!s) return false;
         sqlite3_bind_text(s.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         if (number)
             sqlite3_bind_int64(s.get(), 2, *number);
         else
             sqlite3_bind_text(s.get(), 2, text->c_str(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-        return sqlite3_step(s.get()) == SQLITE_DONE;
+        return Step(s.get()) == SQLITE_DONE;
     };
-    if (attempt()) return;
+    sqlite3_busy_timeout(db_, kWriteWaitMs);
+    bool done = attempt();
     // Another program may have dropped the table while the game runs: it is made anew, once.
-    const std::string first = sqlite3_errmsg(db_);
-    if (first.rfind("no such table", 0) == 0 &&
-        sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT)",
-                     nullptr, nullptr, nullptr) == SQLITE_OK &&
-        attempt())
-        return;
-    Fail("cannot write to the store");
+    if (!done && std::string(sqlite3_errmsg(db_)).rfind("no such table", 0) == 0) done = TryExec(kCreate) && attempt();
+    sqlite3_busy_timeout(db_, kPatientMs);
+    if (!done) Fail("cannot write to the store");
 }
 
 void SqliteStore::SetInt(const std::string& key, std::int32_t value) { Write(key, &value, nullptr); }
 void SqliteStore::SetString(const std::string& key, const std::string& value) { Write(key, nullptr, &value); }
 
 bool SqliteStore::HasKey(const std::string& key) {
-    Statement s = Prepare(db_, "SELECT 1 FROM store WHERE key = ?1");
+    Statement s = Prepare("SELECT 1 FROM store WHERE key = ?1");
     if (!s) return false;
     sqlite3_bind_text(s.get(), 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    return sqlite3_step(s.get()) == SQLITE_ROW;
+    return Step(s.get()) == SQLITE_ROW;
 }
 
 std::vector<KeyValueStore::Entry> SqliteStore::AllEntries() {
     std::vector<Entry> out;
-    Statement s = Prepare(db_, "SELECT key, int_value, text_value FROM store ORDER BY key");
+    Statement s = Prepare("SELECT key, int_value, text_value FROM store ORDER BY key");
     if (!s) return out;
-    while (sqlite3_step(s.get()) == SQLITE_ROW) {
+    while (Step(s.get()) == SQLITE_ROW) {
         // A row without a key can be neither read nor written by the game: it is left out.
         const unsigned char* rawKey = sqlite3_column_text(s.get(), 0);
         if (!rawKey) continue;
