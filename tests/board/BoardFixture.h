@@ -82,13 +82,14 @@ protected:
     // Puts resting tiles on the board; rows are given top (y = 3) first, "." for no tile.
     void Layout(const std::vector<std::string>& rowsTopFirst) {
         board->isLevelSetup = false;
-        board->potLetters = board->potConsonants;
+        board->model.setUp = true;
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 4; ++y) {
                 char c = rowsTopFirst[static_cast<std::size_t>(3 - y)][static_cast<std::size_t>(x)];
                 if (c == '.') continue;
                 LetterTile& tile = board->CreateLetterTile(std::string(1, c), x, y, x, y);
                 board->BoardTiles[static_cast<std::size_t>(x)].push_back(&tile);
+                board->model.lines[static_cast<std::size_t>(x)].push_back({c, true});
             }
         }
         Step();

@@ -9,44 +9,21 @@ namespace {
 
 class BoardTest : public BoardFixture {};
 
-std::string Join(const std::deque<std::string>& pot) {
-    std::string out;
-    for (const auto& l : pot) out += l;
-    return out;
-}
-
-TEST_F(BoardTest, TheFirstFillCyclesTheGeneralPotAndLaterDrawsUseTheConsonants) {
+TEST_F(BoardTest, TheFirstFillCyclesTheGeneralPotInTheDefaultColour) {
     board->BoardSetup();
     std::map<std::string, int> counts;
     for (const auto& line : board->BoardTiles)
-        for (const LetterTile* t : line) ++counts[t->Letter];
+        for (const LetterTile* t : line) {
+            ++counts[t->Letter];
+            EXPECT_EQ(t->Colour_Default, board->Tile_Colour_Default);
+        }
     EXPECT_EQ(counts, (std::map<std::string, int>{{"A", 6}, {"B", 5}, {"C", 5}}));
-    EXPECT_EQ(board->numberOfConsonantsToCreate, -16);
-    EXPECT_EQ(board->potLetters, board->potConsonants);  // the same pot from now on
-
-    board->numberOfVowelsToCreate = 2;
-    std::vector<std::string> batch = board->GenerateLetters(5);
-    std::sort(batch.begin(), batch.end());
-    EXPECT_EQ(batch, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
-    EXPECT_EQ(Join(*board->potVowels), "IOUAE");
-    EXPECT_EQ(Join(*board->potConsonants), "BCD");
-}
-
-TEST_F(BoardTest, TheGeneralPotIsLeftInTurnAfterTheFirstFill) {
-    auto general = board->potLetters;
-    board->BoardSetup();
-    EXPECT_EQ(Join(*general), "BCA");
-}
-
-TEST_F(BoardTest, ShufflingFewerThanTwoEntriesChangesNothing) {
-    std::vector<std::string> none, one{"Q"};
-    EXPECT_TRUE(board->Shuffle(none).empty());
-    EXPECT_EQ(board->Shuffle(one), std::vector<std::string>{"Q"});
+    EXPECT_EQ(board->model.potLetters.Letters(), "BCA");
+    EXPECT_FALSE(board->isLevelSetup);
 }
 
 TEST_F(BoardTest, NewTilesDropInAsAColumnFromAboveTheBoard) {
     Layout({"....", "....", "....", "A..."});
-    board->numberOfConsonantsToCreate = 0;
     board->CreateBoard(15);
     auto& line = board->BoardTiles[0];
     ASSERT_EQ(line.size(), 4u);
@@ -164,7 +141,7 @@ TEST_F(BoardTest, AValidWordTopsUpTheBarAndIsReplacedLetterForLetter) {
     EXPECT_EQ(board->scoredWords, std::vector<std::string>{"BEND"});
     EXPECT_FLOAT_EQ(timerScript->bar->scale.x, 0.4f);
     EXPECT_EQ(services.audio.played, std::vector<std::string>{"SFX_Success"});
-    EXPECT_EQ(board->numberOfVowelsToCreate, 0);
+    EXPECT_EQ(board->model.numberOfVowelsToCreate, 0);
     std::string refill;
     for (int x = 0; x < 4; ++x) {
         const auto& line = board->BoardTiles[static_cast<std::size_t>(x)];

@@ -17,11 +17,13 @@ class ChallengeRoundTest : public ChallengeFixture {
 protected:
     // Turns the resting board into letters "Z" but for gems at the given cells.
     void GemsAt(const std::vector<std::pair<int, int>>& cells) {
-        const std::string letter(1, 'Z'), gem(1, '#');
-        for (auto& line : Board().BoardTiles)
-            for (LetterTile* tile : line) tile->Letter = letter;
-        for (auto [x, y] : cells)
-            Board().BoardTiles[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]->Letter = gem;
+        for (std::size_t x = 0; x < 4; ++x)
+            for (std::size_t y = 0; y < 4; ++y) SetLetter(x, y, 'Z');
+        for (auto [x, y] : cells) SetLetter(static_cast<std::size_t>(x), static_cast<std::size_t>(y), '#');
+    }
+    void SetLetter(std::size_t x, std::size_t y, char letter) {
+        Board().BoardTiles[x][y]->Letter = std::string(1, letter);
+        Board().model.lines[x][y].letter = letter;
     }
     std::vector<std::string> EndPanelWords() {
         std::vector<std::string> words;

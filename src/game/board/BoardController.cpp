@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "LetterTile.h"
 #include "TimerScript.h"
@@ -17,17 +18,14 @@ namespace wordwyrm {
 namespace {
 bool SamePosition(engine::Vec3 a, engine::Vec3 b) { return engine::SqrDistance(a, b) < 1e-10f; }
 
-Pot MakePot(const std::string& supply) {
-    std::vector<std::string> letters = LevelDetails::GetLetters(supply);
-    return std::make_shared<std::deque<std::string>>(letters.begin(), letters.end());
-}
+engine::Vec3 CellPosition(int x, int y) { return {static_cast<float>(x), static_cast<float>(y), 0.0f}; }
 
-// Takes the front letter of a pot and puts it back at the end.
-std::string Draw(std::deque<std::string>& pot) {
-    std::string letter = pot.front();
-    pot.pop_front();
-    pot.push_back(letter);
-    return letter;
+// The cell a tile stands exactly in, if it does.
+std::optional<Cell> ExactCell(const LetterTile& tile) {
+    for (int x = 0; x < kBoardLines; ++x)
+        for (int y = 0; y < kLineCells; ++y)
+            if (tile.Object().position == CellPosition(x, y)) return Cell{x, y};
+    return std::nullopt;
 }
 }  // namespace
 
@@ -39,11 +37,7 @@ BoardController::~BoardController() {
     if (live_ == this) live_ = nullptr;
 }
 
-void BoardController::ResetPots() {
-    potLetters = std::make_shared<std::deque<std::string>>();
-    potVowels = std::make_shared<std::deque<std::string>>();
-    potConsonants = std::make_shared<std::deque<std::string>>();
-}
+void BoardController::ResetPots() { model = BoardModel{}; }
 
 void BoardController::Show(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -54,63 +48,31 @@ void BoardController::Show(engine::Component* component, bool shown) {
 }
 
 void BoardController::CreatePotLetters() {
-    potLetters = MakePot(SupplyLetters());
-    potVowels = MakePot(SupplyVowels());
-    potConsonants = MakePot(SupplyConsonants());
+    model.CreatePotLetters(SupplyLetters(), SupplyVowels(), SupplyConsonants());
 }
 
 void BoardController::BoardSetup() {
     boardHolder = &Object();
-    BoardTiles.assign(4, {});
-    CreateBoard(columns * rows);
+    BoardTiles.assign(kBoardLines, {});
+    ShowDrops(model.BoardSetup(GetWorld().GetServices().random->NewGenerator()));
     isLevelSetup = false;
-    potLetters = potConsonants;
 }
 
 void BoardController::CreateBoard(int lettersToGen) {
-    std::vector<std::string> letters = GenerateLetters(lettersToGen);
-    std::size_t i = 0;
-    for (int x = 0; x < rows; ++x) {
-        int k = 0;
+    ShowDrops(model.CreateBoard(lettersToGen, GetWorld().GetServices().random->NewGenerator()));
+}
+
+void BoardController::ShowDrops(const std::vector<Drop>& drops) {
+    auto drop = drops.begin();
+    for (int x = 0; x < kBoardLines; ++x) {
         auto& line = BoardTiles[static_cast<std::size_t>(x)];
-        for (int y = 0; y < columns; ++y) {
-            engine::Vec3 cell{static_cast<float>(x), static_cast<float>(y), 0.0f};
-            if (static_cast<std::size_t>(y) < line.size()) {
-                LetterTile* tile = line[static_cast<std::size_t>(y)];
-                if (!SamePosition(tile->Destination, cell)) tile->Destination = cell;
-            } else if (i < letters.size()) {
-                LetterTile& tile = CreateLetterTile(letters[i], x, 4 + k, x, y);
-                line.push_back(&tile);
-                ++i;
-                ++k;
-            }
+        for (std::size_t y = 0; y < line.size(); ++y) {
+            const engine::Vec3 cell = CellPosition(x, static_cast<int>(y));
+            if (!SamePosition(line[y]->Destination, cell)) line[y]->Destination = cell;
         }
+        for (; drop != drops.end() && drop->cell.x == x; ++drop)
+            line.push_back(&CreateLetterTile(std::string(1, drop->letter), x, drop->fromY, x, drop->cell.y));
     }
-}
-
-std::vector<std::string> BoardController::GenerateLetters(int numberToGenerate) {
-    std::vector<std::string> result;
-    for (int n = 0; n < numberToGenerate; ++n) {
-        if (numberOfVowelsToCreate > 0) {
-            result.push_back(Draw(*potVowels));
-            --numberOfVowelsToCreate;
-        } else {
-            result.push_back(Draw(*potLetters));
-            --numberOfConsonantsToCreate;
-        }
-    }
-    return Shuffle(result);
-}
-
-std::vector<std::string>& BoardController::Shuffle(std::vector<std::string>& list) {
-    engine::RandomGenerator random = GetWorld().GetServices().random->NewGenerator();
-    auto n = static_cast<std::int32_t>(list.size());
-    while (n > 1) {
-        std::int32_t k = random.Range(0, n);
-        --n;
-        std::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
-    }
-    return list;
 }
 
 LetterTile& BoardController::CreateLetterTile(const std::string& letter, int sx, int sy, int dx, int dy) {
@@ -134,8 +96,6 @@ void BoardController::AddToBoardLetters(LetterTile& tile) {
     if (BoardTiles.size() <= x) BoardTiles.resize(x + 1);
     BoardTiles[x].push_back(&tile);
 }
-
-std::vector<std::string> BoardController::GetLetters(const std::string& word) { return LevelDetails::GetLetters(word); }
 
 const WordList& BoardController::WordDic() const { return *GameController::instance->WordDictionary; }
 
@@ -161,16 +121,9 @@ void BoardController::SubmitWord() {
         int points = static_cast<int>(word.size()) * ScoreValues[word.size()];
         timerScript->AddScoreToTime(static_cast<float>(points) / 100.0f);
         game.PlaySFX_Success();
-        numberOfVowelsToCreate = 0;
-        numberOfConsonantsToCreate = 0;
-        for (const std::string& letter : GetLetters(word)) {
-            if (std::find(Vowels.begin(), Vowels.end(), ToLower(letter)) != Vowels.end())
-                ++numberOfVowelsToCreate;
-            else
-                ++numberOfConsonantsToCreate;
-        }
+        const int refill = model.OweLettersOf(word);
         RemoveSelectedLetters(SelectedLetters);
-        CreateBoard(numberOfVowelsToCreate + numberOfConsonantsToCreate);
+        CreateBoard(refill);
     } else {
         game.PlaySFX_Failed();
         ResetTileColour();
@@ -266,19 +219,15 @@ engine::Sequence BoardController::ShakeChainLabel() {
     label.position.x = labelRestX_;
 }
 
+// A tile is taken out of the cell it stands exactly in; one still on its way keeps its place.
 void BoardController::RemoveSelectedLetters(const std::vector<LetterTile*>& tilesToRemove) {
-    for (int x = 0; x < 4; ++x) {
-        for (int y = 3; y >= 0; --y) {
-            engine::Vec3 cell{static_cast<float>(x), static_cast<float>(y), 0.0f};
-            for (LetterTile* tile : tilesToRemove) {
-                auto& line = BoardTiles[static_cast<std::size_t>(x)];
-                if (static_cast<std::size_t>(y) >= line.size()) break;
-                if (tile->Object().position == cell) {
-                    line[static_cast<std::size_t>(y)]->Destroy();
-                    line.erase(line.begin() + y);
-                }
-            }
-        }
+    std::vector<Cell> cells;
+    for (const LetterTile* tile : tilesToRemove)
+        if (std::optional<Cell> cell = ExactCell(*tile)) cells.push_back(*cell);
+    for (Cell cell : model.RemoveCells(cells)) {
+        auto& line = BoardTiles[static_cast<std::size_t>(cell.x)];
+        line[static_cast<std::size_t>(cell.y)]->Destroy();
+        line.erase(line.begin() + cell.y);
     }
 }
 
@@ -297,66 +246,33 @@ void BoardController::RemoveFromMovingList(const engine::Guid& g) {
     if (MovingTiles.empty()) ProcessAllMovementFinished();
 }
 
-bool BoardController::TileIsGem(int x, int y) const {
-    // Only a gem at rest in its cell joins a chain; one still dropping in waits for the next search.
-    LetterTile* tile = TileAt(x, y);
-    return tile && tile->Letter == "#" &&
-           SamePosition(tile->Object().position, {static_cast<float>(x), static_cast<float>(y), 0.0f});
-}
-
 LetterTile* BoardController::TileAt(int x, int y) const {
     const auto& line = BoardTiles[static_cast<std::size_t>(x)];
     return static_cast<std::size_t>(y) < line.size() ? line[static_cast<std::size_t>(y)] : nullptr;
 }
 
-bool BoardController::Marked(int x, int y) const {
-    return tested[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] != nullptr;
-}
-
-void BoardController::Mark(int x, int y) {
-    tested[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = TileAt(x, y);
+void BoardController::NoteTilesAtRest() {
+    for (int x = 0; x < kBoardLines; ++x) {
+        auto& line = model.lines[static_cast<std::size_t>(x)];
+        for (std::size_t y = 0; y < line.size(); ++y)
+            line[y].resting =
+                SamePosition(TileAt(x, static_cast<int>(y))->Object().position, CellPosition(x, static_cast<int>(y)));
+    }
 }
 
 void BoardController::ProcessAllMovementFinished() {
-    tested = {};
-    for (int x = 0; x < rows; ++x) {
-        for (int y = 0; y < columns; ++y) {
-            FoundInChain.clear();
-            if (Marked(x, y)) continue;
-            Mark(x, y);
-            if (!TileIsGem(x, y)) continue;
-            FoundInChain.push_back(TileAt(x, y));
-            CheckForMatches(x, y);
-            if (FoundInChain.size() < 3) continue;
-            const std::vector<LetterTile*> chain = FoundInChain;
-            RemoveSelectedLetters(chain);
-            ScoreGemChain(chain);
-            GameController::instance->PlaySFX_GemSubmit();
-            numberOfConsonantsToCreate += static_cast<int>(chain.size());
-            CreateBoard(static_cast<int>(chain.size()));
-        }
+    NoteTilesAtRest();
+    GemSearch search(model);
+    while (std::optional<std::vector<Cell>> found = search.Next()) {
+        std::vector<LetterTile*> chain;
+        for (Cell cell : *found) chain.push_back(TileAt(cell.x, cell.y));
+        RemoveSelectedLetters(chain);
+        ScoreGemChain(chain);
+        GameController::instance->PlaySFX_GemSubmit();
+        CreateBoard(model.OweConsonants(static_cast<int>(chain.size())));
     }
     // Gems taken away while a chain was being typed have moved the tiles under it.
     if (!typed_.Empty()) RetypeChain();
-}
-
-void BoardController::CheckForMatches(int x, int y) {
-    if (y + 1 < columns && !Marked(x, y + 1)) {
-        Mark(x, y + 1);
-        if (TileIsGem(x, y + 1)) {
-            FoundInChain.push_back(TileAt(x, y + 1));
-            CheckForMatches(x, y + 1);
-        }
-    }
-    if (y - 1 >= 0 && !Marked(x, y - 1)) {
-        Mark(x, y - 1);
-        if (TileIsGem(x, y - 1)) FoundInChain.push_back(TileAt(x, y - 1));
-    }
-    if (x + 1 < rows && TileIsGem(x + 1, y) && !Marked(x + 1, y)) {
-        Mark(x + 1, y);
-        FoundInChain.push_back(TileAt(x + 1, y));
-        CheckForMatches(x + 1, y);
-    }
 }
 
 }  // namespace wordwyrm

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "BoardModel.h"
 #include "TypedChain.h"
 #include "engine/Component.h"
 #include "engine/KeyRouter.h"
@@ -28,12 +25,9 @@ class TimerScript;
 class ZibbolineScript;
 class WordList;
 
-// A letter pot: an endless cycle over the letters of a supply string.
-using Pot = std::shared_ptr<std::deque<std::string>>;
-
 // The board engine that the numbered, endless and challenge rounds share:
-// pots, the fill, tiles, selection, submission, removal, falling and the gem
-// search. Each mode's controller derives from it and decides only what
+// tiles, selection and submission over the board's rules (BoardModel: pots,
+// the fill, removal, falling and the gem search). Each mode's controller derives from it and decides only what
 // differs: where the level comes from, how a word and a gem chain score, when
 // the round ends and what follows. A chain is built with a drag, or by typing.
 class BoardController : public engine::Component, public engine::KeyHandler {
@@ -61,37 +55,26 @@ public:
     engine::Color Tile_Colour_Replacement;
 
     // --- State ---
+    // The rules' board; BoardTiles holds its tiles' views, line for line.
+    BoardModel model;
     std::vector<std::vector<LetterTile*>> BoardTiles;
     std::vector<LetterTile*> SelectedLetters;
     bool MouseDown = false;
     std::string DisplayLetters;
     bool GamePlaying = true;
     std::int32_t score = 0;
-    int columns = 4;
-    int rows = 4;
-    int numberOfVowelsToCreate = 0;
-    int numberOfConsonantsToCreate = 0;
     std::vector<int> ScoreValues{0, 0, 0, 2, 5, 10, 20, 50, 100, 200, 500};
     engine::GameObject* boardHolder = nullptr;
     bool isLevelSetup = true;
-    Pot potLetters;
-    Pot potVowels;
-    Pot potConsonants;
-    std::array<std::array<LetterTile*, 4>, 4> tested{};
-    std::vector<LetterTile*> FoundInChain;
     std::vector<engine::Guid> MovingTiles;
-    std::vector<std::string> Vowels{"a", "e", "i", "o", "u"};
 
     // --- Board set-up and letter supply ---
     void CreatePotLetters();
     void BoardSetup();
     void CreateBoard(int lettersToGen);
-    std::vector<std::string> GenerateLetters(int numberToGenerate);
-    std::vector<std::string>& Shuffle(std::vector<std::string>& list);
     LetterTile& CreateLetterTile(const std::string& letter, int sx, int sy, int dx, int dy);
     void PlaceOnBoard(engine::GameObject& object);
     void AddToBoardLetters(LetterTile& tile);
-    static std::vector<std::string> GetLetters(const std::string& word);
     const WordList& WordDic() const;
 
     // --- Selection and submission ---
@@ -118,15 +101,15 @@ public:
     void AddToMovingList(const engine::Guid& g);
     bool InMovingList(const engine::Guid& g) const;
     void RemoveFromMovingList(const engine::Guid& g);
+    // The board has come to rest: gem chains are collected and refilled.
     void ProcessAllMovementFinished();
-    void CheckForMatches(int x, int y);
 
     // The inclusive gem-level range of the level being played.
     virtual int GemRangeMin() const = 0;
     virtual int GemRangeMax() const = 0;
 
 protected:
-    // Fresh empty pots, as every mode's scene start has them.
+    // A fresh empty board with empty pots, as every mode's scene start has it.
     void ResetPots();
     // Shows or hides a scene object or a component's object; absent ones are left alone.
     static void Show(engine::GameObject* object, bool shown);
@@ -157,9 +140,10 @@ private:
     engine::SequenceId shake_ = 0;
     float labelRestX_ = 0.0f;
     LetterTile* TileAt(int x, int y) const;
-    bool TileIsGem(int x, int y) const;
-    bool Marked(int x, int y) const;
-    void Mark(int x, int y);
+    // Shows a fill: the tiles above emptied cells fall to their new cells, new tiles drop in.
+    void ShowDrops(const std::vector<Drop>& drops);
+    // Tells the rules which tiles the view has brought to rest in their cells.
+    void NoteTilesAtRest();
 };
 
 }  // namespace wordwyrm

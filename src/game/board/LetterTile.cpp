@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "BoardController.h"
+#include "Cell.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -125,9 +126,7 @@ void LetterTile::OnPointerEntered() {
     if (board->SelectedLetters.empty()) return;
     engine::Vec3 last = board->SelectedLetters.back()->Object().position;
     engine::Vec3 here = Object().position;
-    bool column = here.x == last.x || here.x == last.x - 1.0f || here.x == last.x + 1.0f;
-    bool row = here.y == last.y || here.y == last.y - 1.0f || here.y == last.y + 1.0f;
-    if (!column || !row) return;
+    if (!Neighbours(here.x, here.y, last.x, last.y)) return;
     board->DisplayLetters += Letter;
     board->AddToSelectedLetters(this);
     board->UpdateMovement();

@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "Cell.h"
+
 namespace wordwyrm {
 
 bool TypedChain::Type(char letter, const Letters& letters) {
@@ -17,16 +19,12 @@ bool TypedChain::Type(char letter, const Letters& letters) {
         const std::vector<Way>& ways = steps_.back().ways;
         for (std::size_t i = 0; i < ways.size(); ++i) {
             const int column = ways[i].cell / rows_, row = ways[i].cell % rows_;
-            for (int dc = -1; dc <= 1; ++dc) {
-                for (int dr = -1; dr <= 1; ++dr) {
-                    const int c = column + dc, r = row + dr;
-                    if ((dc == 0 && dr == 0) || c < 0 || r < 0 || c >= columns_ || r >= rows_) continue;
-                    const int cell = c * rows_ + r;
-                    if ((ways[i].used >> cell) & 1u || !fits(cell)) continue;
-                    const std::uint32_t used = ways[i].used | (1u << cell);
-                    if (!seen.insert((std::uint64_t{used} << 8) | static_cast<std::uint64_t>(cell)).second) continue;
-                    next.ways.push_back({used, cell, static_cast<int>(i)});
-                }
+            for (int cell = 0; cell < columns_ * rows_; ++cell) {
+                if ((ways[i].used >> cell) & 1u || !Neighbours(column, row, cell / rows_, cell % rows_) || !fits(cell))
+                    continue;
+                const std::uint32_t used = ways[i].used | (1u << cell);
+                if (!seen.insert((std::uint64_t{used} << 8) | static_cast<std::uint64_t>(cell)).second) continue;
+                next.ways.push_back({used, cell, static_cast<int>(i)});
             }
         }
     }

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string_view>
 #include <unordered_map>
 
 #include "WordSolver.h"
+#include "board/BoardModel.h"
 
 namespace wordwyrm {
 
@@ -48,8 +50,7 @@ constexpr TextField kTexts[] = {
     {"review_thankyou_button", &translationstrings::review_thankyou_button},
 };
 
-constexpr int kBoardCells = 16;
-constexpr int kLineLength = 4;
+constexpr int kBoardCells = kBoardLines * kLineCells;
 
 bool IsVowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U'; }
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
@@ -97,76 +98,22 @@ int Median(std::vector<int> values) {
     return values[values.size() / 2];
 }
 
-// A supply as the board draws from it: in order, over and over.
-struct Pot {
-    const std::string& letters;
-    std::size_t next = 0;
-    char Draw() {
-        char c = letters[next];
-        next = (next + 1) % letters.size();
-        return c;
-    }
-};
+// A new generator for each shuffle, as the game takes one from its random source.
+engine::RandomGenerator NextGenerator(std::mt19937& random) { return engine::RandomGenerator(random()); }
 
-// The board's lines, left to right, each from the bottom up.
-using Lines = std::array<std::string, 4>;
-
-void Shuffle(std::string& letters, std::mt19937& random) {
-    for (std::size_t n = letters.size(); n > 1;) {
-        std::size_t k = random() % n;
-        --n;
-        std::swap(letters[k], letters[n]);
-    }
-}
-
-// Drops the shuffled letters into the empty cells, line by line, each line from the bottom.
-void Fill(Lines& lines, std::string letters, std::mt19937& random) {
-    Shuffle(letters, random);
-    std::size_t next = 0;
-    for (std::string& line : lines)
-        while (line.size() < kLineLength && next < letters.size()) line.push_back(letters[next++]);
-}
-
-BoardLetters ToBoard(const Lines& lines) {
-    BoardLetters board{};
-    for (int x = 0; x < kLineLength; ++x)
-        for (int y = 0; y < kLineLength; ++y) board[x * kLineLength + y] = lines[x][y];
-    return board;
-}
-
-// Takes the marked cells out; the tiles above them fall.
-void Remove(Lines& lines, const std::array<bool, kBoardCells>& marked) {
-    for (int x = 0; x < kLineLength; ++x)
-        for (int y = kLineLength - 1; y >= 0; --y)
-            if (marked[x * kLineLength + y]) lines[x].erase(static_cast<std::size_t>(y), 1);
-}
-
-// Marks the gems connected to (x, y) through the four side neighbours; returns how many.
-int MarkGemGroup(const BoardLetters& board, int x, int y, std::array<bool, kBoardCells>& group) {
-    if (x < 0 || y < 0 || x >= kLineLength || y >= kLineLength) return 0;
-    int cell = x * kLineLength + y;
-    if (group[cell] || board[cell] != '#') return 0;
-    group[cell] = true;
-    return 1 + MarkGemGroup(board, x + 1, y, group) + MarkGemGroup(board, x - 1, y, group) +
-           MarkGemGroup(board, x, y + 1, group) + MarkGemGroup(board, x, y - 1, group);
-}
-
-// Collects groups of three or more touching gems and refills them from the consonant pot, as the
-// board does when it comes to rest. Bounded, since a pot of gems alone would refill gems forever.
-void CollectGems(Lines& lines, Pot& consonants, std::mt19937& random) {
-    for (int round = 0; round < kBoardCells; ++round) {
-        BoardLetters board = ToBoard(lines);
-        std::array<bool, kBoardCells> group{};
-        int size = 0;
-        for (int cell = 0; cell < kBoardCells && size < 3; ++cell) {
-            group.fill(false);
-            size = MarkGemGroup(board, cell / kLineLength, cell % kLineLength, group);
+// The board comes to rest, and again after each pass that collected gem chains, as the game's board
+// does. Bounded, since a consonant pot of gems alone would refill gems forever.
+void CollectGems(BoardModel& board, std::mt19937& random) {
+    for (int pass = 0; pass < kBoardCells; ++pass) {
+        board.SettleAll();
+        GemSearch search(board);
+        bool collected = false;
+        while (std::optional<std::vector<Cell>> chain = search.Next()) {
+            collected = true;
+            board.RemoveCells(*chain);
+            board.CreateBoard(board.OweConsonants(static_cast<int>(chain->size())), NextGenerator(random));
         }
-        if (size < 3) return;
-        Remove(lines, group);
-        std::string drawn;
-        for (int i = 0; i < size; ++i) drawn += consonants.Draw();
-        Fill(lines, drawn, random);
+        if (!collected) return;
     }
 }
 
@@ -188,37 +135,32 @@ const FoundWord* ChooseWord(const std::vector<FoundWord>& found, std::mt19937& r
     return typical[random() % typical.size()];
 }
 
-void PlayWord(const FoundWord& word, Lines& lines, Pot& vowels, Pot& consonants, std::mt19937& random) {
-    std::array<bool, kBoardCells> used{};
-    for (auto [x, y] : word.path) used[x * kLineLength + y] = true;
-    Remove(lines, used);
-    std::string vowelDraws, consonantDraws;
-    for (char c : word.word) (IsVowel(c) ? vowelDraws : consonantDraws) += '?';
-    for (char& c : vowelDraws) c = vowels.Draw();
-    for (char& c : consonantDraws) c = consonants.Draw();
-    Fill(lines, vowelDraws + consonantDraws, random);
+void PlayWord(const FoundWord& word, BoardModel& board, std::mt19937& random) {
+    const int refill = board.OweLettersOf(word.word);
+    std::vector<Cell> cells;
+    for (auto [x, y] : word.path) cells.push_back({x, y});
+    board.RemoveCells(cells);
+    board.CreateBoard(refill, NextGenerator(random));
 }
 
 SimulatedGame Simulate(const LevelDetails& level, const WordSolver& solver, unsigned seed) {
     std::mt19937 random(seed);
-    Pot letters{level.BaseLetters}, vowels{level.BaseVowels}, consonants{level.BaseConsonants};
-    std::string first;
-    for (int i = 0; i < kBoardCells; ++i) first += letters.Draw();
-    Lines lines;
-    Fill(lines, first, random);
-    CollectGems(lines, consonants, random);
+    BoardModel board;
+    board.CreatePotLetters(level.BaseLetters, level.BaseVowels, level.BaseConsonants);
+    board.BoardSetup(NextGenerator(random));
+    CollectGems(board, random);
     SimulatedGame game;
-    game.firstBoard = static_cast<int>(solver.CountWords(ToBoard(lines)));
+    game.firstBoard = static_cast<int>(solver.CountWords(board.Letters()));
     for (int refill = 0; refill < ContentChecker::kRefills; ++refill) {
-        std::vector<FoundWord> found = solver.Solve(ToBoard(lines));
+        std::vector<FoundWord> found = solver.Solve(board.Letters());
         const FoundWord* word = ChooseWord(found, random);
         if (!word) {
             game.refilledBoards.resize(ContentChecker::kRefills, 0);
             break;
         }
-        PlayWord(*word, lines, vowels, consonants, random);
-        CollectGems(lines, consonants, random);
-        game.refilledBoards.push_back(static_cast<int>(solver.CountWords(ToBoard(lines))));
+        PlayWord(*word, board, random);
+        CollectGems(board, random);
+        game.refilledBoards.push_back(static_cast<int>(solver.CountWords(board.Letters())));
     }
     return game;
 }

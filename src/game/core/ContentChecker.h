@@ -18,8 +18,9 @@ class WordSolver;
 // Playability of a numbered level is judged on simulated boards, counting the words of three
 // letters or more that the board offers: the first board is the first sixteen letters of
 // BaseLetters in kShuffles seeded shuffles; from each, kRefills words of three to five letters
-// are played, each refilled from the vowel and consonant pots as the game does (three or more
-// touching gems are collected and refilled from the consonant pot).
+// are played, each refilled from the vowel and consonant pots. The boards follow the game's own
+// rules (BoardModel): its fill, its removal and its gem search, whose chains are refilled from the
+// consonant pot.
 class ContentChecker {
 public:
     static constexpr int kShuffles = 9;

@@ -5,6 +5,8 @@
 #include <deque>
 #include <stdexcept>
 
+#include "board/Cell.h"
+
 namespace wordwyrm {
 
 namespace {
@@ -15,17 +17,10 @@ constexpr std::uint8_t kGem = 26;  // never a child letter, so a gem cell never 
 // Bit n of kNeighbours[cell] is set when cell n touches it (eight directions).
 constexpr std::array<std::uint16_t, kCells> MakeNeighbours() {
     std::array<std::uint16_t, kCells> table{};
-    for (int cell = 0; cell < kCells; ++cell) {
-        int x = cell / 4, y = cell % 4;
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                int nx = x + dx, ny = y + dy;
-                if ((dx != 0 || dy != 0) && nx >= 0 && nx < 4 && ny >= 0 && ny < 4) {
-                    table[cell] |= static_cast<std::uint16_t>(1u << (nx * 4 + ny));
-                }
-            }
-        }
-    }
+    for (int cell = 0; cell < kCells; ++cell)
+        for (int near = 0; near < kCells; ++near)
+            if (near != cell && Neighbours(cell / 4, cell % 4, near / 4, near % 4))
+                table[cell] |= static_cast<std::uint16_t>(1u << near);
     return table;
 }
 constexpr std::array<std::uint16_t, kCells> kNeighbours = MakeNeighbours();
