@@ -336,7 +336,7 @@ TEST_F(SqliteStoreTest, ALinkOrAnOddFileInThePlaceOfTheStoreIsRefusedAndItsTarge
         fs::create_symlink(outside, link);
         const std::string refusal = RefusalOf(file);
         EXPECT_THAT(refusal, ::testing::StartsWith("cannot open the store " + file.string() + ": "));
-        EXPECT_THAT(refusal, HasSubstr(" is a link, which the game does not follow"));
+        EXPECT_THAT(refusal, HasSubstr(" is a symbolic link, which the game does not follow"));
         EXPECT_TRUE(fs::is_symlink(link));
         if (c.target == Target::Nothing) {
             EXPECT_FALSE(fs::exists(outside)) << "nothing is made where the link points";
@@ -347,7 +347,7 @@ TEST_F(SqliteStoreTest, ALinkOrAnOddFileInThePlaceOfTheStoreIsRefusedAndItsTarge
     }
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
     ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
-    EXPECT_THAT(RefusalOf(file), ::testing::EndsWith(": it is not a plain file; move it away to start afresh"));
+    EXPECT_THAT(RefusalOf(file), ::testing::EndsWith(" is not a regular file; move it away to start afresh"));
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
 }
 

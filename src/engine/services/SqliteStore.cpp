@@ -13,6 +13,9 @@
 #include <memory>
 #include <system_error>
 
+#include "PrivateFile.h"
+#include "engine/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -38,36 +41,6 @@ fs::path Resolved(const fs::path& file, std::error_code& ec) {
     const fs::path absolute = fs::absolute(file, ec);
     if (ec) return {};
     return fs::canonical(absolute.parent_path(), ec) / absolute.filename();
-}
-
-// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool ValidUtf8(const unsigned char* text, std::size_t length) {
-    std::size_t i = 0;
-    while (i < length) {
-        const unsigned char c = text[i];
-        std::size_t extra = 0;
-        std::uint32_t code = 0, least = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((c & 0xE0) == 0xC0) {
-            extra = 1, code = c & 0x1F, least = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2, code = c & 0x0F, least = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3, code = c & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if (i + k >= length || (text[i + k] & 0xC0) != 0x80) return false;
-            code = (code << 6) | (text[i + k] & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
 }
 
 // A stored integer as the game's 32-bit value; one outside that range is damaged.
@@ -102,26 +75,13 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file) {
 }
 
 void SqliteStore::MakePrivate(const fs::path& path, bool create) const {
-    // Opened without following a link, and changed through that descriptor, so that nothing
-    // outside the data folder is ever touched. A store made by an older build, or copied in, may
-    // be readable by others: it is the player's own. SQLite makes missing journal files with the
-    // store's mode.
-    const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
-    const int fd = ::open(path.c_str(), flags, 0600);
-    const int error = errno;
-    const std::string cannot = "cannot open the store " + file_.string() + ": ";
-    const std::string name = path == file_ ? "it" : path.string();
-    if (fd < 0 && error == ELOOP)
-        throw StoreError(cannot + name +
-                         " is a link, which the game does not follow; put the file itself in its place, or move the "
-                         "link away to start afresh");
-    if (fd < 0 && !create) return;  // none yet, or one SQLite will say more of
-    if (fd < 0) throw StoreError(cannot + std::strerror(error));
-    struct stat info {};
-    const bool plain = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (plain) ::fchmod(fd, 0600);
-    ::close(fd);
-    if (!plain) throw StoreError(cannot + name + " is not a plain file; move it away to start afresh");
+    // A store made by an older build, or copied in, may be readable by others: it is the player's
+    // own. SQLite makes missing journal files with the store's mode.
+    std::error_code ec;
+    if (!create && !fs::exists(fs::symlink_status(path, ec))) return;  // no journal yet
+    std::string problem;
+    if (OpenPrivateFile(path, O_RDWR | O_NOCTTY | (create ? O_CREAT : 0), problem).IsOpen()) return;
+    throw StoreError("cannot open the store " + file_.string() + ": " + problem + "; move it away to start afresh");
 }
 
 void SqliteStore::Open(bool exclusive) {
@@ -238,7 +198,7 @@ std::string SqliteStore::GetString(const std::string& key, const std::string& fa
     const unsigned char* text = sqlite3_column_text(s.get(), 0);
     const auto length = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0));
     // Text damaged outside the game reads as absent.
-    if (!text || !ValidUtf8(text, length)) return fallback;
+    if (!text || !ValidUtf8({reinterpret_cast<const char*>(text), length})) return fallback;
     return std::string(reinterpret_cast<const char*>(text), length);
 }
 
