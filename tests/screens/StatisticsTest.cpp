@@ -203,8 +203,9 @@ TEST_F(StatisticsTest, OfManyRudeWordsTheMostFrequentShowAndALineCountsTheRest) 
     Strings shown;
     for (int i = 0; i < 60; ++i) {
         const bool once = i % 6 == 0 || i == 59;
-        const std::string word = "w" + std::to_string(i);
-        stored += (i ? "," : "") + word + (once ? ":1" : ":2");
+        const std::string word = std::string("w").append(std::to_string(i));
+        if (i > 0) stored += ',';
+        stored += word + (once ? ":1" : ":2");
         if (!once || i == 0) shown.push_back(word);
     }
     OpenWith({{"naughtyFound", stored}});
