@@ -34,8 +34,10 @@ namespace {
 
 using namespace wordwyrm;
 
+// Says why the game cannot start, on one line like every message of the log: what the message
+// quotes of a file or a folder's name cannot pass for other lines.
 int Fail(const std::string& message) {
-    std::cerr << "wordwyrm: " << message << '\n';
+    engine::StderrLog().Write("wordwyrm: " + message);
     return 2;
 }
 

@@ -147,6 +147,10 @@ TEST_F(ProcessTest, BadContentStopsStartUpWithOneMessage) {
     Result missing = Run({"--content", (dir / "nowhere").string()});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("does not exist"), std::string::npos);
+    // A name that holds a line break or an escape code stays on the one line of the message.
+    Result odd = Run({"--content", (dir / "no\nwhere\x1b[2J").string()});
+    EXPECT_EQ(odd.exitCode, 2);
+    EXPECT_EQ(odd.err, "wordwyrm: the content folder " + (dir / "no\\nwhere\\x1b[2J").string() + " does not exist\n");
 }
 
 TEST_F(ProcessTest, AnUnusableDataFolderIsReported) {
