@@ -203,7 +203,7 @@ TEST_F(LeavingTheResultsTest, TheNextStartHasTheHighScoreAndTheNextLevelOpen) {
         Advance(0.3);
         Settle();
         ASSERT_EQ(Board()->Level, c.level);
-        Board()->score = 500;
+        Board()->model.score = 500;
         Board()->gemCounter = 3;
         while (Board()->GamePlaying) Advance(1.0 / 60);
         Advance(3.0);
