@@ -250,7 +250,7 @@ TEST_F(LevelRoundTest, TheComfortSwitchesChangeHowTheRoundLooksButNotHowItPlays)
                 seen.biggestStar = std::max(seen.biggestStar, star->scale.x);
         }
         ASSERT_TRUE(Shown("UIButtons"));
-        seen.score = Board().model.score;
+        seen.score = Board().ShownScore();
         seen.lines = Board().ResultsText->DisplayText;
         if (&c == &cases[0]) off = seen;
 
@@ -300,8 +300,8 @@ TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {
     Advance(0.7);
     state = State();
     EXPECT_TRUE(Shown("UIButtons"));
-    EXPECT_EQ(Board().model.score, played ? 6 + 2 + 5 : 0);
-    EXPECT_EQ((*Object(state, "FinalScore"))["text"], "SCORE: " + std::to_string(Board().model.score));
+    EXPECT_EQ(Board().ShownScore(), played ? 6 + 2 + 5 : 0);
+    EXPECT_EQ((*Object(state, "FinalScore"))["text"], "SCORE: " + std::to_string(Board().ShownScore()));
 }
 
 TEST_F(LevelRoundTest, TheLevelResultDecidesStarsAndHighScore) {

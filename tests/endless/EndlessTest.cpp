@@ -224,8 +224,12 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
     state = State();
     ASSERT_TRUE(Shown("UIButtons"));
     const int multipliers[] = {2, 5, 10};
-    EXPECT_EQ(Board().model.score, played + multipliers[length - 3] + 5);
-    EXPECT_EQ(Text(state, "FinalScore"), "SCORE: " + std::to_string(Board().model.score));
+    EXPECT_EQ(Board().ShownScore(), played + multipliers[length - 3] + 5);
+    EXPECT_EQ(state["score"], Board().ShownScore());
+    EXPECT_EQ(Text(state, "FinalScore"), "SCORE: " + std::to_string(Board().ShownScore()));
+    // The results show the result stored at the end of the round; they do not make it.
+    EXPECT_EQ(Board().model.score, played);
+    EXPECT_EQ(Board().finalScore, Board().ShownScore());
     json sounds = state["sounds"];
     EXPECT_EQ(sounds.size(), 3u);  // two congratulations, then the result
     EXPECT_EQ(sounds.back(), "SFX_GameOver");

@@ -74,6 +74,9 @@ public:
     void AddToBoardLetters(LetterTile& tile);
     const WordList& WordDic() const;
 
+    // The score as the player sees it: the round's, and the results' bonuses counted in so far.
+    virtual std::int32_t ShownScore() const { return model.score; }
+
     // --- Events ---
     // Everything that happens on the board, in order, once the board has shown it.
     using Listener = std::function<void(const BoardEvent&)>;

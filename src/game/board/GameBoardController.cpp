@@ -114,9 +114,9 @@ void GameBoardController::Count(const BoardEvent& event) {
     if (ScoreText) ScoreText->text = engine::FormatText("Score: {0}", {Decimal(model.score)});
 }
 
-void GameBoardController::UpdateScore(std::int32_t pointsToAdd) {
-    model.score += pointsToAdd;
-    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(model.score)});
+void GameBoardController::ShowCountedBonus(std::int32_t bonus) {
+    bonusShown_ = bonus;
+    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(ShownScore())});
 }
 
 void GameBoardController::Update(float) {

@@ -55,7 +55,8 @@ public:
     void Start() override;
     void Update(float dt) override;
     void StartGame();
-    void UpdateScore(std::int32_t pointsToAdd) override;
+    void ShowCountedBonus(std::int32_t bonus) override;
+    std::int32_t ShownScore() const override { return model.score + bonusShown_; }
     // Rates the level on the score the results will count up to (the score so far and every
     // queued bonus), stores a new high score and reports the result: at once when the time is
     // up, so that leaving during the results keeps the pass.
@@ -83,6 +84,7 @@ private:
     void Count(const BoardEvent& event);
     void ShowPlay(bool playing);
     LevelRules rules_;
+    std::int32_t bonusShown_ = 0;
     void TimeIsUp();
 };
 

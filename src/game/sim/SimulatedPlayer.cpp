@@ -117,7 +117,7 @@ RoundResult SimulatedPlayer::PlayRound(Round& round, int level) const {
     round.result.gems = round.Gems();
     if (GameBoardController* board = round.levelBoard) {
         WatchResults(round);
-        round.result.score = board->model.score;
+        round.result.score = board->finalScore;
         round.result.stars = board->stars;
         round.result.finalScoreText = board->FinalScore ? board->FinalScore->text : "";
         round.result.baseLetters = board->LevelDetails.BaseLetters;
