@@ -188,14 +188,16 @@ void BoardController::Present(const BoardEvent& event) {
 void BoardController::ReleaseChain() {
     typed_.Clear();
     SubmitWord();
-    MouseDown = false;
-    model.ClearChain();
-    UpdateMovement();
+    EndChain();
 }
 
 void BoardController::AbandonChain() {
     typed_.Clear();
     ResetTileColour();
+    EndChain();
+}
+
+void BoardController::EndChain() {
     MouseDown = false;
     model.ClearChain();
     UpdateMovement();

@@ -149,6 +149,8 @@ private:
     void ShowDrops(const std::vector<Drop>& drops);
     // Tells the rules which tiles the view has brought to rest in their cells, and the gems' kinds.
     void NoteTilesAtRest(bool (*atRest)(engine::Vec3 position, engine::Vec3 cell));
+    // The pointer is up and the chain empty, and so is its label.
+    void EndChain();
     // Shows what the rules did, and tells the listeners.
     void Present(const BoardEvents& events);
     void Present(const BoardEvent& event);
