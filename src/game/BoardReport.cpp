@@ -21,7 +21,7 @@ void ReportBoard(nlohmann::json& state) {
         }
     }
     state["board"] = std::move(tiles);
-    state["score"] = board->score;
+    state["score"] = board->ShownScore();
     if (const TimerScript* timer = board->timerScript) {
         // The bar as the player sees it, and the timer's own width after its last tick.
         state["timer"] = timer->bar ? timer->bar->scale.x : timer->xScale;

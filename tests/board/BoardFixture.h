@@ -5,6 +5,7 @@
 
 #include "board/BoardController.h"
 #include "board/LetterTile.h"
+#include "board/ModeRules.h"
 #include "board/TimerScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,13 +15,28 @@
 
 namespace wordwyrm::testing {
 
-// A board of the shared engine with its mode decisions recorded, not scored.
+// Words of any length the dictionary has score nothing; gems score their points.
+class TestRules : public LevelRules {
+public:
+    bool AcceptsLength(std::size_t length) const override { return BoardRules::AcceptsLength(length); }
+    int WordScore(int) const override { return 0; }
+};
+
+// A board of the shared engine with the words and gem chains it played recorded.
 class TestBoard : public BoardController {
 public:
     std::string letters = "ABC", vowels = "AEIOU", consonants = "BCD";
     int gemMin = 0, gemMax = 0;
     std::vector<std::string> scoredWords;
     std::vector<std::size_t> chains;
+    TestRules rules;
+
+    TestBoard() {
+        Listen([this](const BoardEvent& event) {
+            if (const auto* word = std::get_if<WordScored>(&event)) scoredWords.push_back(word->word);
+            if (const auto* gems = std::get_if<GemsCollected>(&event)) chains.push_back(gems->cells.size());
+        });
+    }
 
     int GemRangeMin() const override { return gemMin; }
     int GemRangeMax() const override { return gemMax; }
@@ -29,11 +45,7 @@ protected:
     std::string SupplyLetters() const override { return letters; }
     std::string SupplyVowels() const override { return vowels; }
     std::string SupplyConsonants() const override { return consonants; }
-    void ScoreWord(const std::string& word) override { scoredWords.push_back(word); }
-    void ScoreGemChain(const std::vector<LetterTile*>& chain) override {
-        chains.push_back(chain.size());
-        for (LetterTile* t : chain) score += t->GemValue();
-    }
+    const BoardRules& Rules() const override { return rules; }
 };
 
 // A game with a bare test board in board space, 100 canvas pixels per cell.

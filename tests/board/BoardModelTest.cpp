@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "board/BoardModel.h"
+#include "board/ModeRules.h"
+#include "core/WordList.h"
+#include "engine/services/MemoryServices.h"
 
 namespace wordwyrm::testing {
 namespace {
@@ -165,6 +168,94 @@ TEST(BoardModel, RefilledAndFallenGemsWaitForTheNextPass) {
     EXPECT_EQ(Rows(board), (std::vector<std::string>{"**#Z", "*ZZZ", "ZZZZ", "ZZZZ"}));
     board.SettleAll();
     EXPECT_EQ(Pass(board), std::vector<std::size_t>{4});
+}
+
+// A play in plain terms: what the rules reported, kind by kind.
+struct Play {
+    std::vector<std::string> scored;
+    std::vector<Refusal> refused;
+    std::vector<Cell> removed;
+    int points = 0;
+};
+
+Play Submit(BoardModel& board, const std::vector<Cell>& chain, const BoardRules& rules) {
+    static const WordList words({"cat", "cats", "at", "zzzzzzzzz"});
+    engine::SeededRandomSource random(3);
+    board.SetChain(chain);
+    Play play;
+    for (const BoardEvent& event : board.Submit(words, rules, random)) {
+        if (const auto* word = std::get_if<WordScored>(&event)) {
+            play.scored.push_back(word->word);
+            play.points = word->points;
+            EXPECT_EQ(word->cells, chain);
+        }
+        if (const auto* refused = std::get_if<WordRefused>(&event)) play.refused.push_back(refused->why);
+        if (const auto* removed = std::get_if<TilesRemoved>(&event)) play.removed = removed->cells;
+    }
+    EXPECT_TRUE(board.Chain().empty());
+    return play;
+}
+
+TEST(BoardModel, AChainIsPlayedOnlyAsAWordOfALengthTheModeTakes) {
+    const LevelRules level;
+    const ChallengeRules challenge;
+    struct Case {
+        const char* name;
+        std::vector<Cell> chain;
+        const BoardRules& rules;
+        std::vector<std::string> scored;
+        std::vector<Refusal> refused;
+        int score;
+    };
+    const std::vector<Cell> cat{{0, 1}, {1, 1}, {2, 1}}, cats{{0, 1}, {1, 1}, {2, 1}, {3, 1}};
+    const std::vector<Cell> at{{1, 1}, {2, 1}},
+        nine{{0, 3}, {1, 3}, {2, 3}, {3, 3}, {3, 2}, {2, 2}, {1, 2}, {0, 2}, {0, 0}};
+    const Case cases[] = {
+        {"a word scores its worth", cat, level, {"CAT"}, {}, 6},
+        {"a longer word is worth more", cats, level, {"CATS"}, {}, 20},
+        {"a challenge word scores nothing", cats, challenge, {"CATS"}, {}, 0},
+        {"two letters are too few for a level", at, level, {}, {Refusal::Length}, 0},
+        {"but not for a challenge", at, challenge, {"AT"}, {}, 0},
+        {"nine letters are too many", nine, level, {}, {Refusal::Length}, 0},
+        {"letters that spell no word", {{0, 1}, {0, 0}}, level, {}, {Refusal::NotAWord}, 0},
+    };
+    for (const Case& c : cases) {
+        BoardModel board = Board({"ZZZZ", "ZZZZ", "CATS", "ZZZZ"});
+        const Play play = Submit(board, c.chain, c.rules);
+        EXPECT_EQ(play.scored, c.scored) << c.name;
+        EXPECT_EQ(play.refused, c.refused) << c.name;
+        EXPECT_EQ(board.score, c.score) << c.name;
+        EXPECT_EQ(play.removed, c.scored.empty() ? std::vector<Cell>{} : c.chain) << c.name;
+    }
+}
+
+TEST(BoardModel, APlayedWordLeavesItsTilesThatAreStillOnTheirWay) {
+    BoardModel board = Board({"ZZZZ", "ZZZZ", "ZZZZ", "CATZ"});
+    board.lines[1][0].resting = false;
+    const Play play = Submit(board, {{0, 0}, {1, 0}, {2, 0}}, LevelRules{});
+    EXPECT_EQ(play.scored, std::vector<std::string>{"CAT"});
+    EXPECT_EQ(play.removed, (std::vector<Cell>{{0, 0}, {2, 0}}));
+    EXPECT_EQ(board.TileAt({1, 0})->letter, 'A');
+}
+
+TEST(BoardModel, TheChainFollowsItsTilesWhenGemsBelowAreCollected) {
+    BoardModel board = Board({"ZZZZ", "CATZ", "ZZZZ", "###Z"});
+    board.CreatePotLetters("", "", "B");
+    board.SetChain({{0, 2}, {1, 2}, {2, 2}});
+    engine::SeededRandomSource random(3);
+    const BoardEvents events = board.CollectGems(LevelRules{}, random);
+    ASSERT_FALSE(events.empty());
+    const auto* gems = std::get_if<GemsCollected>(&events.front());
+    ASSERT_NE(gems, nullptr);
+    EXPECT_EQ(gems->scored, 30);
+    EXPECT_EQ(board.Chain(), (std::vector<Cell>{{0, 1}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(board.Word(), "CAT");
+    bool fell = false;
+    for (const BoardEvent& event : events)
+        if (const auto* tiles = std::get_if<TilesFell>(&event))
+            fell = tiles->tiles.size() == 9 && tiles->tiles.front().from == Cell{0, 1} &&
+                   tiles->tiles.front().to == Cell{0, 0};
+    EXPECT_TRUE(fell);
 }
 
 }  // namespace

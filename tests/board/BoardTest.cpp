@@ -55,11 +55,11 @@ TEST_F(BoardTest, ATileJoinsTheChainOnlyFromAnExactNeighbour) {
     for (const Case& c : cases) {
         Pointer("down", c.path[0].first, c.path[0].second);
         for (std::size_t i = 1; i < c.path.size(); ++i) Pointer("move", c.path[i].first, c.path[i].second);
-        EXPECT_EQ(board->DisplayLetters, c.chain);
+        EXPECT_EQ(board->model.Word(), c.chain);
         EXPECT_EQ(board->MouseDrag->text, c.chain);
         Pointer("up", c.path.back().first, c.path.back().second);
-        EXPECT_EQ(board->DisplayLetters, "");
-        EXPECT_TRUE(board->SelectedLetters.empty());
+        EXPECT_EQ(board->model.Word(), "");
+        EXPECT_TRUE(board->model.Chain().empty());
     }
 }
 
@@ -67,14 +67,14 @@ TEST_F(BoardTest, AGemStartsNoChainAndAFallingTileIsNoNeighbour) {
     Layout({"AB..", "CD..", "#E..", "FG.."});
     Pointer("down", 0, 1);
     Pointer("move", 1, 1);
-    EXPECT_TRUE(board->SelectedLetters.empty());
+    EXPECT_TRUE(board->model.Chain().empty());
     EXPECT_FALSE(board->MouseDown);
     Pointer("up", 1, 1);
     At(1, 3)->Object().position.y = 3.5f;  // still falling
     At(1, 3)->Destination.y = 3.0f;
     Pointer("down", 1, 2);
     Pointer("move", 1, 3);
-    EXPECT_EQ(board->DisplayLetters, "D");
+    EXPECT_EQ(board->model.Word(), "D");
 }
 
 TEST_F(BoardTest, TheReleaseAnywhereSubmitsTheChainOfThePressedTile) {
@@ -95,13 +95,13 @@ TEST_F(BoardTest, ASinkingTileTakesNoPressAndNoChainOutlivesItsRelease) {
     ASSERT_EQ(board->scoredWords, std::vector<std::string>{"CAT"});
     Step(12);  // the removed A sinks across the S below it
     Pointer("down", 1, 2);
-    EXPECT_EQ(board->DisplayLetters, "S");  // the visible tile, not the hidden one
+    EXPECT_EQ(board->model.Word(), "S");  // the visible tile, not the hidden one
     Step(30);
     Pointer("up", 1, 2);
     EXPECT_FALSE(board->MouseDown);
-    EXPECT_TRUE(board->SelectedLetters.empty());
+    EXPECT_TRUE(board->model.Chain().empty());
     Pointer("down", 3, 0);
-    EXPECT_EQ(board->DisplayLetters, "Z");
+    EXPECT_EQ(board->model.Word(), "Z");
     Pointer("up", 3, 0);
 }
 
@@ -111,8 +111,8 @@ TEST_F(BoardTest, AChainEndsWhenItsTilesLeaveTheScreen) {
     Pointer("move", 1, 0);
     board->Object().SetActive(false);  // the round ends under the finger
     EXPECT_FALSE(board->MouseDown);
-    EXPECT_TRUE(board->SelectedLetters.empty());
-    EXPECT_EQ(board->DisplayLetters, "");
+    EXPECT_TRUE(board->model.Chain().empty());
+    EXPECT_EQ(board->model.Word(), "");
 }
 
 TEST_F(BoardTest, GemsStillDroppingInWaitForTheNextSearch) {
@@ -125,7 +125,7 @@ TEST_F(BoardTest, GemsStillDroppingInWaitForTheNextSearch) {
     Layout({"ZZ#Z", "ZZZZ", "#ZZZ", "##ZZ"});
     board->ProcessAllMovementFinished();
     EXPECT_EQ(board->chains, std::vector<std::size_t>{3});
-    EXPECT_EQ(board->score, 75);
+    EXPECT_EQ(board->model.score, 75);
     EXPECT_EQ(At(2, 3)->Letter, "#");
     EXPECT_EQ(At(2, 3)->Object().position, (engine::Vec3{2, 3, 0}));
 }
@@ -134,8 +134,7 @@ TEST_F(BoardTest, AValidWordTopsUpTheBarAndIsReplacedLetterForLetter) {
     Layout({"ZZZZ", "ZZZZ", "BEND", "TEAS"});
     timerScript->bar->scale.x = 0.2f;
     // B-E-N-D: one vowel, three consonants.
-    board->SelectedLetters = {At(0, 1), At(1, 1), At(2, 1), At(3, 1)};
-    board->MouseDrag->text = "BEND";
+    board->model.SetChain({{0, 1}, {1, 1}, {2, 1}, {3, 1}});
     services.audio.played.clear();
     board->SubmitWord();
     EXPECT_EQ(board->scoredWords, std::vector<std::string>{"BEND"});
@@ -169,13 +168,27 @@ TEST_F(BoardTest, AnInvalidWordLeavesTheBoardAndRemovesTheHighlight) {
 TEST_F(BoardTest, AWordWhoseTilesAreStillFallingScoresButStays) {
     Layout({"ZZZZ", "ZZZZ", "ZZZZ", "CATZ"});
     At(1, 0)->Object().position.y = 0.25f;
-    board->SelectedLetters = {At(0, 0), At(1, 0), At(2, 0)};
-    board->MouseDrag->text = "CAT";
+    board->model.SetChain({{0, 0}, {1, 0}, {2, 0}});
     board->SubmitWord();
     EXPECT_EQ(board->scoredWords.size(), 1u);
     EXPECT_EQ(At(1, 0)->Letter, "A");
     EXPECT_EQ(At(0, 0)->Letter, "Z");  // the others were removed and the line fell
     EXPECT_EQ(At(0, 0)->Destination, (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(BoardTest, GemsCollectedUnderADragLeaveTheWordsTilesInItsChain) {
+    Layout({"ZZZZ", "CATZ", "YYYZ", "###Z"});
+    Pointer("down", 0, 2);
+    Pointer("move", 1, 2);
+    Pointer("move", 2, 2);
+    board->ProcessAllMovementFinished();  // the gems go from under the chain, which falls a cell
+    EXPECT_EQ(board->model.Word(), "CAT");
+    Pointer("up", 2, 2);
+    EXPECT_EQ(board->scoredWords, std::vector<std::string>{"CAT"});
+    Settle();
+    // The word's tiles were on their way down, so they stay; the tiles above them are untouched.
+    EXPECT_EQ(Letters()[1], "ZZZZ");
+    EXPECT_EQ(Letters()[2], "CATZ");
 }
 
 TEST_F(BoardTest, GemChainsFollowTheirScanOrder) {
@@ -211,7 +224,7 @@ TEST_F(BoardTest, GemChainsFollowTheirScanOrder) {
         EXPECT_EQ(gems, c.gemsLeft) << c.name;
         std::size_t collected = 0;
         for (std::size_t n : c.chains) collected += n;
-        EXPECT_EQ(board->score, static_cast<int>(collected) * 25) << c.name;
+        EXPECT_EQ(board->model.score, static_cast<int>(collected) * 25) << c.name;
         EXPECT_EQ(services.audio.played.size(), c.chains.size()) << c.name;
     }
 }
@@ -250,9 +263,10 @@ TEST_F(BoardTest, SunkTilesAreFreedAndPlayGoesOn) {
         EXPECT_EQ(TileObjects(), 15u) << word;  // the board's fifteen, nothing left over
         EXPECT_TRUE(board->MovingTiles.empty());
         // The refill is shuffled: put CAT back on the bottom row for the next word.
-        At(0, 0)->Letter = "C";
-        At(1, 0)->Letter = "A";
-        At(2, 0)->Letter = "T";
+        for (int x = 0; x < 3; ++x) {
+            At(x, 0)->Letter = std::string(1, "CAT"[x]);
+            board->model.lines[static_cast<std::size_t>(x)][0].letter = "CAT"[x];
+        }
     }
     EXPECT_EQ(board->scoredWords.size(), 3u);
 }

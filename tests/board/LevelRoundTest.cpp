@@ -124,7 +124,7 @@ TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {
     type(played);
     json state = State();
     EXPECT_EQ((*Object(state, "MouseDrag"))["text"], played);
-    EXPECT_EQ(Board().SelectedLetters.size(), played.size());
+    EXPECT_EQ(Board().model.Chain().size(), played.size());
     EXPECT_EQ(state["sounds"], json::array());
     press("Enter");
     state = State();
@@ -136,7 +136,7 @@ TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {
     EXPECT_EQ(falling, static_cast<int>(played.size()));
 
     Settle();
-    const std::int32_t score = Board().score;
+    const std::int32_t score = Board().model.score;
     const std::string board = State()["board"].dump();
     // A letter no tile holds is refused, without a sound; Escape clears a chain, silently too.
     char absent = 'A';
@@ -147,7 +147,7 @@ TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {
     press("Escape");
     state = State();
     EXPECT_EQ((*Object(state, "MouseDrag"))["text"], "");
-    EXPECT_TRUE(Board().SelectedLetters.empty());
+    EXPECT_TRUE(Board().model.Chain().empty());
     EXPECT_EQ(state["sounds"], json::array());
     // Enter on a chain too short for a word fails as a release would; with no chain it does nothing.
     type(Board().BoardTiles[0][0]->Letter + Board().BoardTiles[1][0]->Letter);
@@ -157,7 +157,7 @@ TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {
     state = State();
     EXPECT_EQ(state["sounds"], json::array());
     EXPECT_EQ(state["board"].dump(), board);
-    EXPECT_EQ(Board().score, score);
+    EXPECT_EQ(Board().model.score, score);
 }
 
 // The word list is split and indexed by the first word checked, not at start-up: nothing on the
@@ -175,7 +175,7 @@ TEST_F(LevelRoundTest, TheFirstWordPlayedMakesTheWordListAndIsJudgedByIt) {
     Drag(path);
     EXPECT_TRUE(content->dictionary->Indexed());
     EXPECT_EQ(State()["sounds"], json({"SFX_Success"}));
-    EXPECT_EQ(Board().score, 6);
+    EXPECT_EQ(Board().model.score, 6);
 }
 
 TEST_F(LevelRoundTest, WordsOutsideThreeToEightLettersAreRejected) {
@@ -188,9 +188,9 @@ TEST_F(LevelRoundTest, WordsOutsideThreeToEightLettersAreRejected) {
     EXPECT_EQ(State()["sounds"], json({"SFX_Failed"}));
     Drag({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {1, 2}, {1, 1}, {1, 0}, {2, 0}});
     EXPECT_EQ(State()["sounds"], json({"SFX_Failed"}));
-    EXPECT_EQ(Board().score, 0);
+    EXPECT_EQ(Board().model.score, 0);
     Drag({{0, 0}, {0, 1}, {0, 2}});
-    EXPECT_EQ(Board().score, 6);
+    EXPECT_EQ(Board().model.score, 6);
 }
 
 TEST_F(LevelRoundTest, GemsOnTheFirstBoardAreCollectedAtTheFirstRest) {
@@ -250,7 +250,7 @@ TEST_F(LevelRoundTest, TheComfortSwitchesChangeHowTheRoundLooksButNotHowItPlays)
                 seen.biggestStar = std::max(seen.biggestStar, star->scale.x);
         }
         ASSERT_TRUE(Shown("UIButtons"));
-        seen.score = Board().score;
+        seen.score = Board().ShownScore();
         seen.lines = Board().ResultsText->DisplayText;
         if (&c == &cases[0]) off = seen;
 
@@ -300,8 +300,8 @@ TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {
     Advance(0.7);
     state = State();
     EXPECT_TRUE(Shown("UIButtons"));
-    EXPECT_EQ(Board().score, played ? 6 + 2 + 5 : 0);
-    EXPECT_EQ((*Object(state, "FinalScore"))["text"], "SCORE: " + std::to_string(Board().score));
+    EXPECT_EQ(Board().ShownScore(), played ? 6 + 2 + 5 : 0);
+    EXPECT_EQ((*Object(state, "FinalScore"))["text"], "SCORE: " + std::to_string(Board().ShownScore()));
 }
 
 TEST_F(LevelRoundTest, TheLevelResultDecidesStarsAndHighScore) {
@@ -327,7 +327,7 @@ TEST_F(LevelRoundTest, TheLevelResultDecidesStarsAndHighScore) {
         StartLevel();
         Settle();
         GameBoardController& board = Board();
-        board.score = c.score;
+        board.model.score = c.score;
         State();
         board.RecordLevelResult();
         board.ProcessLevelScore();
@@ -350,7 +350,7 @@ TEST_F(LevelRoundTest, TheLevelResultDecidesStarsAndHighScore) {
 TEST_F(LevelRoundTest, ANewHighScoreLeadsOnToTheNextLevel) {
     StartLevel();
     Settle();
-    Board().score = 500;
+    Board().model.score = 500;
     Advance(42.0 + 3 * 2.0 + 1.0);
     ASSERT_TRUE(Shown("UIButtons"));
     EXPECT_EQ(services.store.GetString("HighScores", ""), "500");

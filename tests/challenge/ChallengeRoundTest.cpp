@@ -62,11 +62,11 @@ TEST_F(ChallengeRoundTest, TheRoundStartsWithTheSelectedLevelAndItsTarget) {
 TEST_F(ChallengeRoundTest, GemsCountOneEachAndTheTargetEndsTheRoundOnTheNextFrame) {
     OpenMenu(SmallContent(kSmallLevels, kSmallDictionary, ChallengeText({}, "CAT", 4)));
     Play(0);
-    Board().score = 2;
+    Board().model.score = 2;
     // The left column and the cell to the right of its foot: one chain of five.
     GemsAt({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}});
     Board().ProcessAllMovementFinished();
-    EXPECT_EQ(Board().score, 7);
+    EXPECT_EQ(Board().model.score, 7);
     EXPECT_EQ(Text("ScoreText"), "Gems: 7");
     EXPECT_TRUE(Board().GamePlaying);  // the chain's own frame goes on
     Advance(1.0 / 60);
@@ -165,7 +165,7 @@ TEST_F(ChallengeRoundTest, TheEndPanelReplaysTheLevelOrGoesBackToTheMenu) {
     Settle();
     EXPECT_EQ(Board().LevelDetails.LevelNumber, 4);
     EXPECT_TRUE(Board().GamePlaying);
-    EXPECT_EQ(Board().score, 0);
+    EXPECT_EQ(Board().model.score, 0);
     Click("QuitToMenu");  // the playing panel's way out
     Advance(0.1);
     EXPECT_EQ(Scene(), "ChallengeMenu");

@@ -151,7 +151,7 @@ TEST_F(EndlessTest, TheFirstBoardHoldsTheSupplyAndAReplayReshufflesIt) {
     EXPECT_FALSE(Shown("TutorialPanel"));
     Settle();
 
-    Board().score = 0;
+    Board().model.score = 0;
     Advance(60);  // time up, results, buttons
     ASSERT_TRUE(Shown("UIButtons"));
     Click("ReplayEndlessLevel");
@@ -178,7 +178,7 @@ TEST_F(EndlessTest, StarsFollowTheFixedThresholdsAndShareTheHighScoreList) {
         EXPECT_EQ(Board().LevelDetails.HighScore, 320);
         EXPECT_EQ(Board().StarTargetText->text, "Highscore:320");
         Settle();
-        Board().score = c.score;
+        Board().model.score = c.score;
         Board().RecordLevelResult();
         Board().ProcessLevelScore();
         EXPECT_EQ(Board().stars, c.stars) << c.score;
@@ -219,13 +219,17 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
     EXPECT_EQ(state["store"]["gemsFound"], 4);
 
     // The sequence counts the bonuses into the endless score, then rates it.
-    const std::int32_t played = Board().score;
+    const std::int32_t played = Board().model.score;
     Advance(2.0 * static_cast<double>(lines.size()) + 0.6);
     state = State();
     ASSERT_TRUE(Shown("UIButtons"));
     const int multipliers[] = {2, 5, 10};
-    EXPECT_EQ(Board().score, played + multipliers[length - 3] + 5);
-    EXPECT_EQ(Text(state, "FinalScore"), "SCORE: " + std::to_string(Board().score));
+    EXPECT_EQ(Board().ShownScore(), played + multipliers[length - 3] + 5);
+    EXPECT_EQ(state["score"], Board().ShownScore());
+    EXPECT_EQ(Text(state, "FinalScore"), "SCORE: " + std::to_string(Board().ShownScore()));
+    // The results show the result stored at the end of the round; they do not make it.
+    EXPECT_EQ(Board().model.score, played);
+    EXPECT_EQ(Board().finalScore, Board().ShownScore());
     json sounds = state["sounds"];
     EXPECT_EQ(sounds.size(), 3u);  // two congratulations, then the result
     EXPECT_EQ(sounds.back(), "SFX_GameOver");
@@ -323,7 +327,7 @@ TEST_F(EndlessTest, AnEndlessHighScoreOpensNoOtherNumberedLevel) {
         Advance(0.2);
         ASSERT_EQ(Text(State(), "LevelText"), "Endless 5");
         Settle();
-        Board().score = 350;
+        Board().model.score = 350;
         Advance(60);
         ASSERT_TRUE(Shown("UIButtons"));
         const std::vector<std::string> entries = Split(services.store.GetString("HighScores", ""), ',');
@@ -356,7 +360,7 @@ TEST_F(EndlessTest, OddLevelNumbersReadSafely) {
     Enter(kLast);
     EXPECT_EQ(Text(State(), "LevelText"), "Endless 2147483648");
     Settle();
-    Board().score = 800;
+    Board().model.score = 800;
     Advance(60);
     ASSERT_TRUE(Shown("PlayNextButton"));
     EXPECT_EQ(services.store.GetString("HighScores", "none"), "none") << "far past what the list keeps";

@@ -20,16 +20,17 @@ engine::VectorImage kEmpty{"empty", {}}, kFull{"full", {}}, kNormal{"normal", {}
 // A board that rates 100 points and more as one star, 200 as two, 300 as three.
 class StandInBoard : public ResultsHost {
 public:
-    std::int32_t score = 0;
+    std::int32_t score = 0, bonus = 0;
     std::vector<int> updates;
     std::vector<double> ratedAt;
     engine::World* world = nullptr;
     std::int32_t CurrentScore() const override { return score; }
     int StarsFor(std::int32_t s) const override { return s >= 300 ? 3 : s >= 200 ? 2 : s >= 100 ? 1 : 0; }
-    void UpdateScore(std::int32_t points) override {
-        updates.push_back(points);
-        score += points;
+    void ShowCountedBonus(std::int32_t counted) override {
+        updates.push_back(counted - bonus);
+        bonus = counted;
     }
+    std::int32_t Shown() const { return score + bonus; }
     void ProcessLevelScore() override { ratedAt.push_back(world->Time()); }
 };
 
@@ -86,7 +87,7 @@ TEST_F(ResultsTest, EachLineCountsItsPointsInAndTheRatingFollowsTheLast) {
     EXPECT_EQ(results->Points->text, "+150 points!");
     EXPECT_TRUE(results->Points->Object().ActiveSelf());
     Advance(0.5);
-    EXPECT_EQ(board.score, 150);
+    EXPECT_EQ(board.Shown(), 150);
     nlohmann::json state = State();
     EXPECT_EQ(state["sounds"], nlohmann::json({"SFX_ZibboCongratulationMessages_0"}));
     EXPECT_EQ(Picture(stars->Star1), &kFull);
@@ -94,7 +95,7 @@ TEST_F(ResultsTest, EachLineCountsItsPointsInAndTheRatingFollowsTheLast) {
 
     Advance(2.1);  // one point: nothing on the way, the whole point at the end
     std::vector<int> counted(board.updates.end() - 31, board.updates.end());
-    EXPECT_EQ(board.score, 151);
+    EXPECT_EQ(board.Shown(), 151);
     EXPECT_EQ(std::count(counted.begin(), counted.end(), 1), 1);
     EXPECT_EQ(counted.back(), 1);
 
@@ -203,7 +204,7 @@ TEST_F(LeavingTheResultsTest, TheNextStartHasTheHighScoreAndTheNextLevelOpen) {
         Advance(0.3);
         Settle();
         ASSERT_EQ(Board()->Level, c.level);
-        Board()->score = 500;
+        Board()->model.score = 500;
         Board()->gemCounter = 3;
         while (Board()->GamePlaying) Advance(1.0 / 60);
         Advance(3.0);

@@ -146,9 +146,9 @@ TEST_F(KeyboardFocusTest, OnTheBoardTheChainComesFirstAndEscapeNeverThrowsTheRou
     EXPECT_EQ(Focus(), "GameUI/GameScoresPanel/MenuButton");
     Keys({letter});
     EXPECT_EQ(Focus(), "") << "typing on the board hides the ring";
-    EXPECT_EQ(board.SelectedLetters.size(), 1u);
+    EXPECT_EQ(board.model.Chain().size(), 1u);
     Keys({"Escape"});
-    EXPECT_TRUE(board.SelectedLetters.empty()) << "Escape clears the chain";
+    EXPECT_TRUE(board.model.Chain().empty()) << "Escape clears the chain";
     Keys({"Escape", "Enter", "Space"});
     EXPECT_EQ(Scene(), "Game") << "nor with no chain does Escape leave the round, nor does Enter with no ring";
     EXPECT_TRUE(board.GamePlaying);

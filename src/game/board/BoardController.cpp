@@ -20,13 +20,10 @@ bool SamePosition(engine::Vec3 a, engine::Vec3 b) { return engine::SqrDistance(a
 
 engine::Vec3 CellPosition(int x, int y) { return {static_cast<float>(x), static_cast<float>(y), 0.0f}; }
 
-// The cell a tile stands exactly in, if it does.
-std::optional<Cell> ExactCell(const LetterTile& tile) {
-    for (int x = 0; x < kBoardLines; ++x)
-        for (int y = 0; y < kLineCells; ++y)
-            if (tile.Object().position == CellPosition(x, y)) return Cell{x, y};
-    return std::nullopt;
-}
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
 }  // namespace
 
 BoardController* BoardController::live_ = nullptr;
@@ -99,44 +96,110 @@ void BoardController::AddToBoardLetters(LetterTile& tile) {
 
 const WordList& BoardController::WordDic() const { return *GameController::instance->WordDictionary; }
 
-void BoardController::AddToSelectedLetters(LetterTile* t) { SelectedLetters.push_back(t); }
+LetterTile* BoardController::TileAt(Cell cell) const {
+    const auto& line = BoardTiles[static_cast<std::size_t>(cell.x)];
+    return static_cast<std::size_t>(cell.y) < line.size() ? line[static_cast<std::size_t>(cell.y)] : nullptr;
+}
+
+std::optional<Cell> BoardController::CellOf(const LetterTile& tile) const {
+    for (std::size_t x = 0; x < BoardTiles.size(); ++x) {
+        const auto& line = BoardTiles[x];
+        if (auto it = std::find(line.begin(), line.end(), &tile); it != line.end())
+            return Cell{static_cast<int>(x), static_cast<int>(it - line.begin())};
+    }
+    return std::nullopt;
+}
+
+bool BoardController::InChain(const LetterTile& tile) const {
+    const std::optional<Cell> cell = CellOf(tile);
+    return cell && model.InChain(*cell);
+}
+
+void BoardController::PressTile(LetterTile& tile) {
+    DropTypedChain();
+    const std::optional<Cell> cell = CellOf(tile);
+    if (!cell) return;
+    MouseDown = true;
+    model.AddToChain(*cell);
+    UpdateMovement();
+    tile.HighLightTile(true);
+}
+
+void BoardController::EnterTile(LetterTile& tile) {
+    const std::optional<Cell> cell = CellOf(tile);
+    if (!cell || !MouseDown) return;
+    auto placeOf = [this](Cell c) {
+        const engine::Vec3 p = TileAt(c)->Object().position;
+        return Place{p.x, p.y};
+    };
+    if (!model.ExtendChain(*cell, placeOf)) return;
+    UpdateMovement();
+    tile.HighLightTile(true);
+}
 
 void BoardController::UpdateMovement() {
-    if (MouseDrag) MouseDrag->text = DisplayLetters;
-    if (Zibboline) Zibboline->DisplayWord(DisplayLetters);
+    const std::string word = model.Word();
+    if (MouseDrag) MouseDrag->text = word;
+    if (Zibboline) Zibboline->DisplayWord(word);
 }
 
 void BoardController::ResetTileColour() {
-    for (LetterTile* tile : SelectedLetters) tile->HighLightTile(false);
+    for (Cell cell : model.Chain()) TileAt(cell)->HighLightTile(false);
 }
 
-bool BoardController::AcceptsWordLength(std::size_t length) const { return length < ScoreValues.size(); }
-
 void BoardController::SubmitWord() {
-    const std::string word = MouseDrag ? MouseDrag->text : DisplayLetters;
-    GameController& game = *GameController::instance;
-    if (WordDic().Contains(ToLower(word)) && AcceptsWordLength(word.size())) {
-        if (Zibboline) Zibboline->PlayParticle();
-        ScoreWord(word);
-        int points = static_cast<int>(word.size()) * ScoreValues[word.size()];
-        timerScript->AddScoreToTime(static_cast<float>(points) / 100.0f);
-        game.PlaySFX_Success();
-        const int refill = model.OweLettersOf(word);
-        RemoveSelectedLetters(SelectedLetters);
-        CreateBoard(refill);
-    } else {
-        game.PlaySFX_Failed();
-        ResetTileColour();
-    }
+    // A played word takes out only the tiles that stand exactly in their cells.
+    NoteTilesAtRest([](engine::Vec3 position, engine::Vec3 cell) { return position == cell; });
+    Present(model.Submit(WordDic(), Rules(), *GetWorld().GetServices().random));
     if (Zibboline) Zibboline->ResetZibbo();
+}
+
+void BoardController::Present(const BoardEvents& events) {
+    for (const BoardEvent& event : events) Present(event);
+}
+
+void BoardController::Present(const BoardEvent& event) {
+    GameController& game = *GameController::instance;
+    std::visit(Overloaded{
+                   [&](const WordScored& scored) {
+                       if (Zibboline) Zibboline->PlayParticle();
+                       timerScript->AddScoreToTime(static_cast<float>(scored.points) / 100.0f);
+                       game.PlaySFX_Success();
+                   },
+                   [&](const WordRefused& refused) {
+                       game.PlaySFX_Failed();
+                       for (Cell cell : refused.cells) TileAt(cell)->HighLightTile(false);
+                   },
+                   [&](const TilesRemoved& removed) {
+                       for (Cell cell : removed.cells) {
+                           auto& line = BoardTiles[static_cast<std::size_t>(cell.x)];
+                           line[static_cast<std::size_t>(cell.y)]->Destroy();
+                           line.erase(line.begin() + cell.y);
+                       }
+                   },
+                   [](const TilesFell&) {},
+                   [&](const TilesCreated& created) { ShowDrops(created.drops); },
+                   [&](const GemsCollected&) { game.PlaySFX_GemSubmit(); },
+               },
+               event);
+    for (const Listener& listener : listeners_) listener(event);
 }
 
 void BoardController::ReleaseChain() {
     typed_.Clear();
     SubmitWord();
+    EndChain();
+}
+
+void BoardController::AbandonChain() {
+    typed_.Clear();
+    ResetTileColour();
+    EndChain();
+}
+
+void BoardController::EndChain() {
     MouseDown = false;
-    DisplayLetters.clear();
-    ClearSelectedLetter();
+    model.ClearChain();
     UpdateMovement();
 }
 
@@ -174,8 +237,8 @@ bool BoardController::OnKeyPressed(engine::Key key) {
 
 TypedChain::Letters BoardController::TypedLetters() const {
     return [this](int column, int row) -> std::string {
-        LetterTile* tile = static_cast<std::size_t>(column) < BoardTiles.size() ? TileAt(column, row) : nullptr;
-        return tile ? ToUpper(tile->Letter) : std::string();
+        const BoardTile* tile = model.TileAt({column, row});
+        return tile ? ToUpper(std::string(1, tile->letter)) : std::string();
     };
 }
 
@@ -195,14 +258,12 @@ void BoardController::DropTypedChain() {
 
 void BoardController::ShowTypedChain() {
     ResetTileColour();
-    ClearSelectedLetter();
-    DisplayLetters.clear();
+    std::vector<Cell> chain;
     for (const auto& [column, row] : typed_.Best()) {
-        LetterTile* tile = TileAt(column, row);
-        DisplayLetters += tile->Letter;
-        AddToSelectedLetters(tile);
-        tile->HighLightTile(true);
+        chain.push_back({column, row});
+        TileAt(chain.back())->HighLightTile(true);
     }
+    model.SetChain(std::move(chain));
     UpdateMovement();
 }
 
@@ -217,18 +278,6 @@ engine::Sequence BoardController::ShakeChainLabel() {
         co_await engine::NextFrame();
     }
     label.position.x = labelRestX_;
-}
-
-// A tile is taken out of the cell it stands exactly in; one still on its way keeps its place.
-void BoardController::RemoveSelectedLetters(const std::vector<LetterTile*>& tilesToRemove) {
-    std::vector<Cell> cells;
-    for (const LetterTile* tile : tilesToRemove)
-        if (std::optional<Cell> cell = ExactCell(*tile)) cells.push_back(*cell);
-    for (Cell cell : model.RemoveCells(cells)) {
-        auto& line = BoardTiles[static_cast<std::size_t>(cell.x)];
-        line[static_cast<std::size_t>(cell.y)]->Destroy();
-        line.erase(line.begin() + cell.y);
-    }
 }
 
 void BoardController::AddToMovingList(const engine::Guid& g) {
@@ -246,31 +295,20 @@ void BoardController::RemoveFromMovingList(const engine::Guid& g) {
     if (MovingTiles.empty()) ProcessAllMovementFinished();
 }
 
-LetterTile* BoardController::TileAt(int x, int y) const {
-    const auto& line = BoardTiles[static_cast<std::size_t>(x)];
-    return static_cast<std::size_t>(y) < line.size() ? line[static_cast<std::size_t>(y)] : nullptr;
-}
-
-void BoardController::NoteTilesAtRest() {
+void BoardController::NoteTilesAtRest(bool (*atRest)(engine::Vec3 position, engine::Vec3 cell)) {
     for (int x = 0; x < kBoardLines; ++x) {
         auto& line = model.lines[static_cast<std::size_t>(x)];
-        for (std::size_t y = 0; y < line.size(); ++y)
-            line[y].resting =
-                SamePosition(TileAt(x, static_cast<int>(y))->Object().position, CellPosition(x, static_cast<int>(y)));
+        for (std::size_t y = 0; y < line.size(); ++y) {
+            const LetterTile& tile = *TileAt({x, static_cast<int>(y)});
+            line[y].resting = atRest(tile.Object().position, CellPosition(x, static_cast<int>(y)));
+            line[y].gemLevel = tile.GemLevel;
+        }
     }
 }
 
 void BoardController::ProcessAllMovementFinished() {
-    NoteTilesAtRest();
-    GemSearch search(model);
-    while (std::optional<std::vector<Cell>> found = search.Next()) {
-        std::vector<LetterTile*> chain;
-        for (Cell cell : *found) chain.push_back(TileAt(cell.x, cell.y));
-        RemoveSelectedLetters(chain);
-        ScoreGemChain(chain);
-        GameController::instance->PlaySFX_GemSubmit();
-        CreateBoard(model.OweConsonants(static_cast<int>(chain.size())));
-    }
+    NoteTilesAtRest(SamePosition);
+    Present(model.CollectGems(Rules(), *GetWorld().GetServices().random));
     // Gems taken away while a chain was being typed have moved the tiles under it.
     if (!typed_.Empty()) RetypeChain();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,15 +56,11 @@ public:
     engine::Color Tile_Colour_Replacement;
 
     // --- State ---
-    // The rules' board; BoardTiles holds its tiles' views, line for line.
+    // The rules' board with its one chain; BoardTiles holds its tiles' views, line for line.
     BoardModel model;
     std::vector<std::vector<LetterTile*>> BoardTiles;
-    std::vector<LetterTile*> SelectedLetters;
     bool MouseDown = false;
-    std::string DisplayLetters;
     bool GamePlaying = true;
-    std::int32_t score = 0;
-    std::vector<int> ScoreValues{0, 0, 0, 2, 5, 10, 20, 50, 100, 200, 500};
     engine::GameObject* boardHolder = nullptr;
     bool isLevelSetup = true;
     std::vector<engine::Guid> MovingTiles;
@@ -77,15 +74,30 @@ public:
     void AddToBoardLetters(LetterTile& tile);
     const WordList& WordDic() const;
 
-    // --- Selection and submission ---
-    void AddToSelectedLetters(LetterTile* t);
+    // The score as the player sees it: the round's, and the results' bonuses counted in so far.
+    virtual std::int32_t ShownScore() const { return model.score; }
+
+    // --- Events ---
+    // Everything that happens on the board, in order, once the board has shown it.
+    using Listener = std::function<void(const BoardEvent&)>;
+    void Listen(Listener listener) { listeners_.push_back(std::move(listener)); }
+
+    // --- The chain ---
+    // The tile shown in a cell, if any, and the cell a tile is shown in.
+    LetterTile* TileAt(Cell cell) const;
+    std::optional<Cell> CellOf(const LetterTile& tile) const;
+    bool InChain(const LetterTile& tile) const;
+    // A press starts a drag on a tile, and the drag takes the neighbours it enters.
+    void PressTile(LetterTile& tile);
+    void EnterTile(LetterTile& tile);
+    // The chain label and the mascot show the chain's word.
     void UpdateMovement();
-    void ResetDisplayLetters() { DisplayLetters.clear(); }
-    void ClearSelectedLetter() { SelectedLetters.clear(); }
     void ResetTileColour();
     void SubmitWord();
     // The chain is let go (the pointer is released, or Enter is pressed): it is submitted and cleared.
     void ReleaseChain();
+    // A tile of the chain has left the screen: the chain ends, unsubmitted.
+    void AbandonChain();
 
     // --- Typing ---
     // Letters extend the chain, Backspace takes one back, Enter submits, Escape clears.
@@ -95,9 +107,7 @@ public:
     void DropTypedChain();
     const TypedChain& Typed() const { return typed_; }
 
-    // --- Removal, falling and gems ---
-    void RemoveSelectedLetters(const std::vector<LetterTile*>& tilesToRemove);
-    void RemoveSelectedLetters() { RemoveSelectedLetters(SelectedLetters); }
+    // --- Falling and gems ---
     void AddToMovingList(const engine::Guid& g);
     bool InMovingList(const engine::Guid& g) const;
     void RemoveFromMovingList(const engine::Guid& g);
@@ -119,13 +129,8 @@ protected:
     virtual std::string SupplyLetters() const = 0;
     virtual std::string SupplyVowels() const = 0;
     virtual std::string SupplyConsonants() const = 0;
-    // Whether a word found in the dictionary may be played in this mode.
-    virtual bool AcceptsWordLength(std::size_t length) const;
-    // A dictionary word was played: the mode's scoring and counting, before
-    // the timer top-up, the success sound and the refill.
-    virtual void ScoreWord(const std::string& word) = 0;
-    // A gem chain was removed: the mode's scoring, before the sound and the refill.
-    virtual void ScoreGemChain(const std::vector<LetterTile*>& chain) = 0;
+    // The mode's decisions on words and gems.
+    virtual const BoardRules& Rules() const = 0;
 
 private:
     static BoardController* live_;
@@ -139,11 +144,16 @@ private:
     TypedChain typed_{4, 4};
     engine::SequenceId shake_ = 0;
     float labelRestX_ = 0.0f;
-    LetterTile* TileAt(int x, int y) const;
+    std::vector<Listener> listeners_;
     // Shows a fill: the tiles above emptied cells fall to their new cells, new tiles drop in.
     void ShowDrops(const std::vector<Drop>& drops);
-    // Tells the rules which tiles the view has brought to rest in their cells.
-    void NoteTilesAtRest();
+    // Tells the rules which tiles the view has brought to rest in their cells, and the gems' kinds.
+    void NoteTilesAtRest(bool (*atRest)(engine::Vec3 position, engine::Vec3 cell));
+    // The pointer is up and the chain empty, and so is its label.
+    void EndChain();
+    // Shows what the rules did, and tells the listeners.
+    void Present(const BoardEvents& events);
+    void Present(const BoardEvent& event);
 };
 
 }  // namespace wordwyrm

@@ -1,6 +1,10 @@
 #include "BoardModel.h"
 
+#include <algorithm>
 #include <cctype>
+
+#include "core/StoredLists.h"
+#include "core/WordList.h"
 
 namespace wordwyrm {
 
@@ -10,6 +14,11 @@ bool IsVowel(char letter) {
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
 }
 }  // namespace
+
+int GemPoints(int gemLevel) {
+    if (gemLevel < 0 || static_cast<std::size_t>(gemLevel) >= kGemPoints.size()) return 0;
+    return kGemPoints[static_cast<std::size_t>(gemLevel)];
+}
 
 char LetterPot::Draw() {
     const char letter = letters_[next_];
@@ -88,11 +97,17 @@ std::vector<Cell> BoardModel::RemoveCells(const std::vector<Cell>& cells) {
                 if (cell != Cell{x, y}) continue;
                 line.erase(line.begin() + y);
                 for (auto above = line.begin() + y; above != line.end(); ++above) above->resting = false;
+                ChainFallsPast(cell);
                 removed.push_back(cell);
             }
         }
     }
     return removed;
+}
+
+void BoardModel::ChainFallsPast(Cell removed) {
+    for (Cell& cell : chain_)
+        if (cell.x == removed.x && cell.y > removed.y) --cell.y;
 }
 
 int BoardModel::OweConsonants(int count) {
@@ -118,6 +133,82 @@ BoardLetters BoardModel::Letters() const {
             letters[static_cast<std::size_t>(x * kLineCells + y)] = tile ? tile->letter : '#';
         }
     return letters;
+}
+
+bool BoardModel::InChain(Cell cell) const { return std::find(chain_.begin(), chain_.end(), cell) != chain_.end(); }
+
+std::string BoardModel::Word() const {
+    std::string word;
+    for (Cell cell : chain_) word += TileAt(cell)->letter;
+    return word;
+}
+
+bool BoardModel::ExtendChain(Cell cell, const std::function<Place(Cell)>& placeOf) {
+    if (InChain(cell) || chain_.empty()) return false;
+    const Place here = placeOf(cell), last = placeOf(chain_.back());
+    if (!Neighbours(here.x, here.y, last.x, last.y)) return false;
+    chain_.push_back(cell);
+    return true;
+}
+
+BoardEvents BoardModel::Submit(const WordList& words, const BoardRules& rules, engine::RandomSource& random) {
+    BoardEvents events;
+    const std::string word = Word();
+    const std::vector<Cell> cells = std::exchange(chain_, {});
+    if (!words.Contains(ToLower(word))) {
+        events.emplace_back(WordRefused{word, Refusal::NotAWord, cells});
+        return events;
+    }
+    if (!rules.AcceptsLength(word.size())) {
+        events.emplace_back(WordRefused{word, Refusal::Length, cells});
+        return events;
+    }
+    const int points = static_cast<int>(word.size()) * kWordValues[word.size()];
+    const int scored = rules.WordScore(points);
+    score += scored;
+    events.emplace_back(WordScored{word, points, scored, cells});
+    std::vector<Cell> resting;
+    for (Cell cell : cells)
+        if (TileAt(cell)->resting) resting.push_back(cell);
+    const int refill = OweLettersOf(word);
+    Replace(resting, refill, random, events);
+    return events;
+}
+
+BoardEvents BoardModel::CollectGems(const BoardRules& rules, engine::RandomSource& random) {
+    BoardEvents events;
+    GemSearch search(*this);
+    while (std::optional<std::vector<Cell>> found = search.Next()) {
+        std::vector<BoardTile> gems;
+        for (Cell cell : *found) gems.push_back(*TileAt(cell));
+        const int scored = rules.GemScore(gems);
+        score += scored;
+        events.emplace_back(GemsCollected{*found, scored});
+        Replace(*found, OweConsonants(static_cast<int>(found->size())), random, events);
+    }
+    return events;
+}
+
+void BoardModel::Replace(const std::vector<Cell>& cells, int refill, engine::RandomSource& random,
+                         BoardEvents& events) {
+    // Where each tile stood before, followed through the removals, to tell which fell.
+    std::array<std::vector<int>, kBoardLines> before;
+    for (int x = 0; x < kBoardLines; ++x)
+        for (int y = 0; y < static_cast<int>(lines[static_cast<std::size_t>(x)].size()); ++y)
+            before[static_cast<std::size_t>(x)].push_back(y);
+    std::vector<Cell> removed = RemoveCells(cells);
+    TilesFell fell;
+    for (Cell cell : removed) {
+        auto& line = before[static_cast<std::size_t>(cell.x)];
+        line.erase(line.begin() + cell.y);
+    }
+    for (int x = 0; x < kBoardLines; ++x)
+        for (int y = 0; y < static_cast<int>(before[static_cast<std::size_t>(x)].size()); ++y)
+            if (const int from = before[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; from != y)
+                fell.tiles.push_back({{x, from}, {x, y}});
+    events.emplace_back(TilesRemoved{std::move(removed)});
+    events.emplace_back(std::move(fell));
+    events.emplace_back(TilesCreated{CreateBoard(refill, random.NewGenerator())});
 }
 
 std::optional<std::vector<Cell>> GemSearch::Next() {

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "Cell.h"
@@ -36,6 +39,7 @@ void Shuffle(std::string& letters, engine::RandomGenerator& random);
 struct BoardTile {
     char letter = 0;       // 'A' to 'Z', or '#' for a gem
     bool resting = false;  // in its cell, not falling or dropping in
+    int gemLevel = 0;      // a gem's kind, which its points follow
 };
 
 // A tile made by a fill: where it comes to rest, and the height above the board it drops in from.
@@ -43,6 +47,67 @@ struct Drop {
     Cell cell;
     char letter = 0;
     int fromY = 0;
+};
+
+class WordList;
+
+// The worth of a word by its length: its letters times this value.
+constexpr std::array<int, 11> kWordValues{0, 0, 0, 2, 5, 10, 20, 50, 100, 200, 500};
+// The points of a gem by its level.
+constexpr std::array<int, 4> kGemPoints{10, 25, 50, 100};
+int GemPoints(int gemLevel);
+
+// What a mode decides about a play.
+class BoardRules {
+public:
+    virtual ~BoardRules() = default;
+    // Whether a dictionary word of this length may be played.
+    virtual bool AcceptsLength(std::size_t length) const { return length < kWordValues.size(); }
+    // What a played word worth `points` adds to the score.
+    virtual int WordScore(int points) const = 0;
+    // What a collected gem chain adds to the score.
+    virtual int GemScore(const std::vector<BoardTile>& gems) const = 0;
+};
+
+// Why a chain was not played.
+enum class Refusal { NotAWord, Length };
+
+// What happened on the board, for its views to show.
+struct WordScored {
+    std::string word;
+    int points = 0;  // the word's worth, which tops up the timer
+    int scored = 0;  // what it added to the score
+    std::vector<Cell> cells;
+};
+struct WordRefused {
+    std::string word;
+    Refusal why = Refusal::NotAWord;
+    std::vector<Cell> cells;
+};
+struct TilesRemoved {
+    std::vector<Cell> cells;  // in the order taken out
+};
+struct TileFell {
+    Cell from;
+    Cell to;
+};
+struct TilesFell {
+    std::vector<TileFell> tiles;
+};
+struct TilesCreated {
+    std::vector<Drop> drops;
+};
+struct GemsCollected {
+    std::vector<Cell> cells;  // where the gems were, in the order found
+    int scored = 0;
+};
+using BoardEvent = std::variant<WordScored, WordRefused, TilesRemoved, TilesFell, TilesCreated, GemsCollected>;
+using BoardEvents = std::vector<BoardEvent>;
+
+// Where a tile shows, in cells: between two while it moves.
+struct Place {
+    float x = 0.0f;
+    float y = 0.0f;
 };
 
 // The rules of the board on plain data, with no scene and no time: the cells, the three pots and
@@ -81,9 +146,39 @@ public:
     // Every tile has come to rest in its cell.
     void SettleAll();
 
+    // --- The chain ---
+    const std::vector<Cell>& Chain() const { return chain_; }
+    bool InChain(Cell cell) const;
+    // The letters of the chain.
+    std::string Word() const;
+    // A press takes the tile whatever the chain holds already.
+    void AddToChain(Cell cell) { chain_.push_back(cell); }
+    // A drag takes a tile next to the last one, where the two show, that the chain does not hold.
+    bool ExtendChain(Cell cell, const std::function<Place(Cell)>& placeOf);
+    void SetChain(std::vector<Cell> cells) { chain_ = std::move(cells); }
+    void ClearChain() { chain_.clear(); }
+
+    // --- Plays ---
+    // The chain is played: a dictionary word of a length the mode accepts scores, its tiles at
+    // rest in their cells are taken out (one still on its way stays) and the board is refilled;
+    // anything else is refused. The chain is cleared either way.
+    BoardEvents Submit(const WordList& words, const BoardRules& rules, engine::RandomSource& random);
+    // The board has come to rest: every gem chain the search finds is collected, scored and refilled.
+    BoardEvents CollectGems(const BoardRules& rules, engine::RandomSource& random);
+
+    std::int32_t score = 0;
+
     const BoardTile* TileAt(Cell cell) const;
     // The letters as the solver reads them; a missing tile reads as a gem.
     BoardLetters Letters() const;
+
+private:
+    // Takes out the cells and refills them with `refill` letters, reporting each step.
+    void Replace(const std::vector<Cell>& cells, int refill, engine::RandomSource& random, BoardEvents& events);
+    // Moves the chain's cells down past a cell taken out.
+    void ChainFallsPast(Cell removed);
+
+    std::vector<Cell> chain_;
 };
 
 // One pass of the gem search, over a board that the caller changes as chains are collected. The

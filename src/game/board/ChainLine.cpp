@@ -10,7 +10,7 @@
 namespace wordwyrm {
 
 void ChainLine::Draw(engine::DrawList& list) const {
-    const auto& chain = board_.SelectedLetters;
+    const std::vector<Cell>& chain = board_.model.Chain();
     if (chain.empty()) return;
     const engine::Vec3 origin = Object().WorldPosition();
     const engine::Vec3 s = Object().WorldScale();
@@ -24,10 +24,10 @@ void ChainLine::Draw(engine::DrawList& list) const {
     };
     const float step = 0.09f;
     for (std::size_t i = 0; i < chain.size(); ++i) {
-        engine::Vec3 here = chain[i]->Object().position;
+        engine::Vec3 here = board_.TileAt(chain[i])->Object().position;
         dotAt(here.x, here.y, 0.3f);
         if (i + 1 == chain.size()) break;
-        engine::Vec3 next = chain[i + 1]->Object().position;
+        engine::Vec3 next = board_.TileAt(chain[i + 1])->Object().position;
         float length = std::hypot(next.x - here.x, next.y - here.y);
         int dots = static_cast<int>(length / step);
         for (int k = 1; k < dots; ++k) {

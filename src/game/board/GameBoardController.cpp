@@ -20,6 +20,10 @@ namespace {
 std::string Decimal(std::int64_t n) { return std::to_string(n); }
 }  // namespace
 
+GameBoardController::GameBoardController() {
+    Listen([this](const BoardEvent& event) { Count(event); });
+}
+
 GameBoardController::~GameBoardController() {
     if (instance == this) instance = nullptr;
 }
@@ -95,27 +99,24 @@ void GameBoardController::StartGame() {
     BoardSetup();
 }
 
-void GameBoardController::ScoreWord(const std::string& word) {
-    std::string lower = ToLower(word);
-    if (std::find(RudeWordList.begin(), RudeWordList.end(), lower) != RudeWordList.end())
-        RudeWords.push_back(ToUpper(word));
-    auto length = static_cast<int>(word.size());
-    int value = ScoreValues[word.size()];
-    LetterCounter[length] = LetterCounter[length] + 1;
-    ++WordCounter[word];
-    score += length * value;
-    if (ScoreText) ScoreText->text = engine::FormatText("Score: {0}", {Decimal(score)});
+void GameBoardController::Count(const BoardEvent& event) {
+    if (const auto* scored = std::get_if<WordScored>(&event)) {
+        const std::string& word = scored->word;
+        if (std::find(RudeWordList.begin(), RudeWordList.end(), ToLower(word)) != RudeWordList.end())
+            RudeWords.push_back(ToUpper(word));
+        ++LetterCounter[static_cast<int>(word.size())];
+        ++WordCounter[word];
+    } else if (const auto* gems = std::get_if<GemsCollected>(&event)) {
+        gemCounter += static_cast<int>(gems->cells.size());
+    } else {
+        return;
+    }
+    if (ScoreText) ScoreText->text = engine::FormatText("Score: {0}", {Decimal(model.score)});
 }
 
-void GameBoardController::ScoreGemChain(const std::vector<LetterTile*>& chain) {
-    for (LetterTile* tile : chain) score += tile->GemValue();
-    if (ScoreText) ScoreText->text = engine::FormatText("Score: {0}", {Decimal(score)});
-    gemCounter += static_cast<int>(chain.size());
-}
-
-void GameBoardController::UpdateScore(std::int32_t pointsToAdd) {
-    score += pointsToAdd;
-    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(score)});
+void GameBoardController::ShowCountedBonus(std::int32_t bonus) {
+    bonusShown_ = bonus;
+    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(ShownScore())});
 }
 
 void GameBoardController::Update(float) {
@@ -135,7 +136,7 @@ void GameBoardController::TimeIsUp() {
     Show(Zibboline, false);
     Show(GameScoresPanel, false);
     Show(gameOverPanel, true);
-    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(score)});
+    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(model.score)});
     ResultsText->SetFullText("Time's up!\n\nYou played....", 0);
     game.PlaySFX_ZibboTimesUp();
     struct Line {
@@ -174,7 +175,7 @@ void GameBoardController::TimeIsUp() {
 
 void GameBoardController::RecordLevelResult() {
     engine::Analytics& analytics = *GetWorld().GetServices().analytics;
-    finalScore = score;
+    finalScore = model.score;
     if (ResultsText)
         for (int points : ResultsText->DisplayPoints) finalScore += points;
     previousHighScore = PlayerProgress::GetLevelHighScore(Level);

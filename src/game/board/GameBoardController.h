@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BoardController.h"
+#include "ModeRules.h"
 #include "core/LevelDetails.h"
 #include "results/ResultsHost.h"
 
@@ -21,6 +22,7 @@ class StarScript;
 class GameBoardController : public BoardController, public ResultsHost {
 public:
     static GameBoardController* instance;
+    GameBoardController();
     ~GameBoardController() override;
 
     // --- Scene data ---
@@ -53,7 +55,8 @@ public:
     void Start() override;
     void Update(float dt) override;
     void StartGame();
-    void UpdateScore(std::int32_t pointsToAdd) override;
+    void ShowCountedBonus(std::int32_t bonus) override;
+    std::int32_t ShownScore() const override { return model.score + bonusShown_; }
     // Rates the level on the score the results will count up to (the score so far and every
     // queued bonus), stores a new high score and reports the result: at once when the time is
     // up, so that leaving during the results keeps the pass.
@@ -63,23 +66,25 @@ public:
 
     int GemRangeMin() const override { return LevelDetails.GemRangeMin(); }
     int GemRangeMax() const override { return LevelDetails.GemRangeMax(); }
-    std::int32_t CurrentScore() const override { return score; }
+    std::int32_t CurrentScore() const override { return model.score; }
     int StarsFor(std::int32_t s) const override { return LevelDetails.GetStars(s); }
 
 protected:
     std::string SupplyLetters() const override { return LevelDetails.BaseLetters; }
     std::string SupplyVowels() const override { return LevelDetails.BaseVowels; }
     std::string SupplyConsonants() const override { return LevelDetails.BaseConsonants; }
-    bool AcceptsWordLength(std::size_t length) const override { return length >= 3 && length <= 8; }
-    void ScoreWord(const std::string& word) override;
-    void ScoreGemChain(const std::vector<LetterTile*>& chain) override;
+    const BoardRules& Rules() const override { return rules_; }
 
     // The tutorial or rating-prompt gate of scene start, shared by the modes that play a level
     // record: it starts play unless a panel takes the player first.
     void PassGate();
 
 private:
+    // The round's record of a word played or gems collected.
+    void Count(const BoardEvent& event);
     void ShowPlay(bool playing);
+    LevelRules rules_;
+    std::int32_t bonusShown_ = 0;
     void TimeIsUp();
 };
 

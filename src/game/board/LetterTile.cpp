@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "BoardController.h"
-#include "Cell.h"
+#include "BoardModel.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -18,10 +18,7 @@ LetterTile::LetterTile() {
     letterPos.emplace_back("#");
 }
 
-bool LetterTile::HasBeenSelected() const {
-    const auto& chain = board->SelectedLetters;
-    return std::find(chain.begin(), chain.end(), this) != chain.end();
-}
+bool LetterTile::HasBeenSelected() const { return board->InChain(*this); }
 
 // The identity and the body are there from creation: a gem collection can remove a tile that was
 // created in the same pass and has not started yet, and its sinking must still leave the moving list.
@@ -102,35 +99,15 @@ void LetterTile::Destroy() {
 void LetterTile::OnDisable() {
     // A chain whose tile leaves the screen (the round ends, the scene goes) can no longer be
     // released: it ends here, unsubmitted.
-    if (!board || !HasBeenSelected()) return;
-    board->DropTypedChain();
-    board->ResetTileColour();
-    board->MouseDown = false;
-    board->DisplayLetters.clear();
-    board->ClearSelectedLetter();
-    board->UpdateMovement();
+    if (board && HasBeenSelected()) board->AbandonChain();
 }
 
 void LetterTile::OnPointerPressed() {
-    if (Letter == "#") return;
-    board->DropTypedChain();
-    board->MouseDown = true;
-    board->DisplayLetters += Letter;
-    board->AddToSelectedLetters(this);
-    board->UpdateMovement();
-    HighLightTile(true);
+    if (Letter != "#") board->PressTile(*this);
 }
 
 void LetterTile::OnPointerEntered() {
-    if (HasBeenSelected() || !board->MouseDown || Letter == "#") return;
-    if (board->SelectedLetters.empty()) return;
-    engine::Vec3 last = board->SelectedLetters.back()->Object().position;
-    engine::Vec3 here = Object().position;
-    if (!Neighbours(here.x, here.y, last.x, last.y)) return;
-    board->DisplayLetters += Letter;
-    board->AddToSelectedLetters(this);
-    board->UpdateMovement();
-    HighLightTile(true);
+    if (Letter != "#") board->EnterTile(*this);
 }
 
 void LetterTile::OnPointerReleased() {
@@ -138,9 +115,6 @@ void LetterTile::OnPointerReleased() {
     board->ReleaseChain();
 }
 
-int LetterTile::GemValue() const {
-    if (GemLevel < 0 || static_cast<std::size_t>(GemLevel) >= GemPoints.size()) return 0;
-    return GemPoints[static_cast<std::size_t>(GemLevel)];
-}
+int LetterTile::GemValue() const { return GemPoints(GemLevel); }
 
 }  // namespace wordwyrm

@@ -39,7 +39,6 @@ public:
     std::vector<const engine::VectorImage*> GemSprites;
     engine::GameObject* GemSparkle = nullptr;
     int GemLevel = 0;
-    std::vector<int> GemPoints{10, 25, 50, 100};
     std::vector<std::string> letterPos;
 
     // The board this tile reports to, set when the board creates it.

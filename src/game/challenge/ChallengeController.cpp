@@ -22,6 +22,10 @@ bool Holds(const std::vector<std::string>& list, const std::string& word) {
 }
 }  // namespace
 
+ChallengeController::ChallengeController() {
+    Listen([this](const BoardEvent& event) { Count(event); });
+}
+
 ChallengeController::~ChallengeController() {
     if (instance == this) instance = nullptr;
 }
@@ -69,20 +73,19 @@ void ChallengeController::StartGame() {
     BoardSetup();
 }
 
-void ChallengeController::ScoreWord(const std::string& word) {
-    const std::string lower = ToLower(word);
-    if (Holds(LevelDetails.ChallengeWordList(), lower)) ChallengeWords.push_back(lower);
-}
-
-void ChallengeController::ScoreGemChain(const std::vector<LetterTile*>& chain) {
-    score += static_cast<std::int32_t>(chain.size());
-    if (ScoreText) ScoreText->text = engine::FormatText(ScoreTextPattern, {std::to_string(score)});
+void ChallengeController::Count(const BoardEvent& event) {
+    if (const auto* scored = std::get_if<WordScored>(&event)) {
+        const std::string lower = ToLower(scored->word);
+        if (Holds(LevelDetails.ChallengeWordList(), lower)) ChallengeWords.push_back(lower);
+    } else if (std::holds_alternative<GemsCollected>(event) && ScoreText) {
+        ScoreText->text = engine::FormatText(ScoreTextPattern, {std::to_string(model.score)});
+    }
 }
 
 void ChallengeController::Update(float) {
     if (!GamePlaying) return;
     timerScript->CallTimer();
-    if (timerScript->xScale > 0.0f && score < TargetScore) return;
+    if (timerScript->xScale > 0.0f && model.score < TargetScore) return;
     EndRound();
 }
 
@@ -96,11 +99,11 @@ void ChallengeController::EndRound() {
     Show(GameScoresPanel, false);
     Show(gameOverPanel, true);
     if (GoTarget) GoTarget->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
-    if (GoCollected) GoCollected->FormatInPlace({std::to_string(score)});
+    if (GoCollected) GoCollected->FormatInPlace({std::to_string(model.score)});
     Show(LevelCompleteMessage, false);
     Show(LevelFailedMessage, true);
     ChallengeMenuController& menu = *Menu();
-    const bool completed = score >= LevelDetails.GemsTarget;
+    const bool completed = model.score >= LevelDetails.GemsTarget;
     bool firstTime = false;
     if (completed) {
         Show(WellDone, true);

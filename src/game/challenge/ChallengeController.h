@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/BoardController.h"
+#include "board/ModeRules.h"
 #include "core/Challengelevel.h"
 
 namespace wordwyrm {
@@ -21,6 +22,7 @@ public:
     using WordEntryFactory = std::function<ChallengeWordScript&(engine::GameObject& parent)>;
 
     static ChallengeController* instance;
+    ChallengeController();
     ~ChallengeController() override;
 
     // --- Scene data ---
@@ -56,15 +58,17 @@ protected:
     std::string SupplyLetters() const override { return LevelDetails.BaseLetters; }
     std::string SupplyVowels() const override { return LevelDetails.BaseVowels; }
     std::string SupplyConsonants() const override { return LevelDetails.BaseConsonants; }
-    void ScoreWord(const std::string& word) override;
-    void ScoreGemChain(const std::vector<LetterTile*>& chain) override;
+    const BoardRules& Rules() const override { return rules_; }
 
 private:
+    // The round's record of a challenge word played or gems collected.
+    void Count(const BoardEvent& event);
     void EndRound();
     // The end panel's message for a completed level: what completing it did.
     std::string CompletionText(bool firstTime) const;
     // The challenge controller that selected the level, when it is of this world.
     ChallengeMenuController* Menu() const;
+    ChallengeRules rules_;
 };
 
 }  // namespace wordwyrm

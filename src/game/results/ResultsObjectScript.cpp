@@ -61,7 +61,7 @@ engine::Sequence ResultsObjectScript::RunSequence() {
                 if (auto* effect = BonusParticles->GetComponent<engine::ParticleEffect>()) effect->Play();
             }
             game.PlayRandomZibboCongratulations();
-            if (StarRatings) StarRatings->SetStarRating(board->StarsFor(board->CurrentScore()));
+            if (StarRatings) StarRatings->SetStarRating(board->StarsFor(board->CurrentScore() + counted_));
         }
         co_await engine::WaitSeconds(delay * 3.0f);
         if (BonusParticles) BonusParticles->SetActive(false);
@@ -90,12 +90,17 @@ engine::Sequence ResultsObjectScript::AddToTotalScore(int points) {
     float t = 0.0f;
     while (t < delay) {
         int v = static_cast<int>(static_cast<float>(points) * (t / delay));
-        board->UpdateScore(v - last);
+        CountIn(v - last);
         last = v;
         co_await engine::NextFrame();
         t += GetWorld().DeltaTime();
     }
-    board->UpdateScore(points - last);
+    CountIn(points - last);
+}
+
+void ResultsObjectScript::CountIn(int points) {
+    counted_ += points;
+    board->ShowCountedBonus(counted_);
 }
 
 }  // namespace wordwyrm

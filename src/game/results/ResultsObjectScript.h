@@ -50,6 +50,9 @@ public:
 private:
     engine::Sequence RunSequence();
     void SetHeadPicture(const engine::VectorImage* picture);
+    void CountIn(int points);
+
+    std::int32_t counted_ = 0;  // the bonus points counted in so far
 };
 
 }  // namespace wordwyrm

@@ -44,7 +44,7 @@ struct SimulatedPlayer::Round {
     }
     BoardController& Board() const { return *board; }
     // The gems collected so far: a challenge board's score counts them, the others count them apart.
-    int Gems() const { return levelBoard ? levelBoard->gemCounter : board->score; }
+    int Gems() const { return levelBoard ? levelBoard->gemCounter : board->model.score; }
     // The board of the round's scene, once it is up.
     BoardController* SceneBoard() const {
         switch (kind) {
@@ -113,11 +113,11 @@ RoundResult SimulatedPlayer::PlayRound(Round& round, int level) const {
     LaunchGame(*round.world, content_);
     EnterLevel(round, level);
     PlayUntilTimeIsUp(round);
-    round.result.score = round.Board().score;
+    round.result.score = round.Board().model.score;
     round.result.gems = round.Gems();
     if (GameBoardController* board = round.levelBoard) {
         WatchResults(round);
-        round.result.score = board->score;
+        round.result.score = board->finalScore;
         round.result.stars = board->stars;
         round.result.finalScoreText = board->FinalScore ? board->FinalScore->text : "";
         round.result.baseLetters = board->LevelDetails.BaseLetters;
