@@ -116,6 +116,7 @@ DataFolder OpenDataFolder(const std::filesystem::path& dir, engine::Clock& clock
 // Opens the game window, which reads its last place from the data folder without making it.
 std::unique_ptr<engine::sdl::SdlBackend> OpenWindow(const Options& options, const std::filesystem::path& dataDir) {
     engine::sdl::SdlOptions sdlOptions;
+    sdlOptions.title = "Wordwyrm";
     sdlOptions.sounds = BuiltInSounds();
     sdlOptions.icon = &pictures::GameIcon();
     sdlOptions.appId = WORDWYRM_PACKAGE_ID;

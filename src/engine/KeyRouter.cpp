@@ -52,7 +52,8 @@ bool KeyRouter::OfferTopmostFirst(Offer offer) {
 }
 
 bool KeyRouter::Press(Key key) {
-    return OfferTopmostFirst([key](KeyHandler& h) { return h.OnKeyPressed(key); }) || focus_.Press(key);
+    return OfferTopmostFirst([key](KeyHandler& h) { return h.OnKeyPressed(key); }) ||
+           (fallback_ && fallback_->Press(key));
 }
 
 bool KeyRouter::Type(char letter) {
@@ -60,8 +61,12 @@ bool KeyRouter::Type(char letter) {
     if (letter < 'A' || letter > 'Z') return false;
     // Typing is for what is being spelled; the focus ring steps aside.
     const bool used = OfferTopmostFirst([letter](KeyHandler& h) { return h.OnLetterTyped(letter); });
-    if (used) focus_.Hide();
+    if (used && fallback_) fallback_->Hide();
     return used;
+}
+
+void KeyRouter::PointerUsed() {
+    if (fallback_) fallback_->Hide();
 }
 
 }  // namespace engine

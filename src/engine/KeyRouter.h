@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
-
-#include "ui/KeyboardFocus.h"
+#include <utility>
 
 namespace engine {
 
@@ -26,25 +26,40 @@ public:
     virtual bool OnLetterTyped(char /*letter*/) { return false; }
 };
 
+// What takes the keys that no handler used: the keyboard focus between the buttons, which the
+// widgets put in place.
+class KeyFallback {
+public:
+    virtual ~KeyFallback() = default;
+    // True when the key was used.
+    virtual bool Press(Key key) = 0;
+    // The pointer or typing is in use: whatever shows the fallback goes until the next key.
+    virtual void Hide() = 0;
+};
+
 // Offers each key press to the handlers of the active objects, the topmost
-// (last drawn) first, until one uses it; what none of them uses moves the
-// keyboard focus between the buttons.
+// (last drawn) first, until one uses it; what none of them uses goes to the
+// fallback.
 class KeyRouter {
 public:
-    explicit KeyRouter(World& world) : world_(world), focus_(world) {}
-    // True when a handler or the focus used the key.
+    explicit KeyRouter(World& world) : world_(world) {}
+    // True when a handler or the fallback used the key.
     bool Press(Key key);
     // `letter` is 'A' to 'Z' (or 'a' to 'z'); true when a handler used it.
     bool Type(char letter);
+    // The pointer is in use.
+    void PointerUsed();
 
-    KeyboardFocus& Focus() { return focus_; }
+    // The fallback, if one has been put in place.
+    KeyFallback* Fallback() const { return fallback_.get(); }
+    void SetFallback(std::unique_ptr<KeyFallback> fallback) { fallback_ = std::move(fallback); }
 
 private:
     template <class Offer>
     bool OfferTopmostFirst(Offer offer);
 
     World& world_;
-    KeyboardFocus focus_;
+    std::unique_ptr<KeyFallback> fallback_;
 };
 
 }  // namespace engine

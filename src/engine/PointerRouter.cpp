@@ -5,7 +5,6 @@
 #include "GameObject.h"
 #include "Layout.h"
 #include "World.h"
-#include "ui/KeyboardFocus.h"
 
 namespace engine {
 
@@ -42,7 +41,7 @@ void PointerRouter::UpdateHover(Vec2 canvasPoint) {
 }
 
 void PointerRouter::Down(Vec2 canvasPoint) {
-    world_.Keys().Focus().Hide();  // a pointer player sees no focus ring
+    world_.Keys().PointerUsed();  // a pointer player sees no focus ring
     position_ = canvasPoint;
     UpdateHover(canvasPoint);
     pressed_ = true;
@@ -86,7 +85,7 @@ void PointerRouter::Up(Vec2 canvasPoint) {
 }
 
 void PointerRouter::Wheel(Vec2 canvasPoint, float notches) {
-    world_.Keys().Focus().Hide();
+    world_.Keys().PointerUsed();
     GameObject* target = ScrollableAbove(HitTest(canvasPoint));
     if (!target || notches == 0.0f) return;
     ForEachScrollable(*target, [&](Scrollable& s) { s.GlideBy({0.0f, notches * kWheelStep}); });

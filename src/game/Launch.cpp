@@ -6,6 +6,7 @@
 #include "challenge/ChallengeMenuController.h"
 #include "core/PlayerProgress.h"
 #include "engine/World.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "screens/SaveNotice.h"
@@ -16,7 +17,7 @@ void LaunchGame(engine::World& world, std::shared_ptr<const GameContent> content
     PlayerProgress::Use(world.GetServices().store, world.GetServices().log);
     ChallengeMenuController::instance.reset();  // a challenge controller belongs to the world it was made in
     RegisterScenes(world, std::move(content));
-    world.Keys().Focus().ring = &pictures::FocusRing();
+    engine::KeyboardFocus::Of(world).ring = &pictures::FocusRing();
     world.StartWith(kFirstScene);
     // Over every screen: the notice that progress cannot be saved, hidden until then. It sits high,
     // where the wyrm shows the chain during a round, so that it never hides the board, and it lets

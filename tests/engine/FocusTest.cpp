@@ -10,6 +10,7 @@
 #include "engine/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/ScrollContainer.h"
 
 namespace enginetest {
@@ -25,7 +26,7 @@ const engine::VectorImage kShade{"shade", {engine::Shape{}}};
 
 class FocusTest : public WorldTest {
 protected:
-    FocusTest() { world.Keys().Focus().ring = &kRing; }
+    FocusTest() { engine::KeyboardFocus::Of(world).ring = &kRing; }
 
     Button& MakeButton(GameObject& parent, const std::string& name, Vec2 centre, Vec2 size = {200, 100}) {
         GameObject& object = parent.CreateChild(name);
@@ -40,7 +41,7 @@ protected:
     }
     // The name of the button whose ring shows, or "".
     std::string Focused() {
-        const Button* button = world.Keys().Focus().Current();
+        const Button* button = engine::KeyboardFocus::Of(world).Current();
         return button ? button->Object().Name() : "";
     }
     int RingsDrawn() const {
@@ -96,7 +97,7 @@ TEST_F(FourButtons, TabFollowsReadingOrderAndTheArrowsGoToTheNearestButtonThatWa
         {{Key::Tab, Key::Left}, "Top"},  // "Left" lies below, not beside
     };
     for (const Case& c : cases) {
-        world.Keys().Focus().Hide();  // each case starts afresh
+        engine::KeyboardFocus::Of(world).Hide();  // each case starts afresh
         Press(c.keys);
         EXPECT_EQ(Focused(), c.focused) << c.keys.size() << " keys, ending " << engine::KeyName(c.keys.back());
     }
@@ -105,7 +106,7 @@ TEST_F(FourButtons, TabFollowsReadingOrderAndTheArrowsGoToTheNearestButtonThatWa
 TEST_F(FourButtons, TheRingShowsFromTheFirstKeyAndGoesWithThePointerOrTyping) {
     RunFrames(1);
     EXPECT_EQ(RingsDrawn(), 0);
-    EXPECT_FALSE(world.Keys().Focus().Shown());
+    EXPECT_FALSE(engine::KeyboardFocus::Of(world).Shown());
     EXPECT_FALSE(Press(Key::Enter)) << "no ring, nothing to press";
     EXPECT_TRUE(clicks.empty());
 
@@ -178,7 +179,7 @@ TEST_F(FourButtons, EscapePressesTheTopmostWayBackWithinReach) {
     shade->SetActive(true);
     EXPECT_TRUE(Press(Key::Escape));
     EXPECT_EQ(clicks, (std::vector<std::string>{"Bottom", "Right"}));
-    EXPECT_FALSE(world.Keys().Focus().Shown()) << "Escape needs no ring and shows none";
+    EXPECT_FALSE(engine::KeyboardFocus::Of(world).Shown()) << "Escape needs no ring and shows none";
 }
 
 TEST_F(FourButtons, AButtonThatGoesTakesItsFocusWithIt) {

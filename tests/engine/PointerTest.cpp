@@ -7,6 +7,7 @@
 #include "WorldTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/ScrollContainer.h"
 
@@ -494,7 +495,7 @@ TEST_F(ScrollTest, KeysGoToTheTopmostHandlerOnlyWithoutLimitsTheEndIsUnknown) {
     EXPECT_EQ(scroll->offsetMax.y, 0.0f);
     // A list takes only the keys that scroll it: Tab goes on to the keyboard focus.
     EXPECT_TRUE(world.Keys().Press(engine::Key::Tab));
-    EXPECT_EQ(world.Keys().Focus().Current(), scroll->Content().FindChild("Item")->GetComponent<Button>());
+    EXPECT_EQ(engine::KeyboardFocus::Of(world).Current(), scroll->Content().FindChild("Item")->GetComponent<Button>());
     EXPECT_EQ(scroll->offsetMax.y, 0.0f);
     EXPECT_FALSE(world.Keys().Type('A'));
     scroll->Object().SetActive(false);

@@ -8,6 +8,7 @@
 
 #include "BuildConfig.h"
 #include "board/GameBoardController.h"
+#include "core/AnalyticsEvents.h"
 #include "core/PlayerProgress.h"
 #include "endless/RandomModeController.h"
 #include "engine/services/RealServices.h"
@@ -344,7 +345,7 @@ TEST_F(RatingPromptTest, BothBoardsOpenThePromptOnLevelSixAndItsThanksStartsPlay
         EXPECT_FALSE(board.AndroidRatingPanel->ActiveInHierarchy());
         EXPECT_TRUE(board.GamePlaying);
         EXPECT_FALSE(board.BoardTiles.empty());
-        EXPECT_EQ(Events(engine::events::kLevelStart).size(), 1u);
+        EXPECT_EQ(Events(events::kLevelStart).size(), 1u);
         TearDown();
     }
 }

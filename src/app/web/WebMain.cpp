@@ -96,6 +96,7 @@ int main() {
     game->links = std::make_unique<web::BrowserLinkOpener>(pages::All(), game->log);
 
     engine::sdl::SdlOptions options;
+    options.title = "Wordwyrm";
     options.sounds = BuiltInSounds();
     try {
         game->backend = std::make_unique<engine::sdl::SdlBackend>(options);

@@ -9,6 +9,7 @@
 
 #include "../Layout.h"
 #include "../ui/Button.h"
+#include "../ui/KeyboardFocus.h"
 #include "../ui/Label.h"
 #include "../ui/ParticleEffect.h"
 
@@ -191,9 +192,8 @@ json HeadlessSession::State() {
         objects.push_back(std::move(o));
     });
     state["objects"] = std::move(objects);
-    const Button* focused = world_.Keys().Focus().Current();
+    const Button* focused = KeyboardFocus::Of(world_).Current();
     state["focus"] = focused ? json(focused->Object().Path()) : json(nullptr);
-    state["board"] = nullptr;
 
     json sounds = json::array();
     if (recorders_.audio) {

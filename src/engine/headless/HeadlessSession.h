@@ -21,7 +21,7 @@ struct Recorders {
 // line out. Frames advance only on command, 1/60 s each.
 class HeadlessSession {
 public:
-    // Adds what the game knows to a state answer (the board, the score, …).
+    // Adds what the game knows to a state answer (what is being played, …).
     using StateHook = std::function<void(nlohmann::json& state)>;
 
     static constexpr float kFrameStep = 1.0f / 60.0f;

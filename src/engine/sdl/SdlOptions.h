@@ -14,7 +14,7 @@ namespace engine::sdl {
 struct SdlOptions {
     int windowWidth = 540;  // portrait 9:16
     int windowHeight = 960;
-    std::string title = "Wordwyrm";
+    std::string title;
     std::string appId;                  // the desktop entry's id, which names the window's class; empty: SDL's own
     const VectorImage* icon = nullptr;  // the window's icon; none: the system's
     Color letterbox = Hex(0x1b1340);    // the bars around the canvas

@@ -2,10 +2,13 @@
 
 #include "../GameObject.h"
 #include "../World.h"
+#include "KeyboardFocus.h"
 
 namespace engine {
 
-Button::~Button() { GetWorld().Keys().Focus().Forget(*this); }
+Button::~Button() { KeyboardFocus::Of(GetWorld()).Forget(*this); }
+
+void Button::Awake() { KeyboardFocus::Of(GetWorld()); }
 
 void Button::Click() {
     if (!interactable || !onClick) return;
@@ -42,7 +45,7 @@ void Button::OnPointerReleased() {
 }
 
 void Button::Draw(DrawList& list) const {
-    const KeyboardFocus& focus = GetWorld().Keys().Focus();
+    const KeyboardFocus& focus = KeyboardFocus::Of(GetWorld());
     const VectorImage* ring = focusRing ? focusRing : focus.ring;
     if (!ring || !focus.RingAround(*this)) return;
     DrawItem item;

@@ -19,6 +19,8 @@ public:
         size = areaSize;
     }
     ~Button() override;
+    // Puts the world's keyboard focus in place, so that the keys reach the buttons from the first one.
+    void Awake() override;
 
     std::string handler;
     std::function<void()> onClick;
@@ -49,7 +51,7 @@ private:
     Vec3 restScale_{1, 1, 1};
 };
 
-// A box collider for objects in board space: receives pointer events in an
+// A box collider for objects in world space: receives pointer events in an
 // area of `size` local units centred on the object.
 class BoxCollider : public PointerTarget {
 public:

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "../GameObject.h"
-#include "../KeyRouter.h"
 #include "../World.h"
 #include "Button.h"
 #include "Image.h"
@@ -88,6 +88,15 @@ Vec2 Direction(Key key) {
 }
 
 }  // namespace
+
+KeyboardFocus& KeyboardFocus::Of(World& world) {
+    KeyRouter& keys = world.Keys();
+    if (auto* focus = dynamic_cast<KeyboardFocus*>(keys.Fallback())) return *focus;
+    auto focus = std::make_unique<KeyboardFocus>(world);
+    KeyboardFocus& made = *focus;
+    keys.SetFallback(std::move(focus));
+    return made;
+}
 
 Rect KeyboardFocus::RingRect(Rect area) {
     const float pad = std::max(kRingLeast, kRingShare * std::min(area.w, area.h));

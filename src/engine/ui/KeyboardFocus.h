@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "../KeyRouter.h"
 #include "../Math.h"
 #include "../VectorImage.h"
 
@@ -11,7 +12,6 @@ namespace engine {
 class Button;
 class ScrollContainer;
 class World;
-enum class Key;
 
 // A focus the keyboard moves between the buttons on screen, for every screen alike.
 //
@@ -24,9 +24,12 @@ enum class Key;
 //
 // The ring around the focused button shows from the first key that moves the focus and hides when
 // the pointer is pressed or a letter is typed; a hidden ring starts again from the buttons in sight.
-// Keys go here only when no key handler on screen used them (a board typing a chain comes first).
-class KeyboardFocus {
+// Keys go here only when no key handler on screen used them (one taking typed letters comes first).
+class KeyboardFocus : public KeyFallback {
 public:
+    // The world's focus, put in place as the keys' fallback on first use.
+    static KeyboardFocus& Of(World& world);
+
     explicit KeyboardFocus(World& world) : world_(world) {}
     KeyboardFocus(const KeyboardFocus&) = delete;
     KeyboardFocus& operator=(const KeyboardFocus&) = delete;
@@ -35,9 +38,9 @@ public:
     const VectorImage* ring = nullptr;
 
     // True when the key was used.
-    bool Press(Key key);
-    // The pointer or the board is in use: the ring goes until the next key moves the focus.
-    void Hide() { shown_ = false; }
+    bool Press(Key key) override;
+    // The pointer or typing is in use: the ring goes until the next key moves the focus.
+    void Hide() override { shown_ = false; }
     bool Shown() const { return shown_; }
     // The button whose ring shows, if any: the focus, while it is in sight and within reach.
     Button* Current() const;

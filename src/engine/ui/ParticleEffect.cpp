@@ -60,10 +60,10 @@ void ParticleEffect::Draw(DrawList& list) const {
 
 void WorldView::Awake() { Object().scale = {unit, -unit, 1.0f}; }
 
-Vec2 WorldView::ToCanvas(Vec2 boardPoint) const {
+Vec2 WorldView::ToCanvas(Vec2 worldPoint) const {
     Vec3 origin = Object().WorldPosition();
     Vec3 s = Object().WorldScale();
-    return {origin.x + boardPoint.x * s.x, origin.y + boardPoint.y * s.y};
+    return {origin.x + worldPoint.x * s.x, origin.y + worldPoint.y * s.y};
 }
 
 }  // namespace engine

@@ -46,16 +46,16 @@ private:
     RandomGenerator random_{0x5eed};
 };
 
-// The object under which board space begins: its children are laid out in
-// board units (one cell = one unit, y up) and appear in the canvas with the
-// origin at this object's position, `unit` pixels per cell.
+// The object under which world space begins: its children are laid out in
+// world units (y up) and appear in the canvas with the origin at this
+// object's position, `unit` pixels per world unit.
 class WorldView : public Component {
 public:
     explicit WorldView(float pixelsPerUnit) : unit(pixelsPerUnit) {}
     float unit;
     void Awake() override;
-    // The canvas point of a board position.
-    Vec2 ToCanvas(Vec2 boardPoint) const;
+    // The canvas point of a world position.
+    Vec2 ToCanvas(Vec2 worldPoint) const;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "../GameObject.h"
 #include "../World.h"
 #include "Button.h"
+#include "KeyboardFocus.h"
 
 namespace engine {
 
@@ -94,7 +95,7 @@ bool ScrollContainer::OnKeyPressed(Key key) {
     const bool scrollKey = key == Key::Up || key == Key::Down || key == Key::PageUp || key == Key::PageDown ||
                            key == Key::Home || key == Key::End;
     if (!scrollKey) return false;
-    if ((key == Key::Up || key == Key::Down) && GetWorld().Keys().Focus().Shown() && HoldsButtons()) return false;
+    if ((key == Key::Up || key == Key::Down) && KeyboardFocus::Of(GetWorld()).Shown() && HoldsButtons()) return false;
     if (dragging_) return true;
     float from = glideTarget_.value_or(offsetMax.y);
     switch (key) {

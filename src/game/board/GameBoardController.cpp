@@ -3,6 +3,7 @@
 #include "LetterTile.h"
 #include "TimerScript.h"
 #include "ZibbolineScript.h"
+#include "core/AnalyticsEvents.h"
 #include "core/GameController.h"
 #include "core/PlayerProgress.h"
 #include "core/StoredLists.h"
@@ -58,7 +59,7 @@ void GameBoardController::PassGate() {
         for (char& c : text)
             if (c == '+') c = '\n';
         if (ZibboSaysText) ZibboSaysText->text = text;
-        services.analytics->Report(engine::events::kTutorialStart, {{"tutorial", "Level:" + Decimal(Level)}});
+        services.analytics->Report(events::kTutorialStart, {{"tutorial", "Level:" + Decimal(Level)}});
     } else if (ratingLevel && asked.empty()) {
         Show(AndroidRatingPanel, true);
         ShowPlay(false);
@@ -82,7 +83,7 @@ void GameBoardController::StartGame() {
     GamePlaying = true;
     Show(GameScoresPanel, true);
     Show(Zibboline, true);
-    GetWorld().GetServices().analytics->Report(engine::events::kLevelStart, {{"level", Level}});
+    GetWorld().GetServices().analytics->Report(events::kLevelStart, {{"level", Level}});
     if (LevelText) LevelText->FormatInPlace({Decimal(std::int64_t{Level} + 1)});
     std::int32_t high = PlayerProgress::GetLevelHighScore(LevelDetails.LevelNumber);
     if (StarTargetText) {
@@ -182,13 +183,12 @@ void GameBoardController::RecordLevelResult() {
     stars = LevelDetails.GetStars(finalScore);
     newHighScore = previousHighScore < finalScore && finalScore >= LevelDetails.StarOne;
     if (finalScore < LevelDetails.StarOne) {
-        analytics.Report(engine::events::kLevelFail, {{"level", Level}});
+        analytics.Report(events::kLevelFail, {{"level", Level}});
     } else if (!newHighScore) {
-        analytics.Report(engine::events::kLevelComplete, {{"level", Level}, {"stars", stars}});
+        analytics.Report(events::kLevelComplete, {{"level", Level}, {"stars", stars}});
     } else {
         PlayerProgress::SaveHighScore(finalScore, Level);
-        analytics.Report(engine::events::kLevelComplete,
-                         {{"level", Level}, {"stars", stars}, {"highscore", finalScore}});
+        analytics.Report(events::kLevelComplete, {{"level", Level}, {"stars", stars}, {"highscore", finalScore}});
     }
 }
 

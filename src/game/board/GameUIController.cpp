@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "GameBoardController.h"
+#include "core/AnalyticsEvents.h"
 #include "core/GameController.h"
 #include "core/PlayerProgress.h"
 #include "engine/World.h"
@@ -14,7 +15,7 @@ engine::Analytics& Analytics(const engine::Component& c) { return *c.GetWorld().
 }  // namespace
 
 void GameUIController::ReturnToMenu() {
-    Analytics(*this).Report(engine::events::kLevelQuit, {{"level", PlayerProgress::CurrentLevel}});
+    Analytics(*this).Report(events::kLevelQuit, {{"level", PlayerProgress::CurrentLevel}});
     GameController::instance->PlaySFX_ButtonClick();
     GameController::instance->ReturnToMainMenu();
 }
@@ -22,13 +23,13 @@ void GameUIController::ReturnToMenu() {
 void GameUIController::ReturnToMenuFromGameCompleteScreen() {
     std::int32_t level =
         GameBoardController::instance ? GameBoardController::instance->Level : PlayerProgress::CurrentLevel;
-    Analytics(*this).Report(engine::events::kGameOver, {{"level", level}});
+    Analytics(*this).Report(events::kGameOver, {{"level", level}});
     GameController::instance->PlaySFX_ButtonClick();
     GameController::instance->ReturnToMainMenu();
 }
 
 void GameUIController::ReturnToMenuFromEndlessScreen() {
-    Analytics(*this).Report(engine::events::kGameOver, {{"level", PlayerProgress::CurrentLevel}});
+    Analytics(*this).Report(events::kGameOver, {{"level", PlayerProgress::CurrentLevel}});
     GameController::instance->PlaySFX_ButtonClick();
     GameController::instance->ReturnToMainMenu();
 }
@@ -40,7 +41,7 @@ void GameUIController::PlayAgain() {
 
 void GameUIController::CompleteTutorial() {
     GameController::instance->PlaySFX_ButtonClick();
-    Analytics(*this).Report(engine::events::kTutorialComplete,
+    Analytics(*this).Report(events::kTutorialComplete,
                             {{"tutorial", "Level:" + std::to_string(PlayerProgress::CurrentLevel)}});
     if (GameBoardController::instance) GameBoardController::instance->StartGame();
 }

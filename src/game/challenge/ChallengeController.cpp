@@ -6,6 +6,7 @@
 #include "ChallengeWidgets.h"
 #include "board/TimerScript.h"
 #include "board/ZibbolineScript.h"
+#include "core/AnalyticsEvents.h"
 #include "core/GameController.h"
 #include "core/StoredLists.h"
 #include "engine/GameObject.h"
@@ -60,7 +61,7 @@ void ChallengeController::StartGame() {
     Show(GameScoresPanel, true);
     Show(Zibboline, true);
     GetWorld().GetServices().analytics->Report(
-        engine::events::kLevelStart,
+        events::kLevelStart,
         {{"level", Menu()->Challenges.shortname + "-" + std::to_string(LevelDetails.LevelNumber)}});
     if (LevelText) LevelText->FormatInPlace({std::to_string(LevelDetails.LevelNumber)});
     if (LevelTargetText) LevelTargetText->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});

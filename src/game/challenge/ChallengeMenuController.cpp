@@ -5,6 +5,7 @@
 
 #include "ChallengeWidgets.h"
 #include "art/ChallengePictures.h"
+#include "core/AnalyticsEvents.h"
 #include "core/GameController.h"
 #include "core/PlayerProgress.h"
 #include "core/StoredLists.h"
@@ -78,7 +79,7 @@ void ChallengeMenuController::StoreChallengeWordsFound(const std::vector<std::st
     for (const std::string& word : words) {
         if (std::find(ChallengeWordsFound.begin(), ChallengeWordsFound.end(), word) != ChallengeWordsFound.end())
             continue;
-        services.analytics->Report(engine::events::kAchievementStep,
+        services.analytics->Report(events::kAchievementStep,
                                    {{"achievement", Challenges.shortname + "-" + word}, {"step", 1}});
         noted.push_back(word);
     }
@@ -94,7 +95,7 @@ int ChallengeMenuController::LevelsCompleted() const {
 void ChallengeMenuController::SceneStart() {
     const engine::Services& services = world_->GetServices();
     const std::vector<std::string> completed = SplitList(services.store->GetString(LevelsKey(), ""));
-    services.analytics->Report(engine::events::kScreenVisit, {{"screen", "ChallengeMenu"}});
+    services.analytics->Report(events::kScreenVisit, {{"screen", "ChallengeMenu"}});
     ChallengeWordsFound = SplitList(services.store->GetString(WordsKey(), ""));
     if (ChallengeWordsFoundText)
         ChallengeWordsFoundText->FormatInPlace(
@@ -166,7 +167,7 @@ bool ChallengeMenuController::CollectBadge() {
     if (std::find(badges.begin(), badges.end(), Challenges.shortname) != badges.end()) return false;
     badges.push_back(Challenges.shortname);
     services.store->SetString(keys::kBadgesCollected, Join(badges, ','));
-    services.analytics->Report(engine::events::kAchievementUnlocked, {{"achievement", Challenges.shortname}});
+    services.analytics->Report(events::kAchievementUnlocked, {{"achievement", Challenges.shortname}});
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "LevelSelectTile.h"
 #include "ScrollScript.h"
+#include "core/AnalyticsEvents.h"
 #include "core/GameController.h"
 #include "core/PlayerProgress.h"
 #include "core/StoredLists.h"
@@ -16,7 +17,7 @@
 namespace wordwyrm {
 
 void LevelSelectController::Start() {
-    GetWorld().GetServices().analytics->Report(engine::events::kScreenVisit, {{"screen", "LevelSelect"}});
+    GetWorld().GetServices().analytics->Report(events::kScreenVisit, {{"screen", "LevelSelect"}});
     const std::vector<std::string> entries = Split(PlayerProgress::GetAllHighScores(), ',');
     const std::size_t n = entries.size();
     auto* container = ScrollContainer ? ScrollContainer->GetComponent<engine::ScrollContainer>() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "ExternalPages.h"
+#include "core/AnalyticsEvents.h"
 #include "core/ComfortSettings.h"
 #include "core/GameController.h"
 #include "core/LargeTextLabel.h"
@@ -28,7 +29,7 @@ void SettingsController::Start() {
     const engine::Services& services = GetWorld().GetServices();
     if (BuildVersionText) BuildVersionText->FormatInPlace({build::kVersion});
     PlaySounds = services.store->GetInt(keys::kPlaySounds, 1) != 0;
-    services.analytics->Report(engine::events::kScreenVisit, {{"screen", "Settings"}});
+    services.analytics->Report(events::kScreenVisit, {{"screen", "Settings"}});
     ShowSFXStatus();
     ShowComfortStatus();
 }

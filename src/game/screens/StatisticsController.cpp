@@ -7,6 +7,7 @@
 #include "ScrollScript.h"
 #include "StatisticBlockController.h"
 #include "challenge/ChallengeWidgets.h"
+#include "core/AnalyticsEvents.h"
 #include "core/GameController.h"
 #include "core/PlayerProgress.h"
 #include "core/StoredLists.h"
@@ -40,7 +41,7 @@ WordCounts MostFrequent(WordCounts entries, std::size_t most) {
 void StatisticsController::Start() {
     const engine::Services& services = GetWorld().GetServices();
     engine::KeyValueStore& store = *services.store;
-    services.analytics->Report(engine::events::kScreenVisit, {{"screen", "Statistics"}});
+    services.analytics->Report(events::kScreenVisit, {{"screen", "Statistics"}});
     const std::string badges = store.GetString(keys::kBadgesCollected, "");
     const std::int32_t gems = store.GetInt(keys::kGemsFound, 0);
     const std::string letters = store.GetString(keys::kLettersFound, keys::kLettersFoundDefault);
