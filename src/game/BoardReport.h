@@ -2,10 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/headless/HeadlessSession.h"
+
+namespace engine {
+class World;
+}
+
 namespace wordwyrm {
 
-// Adds the board of the scene being played to an automation state: its tiles
+// What adds the board of the scene being played in `world` to an automation state: its tiles
 // as {"letter","x","y","moving"}, the score and the timer bar's width.
-void ReportBoard(nlohmann::json& state);
+engine::headless::HeadlessSession::StateHook ReportBoard(engine::World& world);
 
 }  // namespace wordwyrm

@@ -21,7 +21,6 @@ class ChallengeController : public BoardController {
 public:
     using WordEntryFactory = std::function<ChallengeWordScript&(engine::GameObject& parent)>;
 
-    static ChallengeController* instance;
     ChallengeController();
     ~ChallengeController() override;
 
