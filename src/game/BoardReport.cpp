@@ -32,7 +32,7 @@ void Report(const BoardController* board, nlohmann::json& state) {
 
 }  // namespace
 
-engine::headless::HeadlessSession::StateHook ReportBoard(engine::World& world) {
+std::function<void(nlohmann::json& state)> ReportBoard(engine::World& world) {
     return [&world](nlohmann::json& state) { Report(GameSession::Of(world).liveBoard, state); };
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
-
-#include "engine/headless/HeadlessSession.h"
 
 namespace engine {
 class World;
@@ -12,6 +11,6 @@ namespace wordwyrm {
 
 // What adds the board of the scene being played in `world` to an automation state: its tiles
 // as {"letter","x","y","moving"}, the score and the timer bar's width.
-engine::headless::HeadlessSession::StateHook ReportBoard(engine::World& world);
+std::function<void(nlohmann::json& state)> ReportBoard(engine::World& world);
 
 }  // namespace wordwyrm
