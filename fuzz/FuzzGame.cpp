@@ -41,7 +41,8 @@ FuzzGame::FuzzGame(std::shared_ptr<const GameContent> content, std::shared_ptr<c
     world_ = std::make_unique<engine::World>(used);
     LaunchGame(*world_, std::move(content));
     session_ = std::make_unique<engine::headless::HeadlessSession>(
-        *world_, engine::headless::Recorders{&services.audio, &services.analytics, &services.log}, ReportBoard);
+        *world_, engine::headless::Recorders{&services.audio, &services.analytics, &services.log},
+        ReportBoard(*world_));
 }
 
 FuzzGame::~FuzzGame() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "GameSession.h"
 #include "board/GameBoardController.h"
 #include "board/TimerScript.h"
 #include "core/GameContent.h"
@@ -30,7 +31,7 @@ RoundResult PlaySession(const PlayFrame& playFrame, SessionSetup* setupOut) {
     SimulatedPlayer player(content, solver, *SkillProfile::Named(setup.player));
     bool ending = false;
     player.RunFramesWith([&](engine::World& world, float dt) {
-        GameBoardController* board = GameBoardController::instance;
+        GameBoardController* board = GameSession::Of(world).gameBoardController;
         if (ending || !board || !board->GamePlaying) {
             world.Frame(dt);
             return;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "GameSession.h"
 #include "Launch.h"
 #include "core/GameController.h"
 #include "engine/World.h"
@@ -28,13 +29,14 @@ struct RudeWordsGame {
         LaunchGame(world, LoadContent(BuiltInContent{}));
         for (int i = 0; i < 70; ++i) world.Frame(1.0f / 60);
     }
+    GameController& Controller() { return *GameSession::Of(world).gameController; }
     engine::MemoryServices services;
     engine::World world;
 };
 
 void BM_SaveRudeWord(benchmark::State& state) {
     RudeWordsGame game(state.range(0));
-    for (auto _ : state) GameController::instance->SaveNaughtyFound("PANTS");
+    for (auto _ : state) game.Controller().SaveNaughtyFound("PANTS");
 }
 BENCHMARK(BM_SaveRudeWord)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -42,10 +44,10 @@ BENCHMARK(BM_SaveRudeWord)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecon
 void BM_OpenStatistics(benchmark::State& state) {
     RudeWordsGame game(state.range(0));
     for (auto _ : state) {
-        GameController::instance->GoToStatistics();
+        game.Controller().GoToStatistics();
         for (int i = 0; i < 3; ++i) game.world.Frame(1.0f / 60);
         if (game.world.CurrentSceneName() != "Statistics") state.SkipWithError("the statistics did not open");
-        GameController::instance->ReturnToMainMenu();
+        game.Controller().ReturnToMainMenu();
         for (int i = 0; i < 3; ++i) game.world.Frame(1.0f / 60);
     }
 }
@@ -54,7 +56,7 @@ BENCHMARK(BM_OpenStatistics)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisec
 // One frame of the statistics screen at rest.
 void BM_StatisticsFrame(benchmark::State& state) {
     RudeWordsGame game(state.range(0));
-    GameController::instance->GoToStatistics();
+    game.Controller().GoToStatistics();
     for (int i = 0; i < 3; ++i) game.world.Frame(1.0f / 60);
     if (game.world.CurrentSceneName() != "Statistics") state.SkipWithError("the statistics did not open");
     for (auto _ : state) game.world.Frame(1.0f / 60);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSession.h"
 #include "Launch.h"
 #include "core/GameController.h"
 #include "engine/DrawList.h"
@@ -26,7 +27,7 @@ void BM_LevelSelectFrameWhileDragging(benchmark::State& state) {
     engine::World world(services.Get());
     LaunchGame(world, LoadContent(BuiltInContent{}));
     for (int i = 0; i < 70; ++i) world.Frame(1.0f / 60);
-    GameController::instance->GoToLevelSelect();
+    GameSession::Of(world).gameController->GoToLevelSelect();
     for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
 
     std::vector<double> micros;
@@ -52,7 +53,7 @@ void BM_LevelSelectFrameWhileDragging(benchmark::State& state) {
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     state.counters["drawn"] = static_cast<double>(items);
-    state.counters["levels"] = static_cast<double>(GameController::instance->Levels.levelDetails.size());
+    state.counters["levels"] = static_cast<double>(GameSession::Of(world).gameController->Levels.levelDetails.size());
 }
 BENCHMARK(BM_LevelSelectFrameWhileDragging)->Iterations(5000);
 

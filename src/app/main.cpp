@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
         engine::XdgLinkOpener links(pages::All(), log);
         engine::World world({&safeStore, &audio, &analytics, &links, &log, random.get(), &clock});
         LaunchGame(world, content);
-        engine::headless::HeadlessSession session(world, {&audio, &analyticsRecord, &logRecord}, ReportBoard);
+        engine::headless::HeadlessSession session(world, {&audio, &analyticsRecord, &logRecord}, ReportBoard(world));
         return session.Run(std::cin, std::cout);
     }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameObject.h"
@@ -68,6 +69,11 @@ public:
     KeyRouter& Keys() { return keys_; }
     Scheduler& Sequences() { return scheduler_; }
 
+    // What the game running in this world keeps for as long as the world lives (it goes after every
+    // object). The engine only holds it.
+    void KeepGameState(std::shared_ptr<void> state) { gameState_ = std::move(state); }
+    void* GameState() const { return gameState_.get(); }
+
     // Scene roots (drawn first) and surviving objects (drawn above them).
     const GameObject& SceneRoot() const { return *sceneRoot_; }
     const GameObject& PersistentRoot() const { return *persistentRoot_; }
@@ -92,6 +98,7 @@ private:
     std::uint64_t ThisFrame() const;
 
     Services services_;
+    std::shared_ptr<void> gameState_;
     std::unique_ptr<GameObject> sceneRoot_;
     std::unique_ptr<GameObject> persistentRoot_;
     Scheduler scheduler_;

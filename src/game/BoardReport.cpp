@@ -1,5 +1,6 @@
 #include "BoardReport.h"
 
+#include "GameSession.h"
 #include "board/BoardController.h"
 #include "board/LetterTile.h"
 #include "board/TimerScript.h"
@@ -7,8 +8,8 @@
 
 namespace wordwyrm {
 
-void ReportBoard(nlohmann::json& state) {
-    BoardController* board = BoardController::Live();
+namespace {
+void Report(const BoardController* board, nlohmann::json& state) {
     if (!board || board->BoardTiles.empty()) {
         state["board"] = nullptr;
         return;
@@ -27,6 +28,12 @@ void ReportBoard(nlohmann::json& state) {
         state["timer"] = timer->bar ? timer->bar->scale.x : timer->xScale;
         state["xScale"] = timer->xScale;
     }
+}
+
+}  // namespace
+
+std::function<void(nlohmann::json& state)> ReportBoard(engine::World& world) {
+    return [&world](nlohmann::json& state) { Report(GameSession::Of(world).liveBoard, state); };
 }
 
 }  // namespace wordwyrm

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
+
+namespace engine {
+class World;
+}
 
 namespace wordwyrm {
 
-// Adds the board of the scene being played to an automation state: its tiles
+// What adds the board of the scene being played in `world` to an automation state: its tiles
 // as {"letter","x","y","moving"}, the score and the timer bar's width.
-void ReportBoard(nlohmann::json& state);
+std::function<void(nlohmann::json& state)> ReportBoard(engine::World& world);
 
 }  // namespace wordwyrm

@@ -1,10 +1,9 @@
 #include "Launch.h"
 
+#include "GameSession.h"
 #include "art/BoardPictures.h"
 #include "art/FocusPictures.h"
 #include "art/Palette.h"
-#include "challenge/ChallengeMenuController.h"
-#include "core/PlayerProgress.h"
 #include "engine/World.h"
 #include "engine/ui/KeyboardFocus.h"
 #include "scenes/SceneKit.h"
@@ -14,9 +13,7 @@
 namespace wordwyrm {
 
 void LaunchGame(engine::World& world, std::shared_ptr<const GameContent> content) {
-    PlayerProgress::Use(world.GetServices().store, world.GetServices().log);
-    ChallengeMenuController::instance.reset();  // a challenge controller belongs to the world it was made in
-    RegisterScenes(world, std::move(content));
+    RegisterScenes(world, GameSession::Begin(world), std::move(content));
     engine::KeyboardFocus::Of(world).ring = &pictures::FocusRing();
     world.StartWith(kFirstScene);
     // Over every screen: the notice that progress cannot be saved, hidden until then. It sits high,

@@ -24,11 +24,11 @@ protected:
     void StartLevel(std::shared_ptr<const GameContent> content = SmallContent(), int level = 0) {
         Launch(std::move(content));
         Advance(1.1);
-        PlayerProgress::CurrentLevel = level;
+        Game().progress.CurrentLevel = level;
         Click("StartGame");
         Advance(0.2);
     }
-    GameBoardController& Board() { return *GameBoardController::instance; }
+    GameBoardController& Board() { return *Game().gameBoardController; }
     void Settle() {
         for (int i = 0; i < 600 && (Board().MovingTiles.size() || Board().BoardTiles.empty()); ++i) Advance(1.0 / 60);
     }
@@ -357,7 +357,7 @@ TEST_F(LevelRoundTest, ANewHighScoreLeadsOnToTheNextLevel) {
     Click("PlayNextLevel");
     Advance(0.3);
     EXPECT_EQ(Scene(), "Game");
-    EXPECT_EQ(PlayerProgress::CurrentLevel, 1);
+    EXPECT_EQ(Game().progress.CurrentLevel, 1);
     EXPECT_EQ(Board().Level, 1);
     EXPECT_TRUE(Shown("TutorialPanel"));  // level 2 has a tutorial
     EXPECT_TRUE(Board().BoardTiles.empty());
@@ -397,7 +397,7 @@ TEST_F(LevelRoundTest, TheRatingPromptGateShowsOnceOnItsLevels) {
     EXPECT_FALSE(Board().BoardTiles.empty());
     Click("ReturnToMenu");
     Advance(0.2);
-    PlayerProgress::CurrentLevel = 6;
+    Game().progress.CurrentLevel = 6;
     Click("StartGame");
     Advance(0.3);
     EXPECT_FALSE(Shown("AndroidRatingPanel"));

@@ -43,17 +43,17 @@ protected:
         Click("OpenChallenge");
         Advance(0.1);
         ASSERT_EQ(Scene(), "ChallengeMenu");
-        ASSERT_TRUE(ChallengeMenuController::instance);
+        ASSERT_TRUE(Game().challengeMenuController);
     }
     // Level `index` (from 0) started as its menu button does, once its first board is at rest.
     void Play(int index) {
-        ChallengeMenuController::instance->StartLevel(index);
-        for (int i = 0; i < 600 && !(Scene() == "Challenge" && ChallengeController::instance); ++i) Advance(1.0 / 60);
+        Game().challengeMenuController->StartLevel(index);
+        for (int i = 0; i < 600 && !(Scene() == "Challenge" && Game().challengeController); ++i) Advance(1.0 / 60);
         ASSERT_EQ(Scene(), "Challenge");
         Advance(0.1);  // the tiles start dropping in
         Settle();
     }
-    ChallengeController& Board() { return *ChallengeController::instance; }
+    ChallengeController& Board() { return *Game().challengeController; }
     void Settle() {
         for (int i = 0; i < 600 && (Board().MovingTiles.size() || Board().BoardTiles.empty()); ++i) Advance(1.0 / 60);
     }

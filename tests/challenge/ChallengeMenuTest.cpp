@@ -40,7 +40,7 @@ protected:
         State();  // what follows is the visit
         OpenMenu();
     }
-    ChallengeMenuController& Menu() { return *ChallengeMenuController::instance; }
+    ChallengeMenuController& Menu() { return *Game().challengeMenuController; }
     engine::GameObject& LevelButton(int index) { return *Menu().LevelButtons.at(static_cast<std::size_t>(index)); }
     // Presses and releases the pointer on level button `index`, as a finger would.
     void Press(int index) {

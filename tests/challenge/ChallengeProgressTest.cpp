@@ -10,7 +10,7 @@ namespace {
 
 class ChallengeProgressTest : public ChallengeFixture {
 protected:
-    ChallengeMenuController& Menu() { return *ChallengeMenuController::instance; }
+    ChallengeMenuController& Menu() { return *Game().challengeMenuController; }
     std::vector<std::string> Log() {
         std::vector<std::string> lines;
         const json state = State();
@@ -77,12 +77,12 @@ TEST_F(ChallengeProgressTest, TheBadgeIsCollectedOnce) {
 
 TEST_F(ChallengeProgressTest, TheControllerOutlivesTheMenuSceneUntilTheNextMenu) {
     OpenMenu();
-    std::shared_ptr<ChallengeMenuController> menu = ChallengeMenuController::instance;
+    std::shared_ptr<ChallengeMenuController> menu = Game().challengeMenuController;
     EXPECT_TRUE(menu->SceneAlive(*world));
     Play(2);
     // The menu scene is gone; the round still reaches its controller and the level it selected.
     EXPECT_FALSE(menu->SceneAlive(*world));
-    EXPECT_EQ(ChallengeMenuController::instance, menu);
+    EXPECT_EQ(Game().challengeMenuController, menu);
     EXPECT_EQ(Board().LevelDetails.LevelNumber, 3);
     bool logged = false;
     for (const std::string& line : Log())
@@ -92,15 +92,15 @@ TEST_F(ChallengeProgressTest, TheControllerOutlivesTheMenuSceneUntilTheNextMenu)
     Board().QuitToMenu();
     Advance(0.1);
     ASSERT_EQ(Scene(), "ChallengeMenu");
-    EXPECT_NE(ChallengeMenuController::instance, menu);
-    EXPECT_TRUE(ChallengeMenuController::instance->SceneAlive(*world));
-    EXPECT_EQ(ChallengeMenuController::instance->Challenges.shortname, "TC");
+    EXPECT_NE(Game().challengeMenuController, menu);
+    EXPECT_TRUE(Game().challengeMenuController->SceneAlive(*world));
+    EXPECT_EQ(Game().challengeMenuController->Challenges.shortname, "TC");
 }
 
 TEST_F(ChallengeProgressTest, ARoundWithoutASelectedLevelGoesBackToTheMenu) {
     Launch();
     Advance(1.1);
-    ChallengeMenuController::instance.reset();
+    Game().challengeMenuController.reset();
     Controller().StartChallenge();
     Advance(3.0);
     EXPECT_EQ(Scene(), "ChallengeMenu");

@@ -160,7 +160,7 @@ TEST_F(ChallengeRoundTest, TheEndPanelReplaysTheLevelOrGoesBackToTheMenu) {
     EXPECT_EQ(state["sounds"], json::array({"SFX_ButtonClick"}));
     EXPECT_EQ(state["log"].front(), "LevelDetails.LevelNumber->4");
     for (int i = 0; i < 300 && Scene() != "Advert"; ++i) Advance(1.0 / 60);
-    for (int i = 0; i < 300 && !(Scene() == "Challenge" && ChallengeController::instance); ++i) Advance(1.0 / 60);
+    for (int i = 0; i < 300 && !(Scene() == "Challenge" && Game().challengeController); ++i) Advance(1.0 / 60);
     ASSERT_EQ(Scene(), "Challenge");
     Settle();
     EXPECT_EQ(Board().LevelDetails.LevelNumber, 4);
@@ -176,11 +176,12 @@ TEST_F(ChallengeRoundTest, FromTheMenuThroughAWonRoundAndBackWithTheNextLevelOpe
     services.store.SetString("TC", "1,1,1,1,1,1,1");
     OpenMenu();
     for (int level : {8, 9}) {
-        ChallengeButton* button = ChallengeMenuController::instance->LevelButtons[static_cast<std::size_t>(level - 1)]
+        ChallengeButton* button = Game()
+                                      .challengeMenuController->LevelButtons[static_cast<std::size_t>(level - 1)]
                                       ->GetComponent<ChallengeButton>();
         ASSERT_TRUE(button->IsActive) << level;
         button->Object().GetComponent<engine::Button>()->Click();
-        for (int i = 0; i < 300 && !(Scene() == "Challenge" && ChallengeController::instance); ++i) Advance(1.0 / 60);
+        for (int i = 0; i < 300 && !(Scene() == "Challenge" && Game().challengeController); ++i) Advance(1.0 / 60);
         ASSERT_EQ(Scene(), "Challenge") << level;
         Advance(0.1);
         Settle();

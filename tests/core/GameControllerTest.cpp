@@ -122,7 +122,7 @@ TEST_F(GameControllerTest, StartUpStartsOnTheFirstLevelNotYetPassed) {
     services.store.SetString("HighScores", "120,90,300");
     services.store.SetInt("PlaySounds", 0);
     Launch();
-    EXPECT_EQ(PlayerProgress::CurrentLevel, 3);
+    EXPECT_EQ(Game().progress.CurrentLevel, 3);
     EXPECT_FALSE(Controller().PlaySounds);
 }
 
@@ -154,22 +154,23 @@ TEST(SplashStartUp, TheFirstFrameReadsNothingFromTheStore) {
     used.store = &store;
     engine::World world(used);
     LaunchGame(world, testing::SmallContent());
+    const GameSession& game = GameSession::Of(world);
     world.Frame(1.0f / 60.0f);
     EXPECT_EQ(store.reads, 0);
-    EXPECT_EQ(GameController::instance, nullptr);
+    EXPECT_EQ(game.gameController, nullptr);
     world.Frame(1.0f / 60.0f);
-    ASSERT_NE(GameController::instance, nullptr);
-    EXPECT_EQ(PlayerProgress::CurrentLevel, 2);
+    ASSERT_NE(game.gameController, nullptr);
+    EXPECT_EQ(game.progress.CurrentLevel, 2);
     EXPECT_GT(store.reads, 0);
 }
 
 TEST_F(GameControllerTest, ASecondControllerReloadsButLeavesTheLiveOne) {
-    GameController* live = GameController::instance;
-    PlayerProgress::CurrentLevel = 7;
+    GameController* live = Game().gameController;
+    Game().progress.CurrentLevel = 7;
     engine::GameObject& second = world->CreateObject("GameController2");
     second.AddComponent<GameController>(testing::SmallContent());
-    EXPECT_EQ(GameController::instance, live);
-    EXPECT_EQ(PlayerProgress::CurrentLevel, 0);
+    EXPECT_EQ(Game().gameController, live);
+    EXPECT_EQ(Game().progress.CurrentLevel, 0);
     EXPECT_TRUE(second.PendingDestroy());
     Advance(1.0 / 60);
     int controllers = 0;
@@ -179,13 +180,13 @@ TEST_F(GameControllerTest, ASecondControllerReloadsButLeavesTheLiveOne) {
 }
 
 TEST_F(GameControllerTest, TheControllerSurvivesSceneChanges) {
-    GameController* live = GameController::instance;
+    GameController* live = Game().gameController;
     Advance(1.1);
     EXPECT_EQ(Scene(), "MainMenu");
     Controller().GoToSettings();
     Advance(0.1);
     EXPECT_EQ(Scene(), "Settings");
-    EXPECT_EQ(GameController::instance, live);
+    EXPECT_EQ(Game().gameController, live);
 }
 
 }  // namespace

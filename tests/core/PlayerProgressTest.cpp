@@ -11,27 +11,27 @@ namespace {
 
 class PlayerProgressTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlayerProgress::Use(&store, &log); }
     std::string List() { return store.GetString("HighScores", "(none)"); }
     engine::MemoryStore store;
     engine::RecordingLog log;
+    PlayerProgress progress{&store, &log};
 };
 
 TEST_F(PlayerProgressTest, AFreshStoreHasPassedNothing) {
-    EXPECT_EQ(PlayerProgress::GetAllHighScores(), "0");
-    EXPECT_EQ(PlayerProgress::GetMaxLevel(), 0);
-    EXPECT_EQ(PlayerProgress::GetLevelHighScore(0), 0);
-    EXPECT_EQ(PlayerProgress::GetLevelHighScore(5), 0);
+    EXPECT_EQ(progress.GetAllHighScores(), "0");
+    EXPECT_EQ(progress.GetMaxLevel(), 0);
+    EXPECT_EQ(progress.GetLevelHighScore(0), 0);
+    EXPECT_EQ(progress.GetLevelHighScore(5), 0);
 }
 
 TEST_F(PlayerProgressTest, AHighScoreLandsAtItsOwnLevel) {
-    PlayerProgress::SaveHighScore(500, 0);
+    progress.SaveHighScore(500, 0);
     EXPECT_EQ(List(), "500");
-    PlayerProgress::SaveHighScore(300, 1);
+    progress.SaveHighScore(300, 1);
     EXPECT_EQ(List(), "500,300");
-    PlayerProgress::SaveHighScore(650, 0);
+    progress.SaveHighScore(650, 0);
     EXPECT_EQ(List(), "650,300");
-    EXPECT_EQ(PlayerProgress::GetMaxLevel(), 2);
+    EXPECT_EQ(progress.GetMaxLevel(), 2);
 
     // Past the end of the list the levels between are padded with no score.
     const std::string zeros249 = [] {
@@ -55,11 +55,11 @@ TEST_F(PlayerProgressTest, AHighScoreLandsAtItsOwnLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " on " + c.before.substr(0, 20));
         store.SetString("HighScores", c.before);
-        PlayerProgress::SaveHighScore(90, c.level);
+        progress.SaveHighScore(90, c.level);
         EXPECT_EQ(List(), c.after);
         if (c.after != c.before) {
-            EXPECT_EQ(PlayerProgress::GetLevelHighScore(c.level), 90);
-            EXPECT_EQ(PlayerProgress::GetLevelHighScore(c.level - 1), 0) << "the level before has no score";
+            EXPECT_EQ(progress.GetLevelHighScore(c.level), 90);
+            EXPECT_EQ(progress.GetLevelHighScore(c.level - 1), 0) << "the level before has no score";
         }
     }
     EXPECT_EQ(log.lines.back(), "SaveHighScore: level -1 is outside the 100000 levels the list keeps; not stored");
@@ -68,37 +68,37 @@ TEST_F(PlayerProgressTest, AHighScoreLandsAtItsOwnLevel) {
 TEST_F(PlayerProgressTest, SetMaxLevelAndReset) {
     const std::pair<int, const char*> cases[] = {{3, "0,0,0"}, {1, "0"}, {0, "0"}, {-4, "0"}};
     for (auto [max, list] : cases) {
-        PlayerProgress::SetMaxLevel(max);
+        progress.SetMaxLevel(max);
         EXPECT_EQ(List(), list);
-        EXPECT_EQ(PlayerProgress::GetMaxLevel(), 0);
+        EXPECT_EQ(progress.GetMaxLevel(), 0);
         EXPECT_EQ(log.lines.back(), std::string("SetMaxLevel s=") + list);
     }
-    PlayerProgress::SaveHighScore(10, 0);
-    PlayerProgress::ResetAllHighScores();
+    progress.SaveHighScore(10, 0);
+    progress.ResetAllHighScores();
     EXPECT_EQ(List(), "0");
 }
 
 TEST_F(PlayerProgressTest, DamagedListsReadAsZeroWhereUnreadable) {
     store.SetString("HighScores", "abc,,7");
-    EXPECT_EQ(PlayerProgress::GetLevelHighScore(0), 0);
-    EXPECT_EQ(PlayerProgress::GetLevelHighScore(1), 0);
-    EXPECT_EQ(PlayerProgress::GetLevelHighScore(2), 7);
-    EXPECT_EQ(PlayerProgress::GetMaxLevel(), 0);  // the damaged first entry reads as no score, as "0" does
-    PlayerProgress::SaveHighScore(40, 1);
+    EXPECT_EQ(progress.GetLevelHighScore(0), 0);
+    EXPECT_EQ(progress.GetLevelHighScore(1), 0);
+    EXPECT_EQ(progress.GetLevelHighScore(2), 7);
+    EXPECT_EQ(progress.GetMaxLevel(), 0);  // the damaged first entry reads as no score, as "0" does
+    progress.SaveHighScore(40, 1);
     EXPECT_EQ(List(), "abc,40,7");  // the other entries are kept as they were
     for (const char* garbage : {"abc,,-,x", ",5", "-3,4", "+,1"}) {
         store.SetString("HighScores", garbage);
-        EXPECT_EQ(PlayerProgress::GetMaxLevel(), 0) << garbage;
+        EXPECT_EQ(progress.GetMaxLevel(), 0) << garbage;
     }
     store.SetString("HighScores", "12,x,-,4");
-    EXPECT_EQ(PlayerProgress::GetMaxLevel(), 4);
-    EXPECT_EQ(PlayerProgress::GetLevelHighScore(1), 0);
-    EXPECT_EQ(PlayerProgress::GetLevelHighScore(2), 0);
+    EXPECT_EQ(progress.GetMaxLevel(), 4);
+    EXPECT_EQ(progress.GetLevelHighScore(1), 0);
+    EXPECT_EQ(progress.GetLevelHighScore(2), 0);
     store.SetString("HighScores", "99999999999999");
-    EXPECT_EQ(PlayerProgress::GetLevelHighScore(0), 0);
+    EXPECT_EQ(progress.GetLevelHighScore(0), 0);
     store.SetString("HighScores", "-40,12");
-    EXPECT_EQ(PlayerProgress::GetLevelHighScore(0), 0) << "no score the game stores is negative";
-    EXPECT_EQ(PlayerProgress::GetLevelHighScore(1), 12);
+    EXPECT_EQ(progress.GetLevelHighScore(0), 0) << "no score the game stores is negative";
+    EXPECT_EQ(progress.GetLevelHighScore(1), 12);
 }
 
 TEST(BaseControllerTest, ReadsTheStoredSwitches) {

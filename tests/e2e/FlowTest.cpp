@@ -88,7 +88,7 @@ TEST_F(FlowTest, AdvertLeadsToTheChallengeOrTheGameByTheFlag) {
     ToMainMenu();
     Click("OpenChallenge");
     Advance(0.1);
-    ChallengeMenuController::instance->StartLevel(0);  // as the first level's button does
+    Game().challengeMenuController->StartLevel(0);  // as the first level's button does
     Advance(0.05);
     EXPECT_EQ(Scene(), "Advert");
     Advance(0.1);
@@ -162,12 +162,13 @@ TEST(StoreRestart, AStoredValueSurvivesARestart) {
         engine::World world(s);
         LaunchGame(world, testing::SmallContent());
         for (int frame = 0; frame < 2; ++frame) world.Frame(1.0f / 60.0f);
+        GameSession& game = GameSession::Of(world);
         if (run == 0) {
-            GameController::instance->SaveGemCount(5);
-            PlayerProgress::SaveHighScore(80, 0);
+            game.gameController->SaveGemCount(5);
+            game.progress.SaveHighScore(80, 0);
         } else {
             EXPECT_EQ(store.GetInt("gemsFound", 0), 5);
-            EXPECT_EQ(PlayerProgress::CurrentLevel, 1);
+            EXPECT_EQ(game.progress.CurrentLevel, 1);
         }
     }
     std::filesystem::remove_all(dir);

@@ -38,12 +38,12 @@ protected:
     void Enter(std::int32_t level = 0, std::shared_ptr<const GameContent> content = EightLevels()) {
         Launch(std::move(content));
         Advance(1.1);
-        PlayerProgress::CurrentLevel = level;
+        Game().progress.CurrentLevel = level;
         Click("PlayEndlessMode");
         Advance(0.2);
         ASSERT_EQ(Scene(), "EndlessMode");
     }
-    RandomModeController& Board() { return *RandomModeController::instance; }
+    RandomModeController& Board() { return *Game().randomModeController; }
     void Settle() {
         for (int i = 0; i < 600 && (Board().MovingTiles.size() || Board().BoardTiles.empty()); ++i) Advance(1.0 / 60);
     }
@@ -157,7 +157,7 @@ TEST_F(EndlessTest, TheFirstBoardHoldsTheSupplyAndAReplayReshufflesIt) {
     Click("ReplayEndlessLevel");
     Advance(0.2);
     ASSERT_EQ(Scene(), "EndlessMode");
-    EXPECT_EQ(PlayerProgress::CurrentLevel, 0);
+    EXPECT_EQ(Game().progress.CurrentLevel, 0);
     EXPECT_EQ(Counts(Arrangement()), Counts(first));
     EXPECT_NE(Arrangement(), first);
 }
@@ -240,7 +240,7 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
     Click("NextEndlessLevel");
     Advance(0.2);
     EXPECT_EQ(Scene(), "EndlessMode");
-    EXPECT_EQ(PlayerProgress::CurrentLevel, 1);
+    EXPECT_EQ(Game().progress.CurrentLevel, 1);
     EXPECT_EQ(Text(State(), "LevelText"), "Endless 2");
     Click("ReturnToMenu");
     Advance(0.2);
@@ -265,7 +265,7 @@ TEST_F(EndlessTest, TheResultScreenGoesBackToTheMenuWithTheEndlessLevel) {
 TEST_F(EndlessTest, TheLevelsPastTheContentCarryOnTheNumbering) {
     Launch(EightLevels());
     Advance(1.1);
-    PlayerProgress::CurrentLevel = 8;
+    Game().progress.CurrentLevel = 8;
     Click("StartGame");
     Advance(0.3);
     ASSERT_EQ(Scene(), "EndlessMode");
@@ -296,7 +296,7 @@ TEST_F(EndlessTest, TheRatingPromptGateOpensOnLevelSix) {
     // Asked once: the next visit plays at once.
     Click("ReturnToMenu");
     Advance(0.2);
-    PlayerProgress::CurrentLevel = 66;
+    Game().progress.CurrentLevel = 66;
     Click("PlayEndlessMode");
     Advance(0.3);
     EXPECT_FALSE(Shown("AndroidRatingPanel"));
@@ -312,8 +312,8 @@ TEST_F(EndlessTest, AnEndlessHighScoreOpensNoOtherNumberedLevel) {
         std::size_t entries;
     };
     const Case cases[] = {
-        {"after the reset", [] { PlayerProgress::ResetAllHighScores(); }, 5},
-        {"after the testers' list", [] { PlayerProgress::SetMaxLevel(249); }, 249},
+        {"after the reset", [this] { Game().progress.ResetAllHighScores(); }, 5},
+        {"after the testers' list", [this] { Game().progress.SetMaxLevel(249); }, 249},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,7 +322,7 @@ TEST_F(EndlessTest, AnEndlessHighScoreOpensNoOtherNumberedLevel) {
         Launch(EightLevels());
         Advance(1.1);
         c.erase();
-        ASSERT_EQ(PlayerProgress::CurrentLevel, 4);
+        ASSERT_EQ(Game().progress.CurrentLevel, 4);
         Click("PlayEndlessMode");
         Advance(0.2);
         ASSERT_EQ(Text(State(), "LevelText"), "Endless 5");
@@ -366,7 +366,7 @@ TEST_F(EndlessTest, OddLevelNumbersReadSafely) {
     EXPECT_EQ(services.store.GetString("HighScores", "none"), "none") << "far past what the list keeps";
     Click("NextEndlessLevel");
     Advance(0.2);
-    EXPECT_EQ(PlayerProgress::CurrentLevel, kLast);
+    EXPECT_EQ(Game().progress.CurrentLevel, kLast);
     EXPECT_EQ(Board().Level, kLast);
 }
 

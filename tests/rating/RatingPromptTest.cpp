@@ -96,7 +96,8 @@ protected:
         world = std::make_unique<engine::World>(with);
         LaunchGame(*world, std::move(content));
         session = std::make_unique<engine::headless::HeadlessSession>(
-            *world, engine::headless::Recorders{&services.audio, &services.analytics, &services.log}, ReportBoard);
+            *world, engine::headless::Recorders{&services.audio, &services.analytics, &services.log},
+            ReportBoard(*world));
         Advance(1.1);
         ASSERT_EQ(Scene(), "MainMenu");
     }
@@ -314,13 +315,13 @@ TEST_F(RatingPromptTest, BothBoardsOpenThePromptOnLevelSixAndItsThanksStartsPlay
         links.opened.clear();
         links.onOpen = nullptr;
         LaunchWith();
-        PlayerProgress::CurrentLevel = 6;
+        Game().progress.CurrentLevel = 6;
         ASSERT_EQ(Click(c.enter)["ok"], true);
         Advance(0.3);
         ASSERT_EQ(Scene(), c.scene);
         GameBoardController& board = c.scene == std::string("Game")
-                                         ? *GameBoardController::instance
-                                         : static_cast<GameBoardController&>(*RandomModeController::instance);
+                                         ? *Game().gameBoardController
+                                         : static_cast<GameBoardController&>(*Game().randomModeController);
 
         // The board stored its date as it opened the prompt, yet the prompt still asks.
         EXPECT_EQ(Stored(), "05/03/2027");

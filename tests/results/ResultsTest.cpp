@@ -166,8 +166,8 @@ TEST_F(ResultsTest, ASecondRatingDuringAPulseStartsFromTheEnlargedSize) {
 class LeavingTheResultsTest : public GameFixture {
 protected:
     GameBoardController* Board() {
-        if (RandomModeController::instance) return RandomModeController::instance;
-        return GameBoardController::instance;
+        if (Game().randomModeController) return Game().randomModeController;
+        return Game().gameBoardController;
     }
     void Settle() {
         for (int i = 0; i < 600 && (!Board() || Board()->MovingTiles.size() || Board()->BoardTiles.empty()); ++i)
@@ -199,7 +199,7 @@ TEST_F(LeavingTheResultsTest, TheNextStartHasTheHighScoreAndTheNextLevelOpen) {
         services.store.SetString("HighScores", c.stored);
         Launch();
         Advance(1.1);
-        PlayerProgress::CurrentLevel = c.level;
+        Game().progress.CurrentLevel = c.level;
         Click(c.play);
         Advance(0.3);
         Settle();
@@ -214,7 +214,7 @@ TEST_F(LeavingTheResultsTest, TheNextStartHasTheHighScoreAndTheNextLevelOpen) {
         Launch();
         Advance(1.1);
         EXPECT_EQ(services.store.GetString("HighScores", ""), c.storedAfter);
-        EXPECT_EQ(PlayerProgress::CurrentLevel, c.level + 1);
+        EXPECT_EQ(Game().progress.CurrentLevel, c.level + 1);
         Click("StartGame");
         Advance(0.3);
         ASSERT_NE(Board(), nullptr);

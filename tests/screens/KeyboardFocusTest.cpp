@@ -131,15 +131,15 @@ TEST_F(KeyboardFocusTest, EnterAndSpacePressAButtonExactlyAsAClickDoes) {
 
 TEST_F(KeyboardFocusTest, OnTheBoardTheChainComesFirstAndEscapeNeverThrowsTheRoundAway) {
     ToMainMenu();
-    PlayerProgress::CurrentLevel = 0;
+    Game().progress.CurrentLevel = 0;
     Click("StartGame");
     Advance(0.2);
     ASSERT_EQ(Scene(), "Game");
-    for (int i = 0; i < 600 && (GameBoardController::instance->MovingTiles.size() ||
-                                GameBoardController::instance->BoardTiles.empty());
+    for (int i = 0;
+         i < 600 && (Game().gameBoardController->MovingTiles.size() || Game().gameBoardController->BoardTiles.empty());
          ++i)
         Advance(1.0 / 60);
-    GameBoardController& board = *GameBoardController::instance;
+    GameBoardController& board = *Game().gameBoardController;
     const std::string letter = board.BoardTiles[0][0]->Letter;
 
     Keys({"Tab"});
@@ -165,7 +165,7 @@ TEST_F(KeyboardFocusTest, OnTheBoardTheChainComesFirstAndEscapeNeverThrowsTheRou
 
 TEST_F(KeyboardFocusTest, TheResultPanelTakesTheFocusAndEscapeGoesToTheMenu) {
     ToMainMenu();
-    PlayerProgress::CurrentLevel = 0;
+    Game().progress.CurrentLevel = 0;
     Click("StartGame");
     Advance(0.5);
     Keys({"Tab"});

@@ -295,7 +295,7 @@ TEST_F(LevelSelectTest, PlayingAChosenLevelMakesItTheCurrentLevelForTheMenuToo) 
     OpenLevelSelect(10, "500,500,500,500,500,500");
     State();
     Tap(Object("Level7/PlayButton"));
-    EXPECT_EQ(PlayerProgress::CurrentLevel, 6);
+    EXPECT_EQ(Game().progress.CurrentLevel, 6);
     Advance(0.3);
     json state = State();
     EXPECT_EQ(Scene(), "Game");
@@ -346,7 +346,7 @@ TEST_F(LevelSelectTest, FromTheMenuThroughTheListToALaterLevel) {
     Tap(play);
     Advance(0.3);
     EXPECT_EQ(Scene(), "Game");
-    EXPECT_EQ(PlayerProgress::CurrentLevel, 20);
+    EXPECT_EQ(Game().progress.CurrentLevel, 20);
     EXPECT_EQ(Object("LevelText")["text"], "Level 21");
 }
 

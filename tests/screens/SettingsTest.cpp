@@ -162,7 +162,7 @@ TEST_F(SettingsTest, TheResetErasesTheHighScoresOnlyWhenConfirmed) {
     services.store.SetString("HighScores", "500,300");
     services.store.SetString("lettersFound", "4,3,2,1,0,0");
     OpenSettings();
-    ASSERT_EQ(PlayerProgress::CurrentLevel, 2);
+    ASSERT_EQ(Game().progress.CurrentLevel, 2);
 
     // A single tap only asks; the confirm button is not there to be hit before the question.
     EXPECT_EQ(Click("ResetHighscore")["ok"], false);
@@ -195,12 +195,12 @@ TEST_F(SettingsTest, TheResetErasesTheHighScoresOnlyWhenConfirmed) {
     EXPECT_EQ(state["sounds"], json({"SFX_ButtonClick"}));
     EXPECT_EQ(state["store"]["HighScores"], "0");
     EXPECT_EQ(state["store"]["lettersFound"], "4,3,2,1,0,0");
-    EXPECT_EQ(PlayerProgress::GetMaxLevel(), 0);
+    EXPECT_EQ(Game().progress.GetMaxLevel(), 0);
     // The level to play stays as it was until the game starts again.
-    EXPECT_EQ(PlayerProgress::CurrentLevel, 2);
+    EXPECT_EQ(Game().progress.CurrentLevel, 2);
     ASSERT_EQ(Click("ReturnToMenu")["ok"], true);
     Advance(0.1);
-    EXPECT_EQ(PlayerProgress::CurrentLevel, 2);
+    EXPECT_EQ(Game().progress.CurrentLevel, 2);
 }
 
 TEST_F(SettingsTest, TheVersionLabelKeepsItsTextAroundTheVersion) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BoardReport.h"
+#include "GameSession.h"
 #include "Launch.h"
 #include "core/GameContent.h"
 #include "core/GameController.h"
@@ -69,7 +70,8 @@ protected:
         world = std::make_unique<engine::World>(used);
         LaunchGame(*world, std::move(content));
         session = std::make_unique<engine::headless::HeadlessSession>(
-            *world, engine::headless::Recorders{&services.audio, &services.analytics, &services.log}, ReportBoard);
+            *world, engine::headless::Recorders{&services.audio, &services.analytics, &services.log},
+            ReportBoard(*world));
         if (keepSplash)
             world->VisitActive([](const engine::GameObject& o) {
                 if (auto* splash = o.GetComponent<SplashScreen>()) splash->delay = 1e9f;
@@ -88,7 +90,8 @@ protected:
     void Advance(double seconds) { Send({{"cmd", "advance"}, {"seconds", seconds}}); }
     nlohmann::json Click(const std::string& handler) { return Send({{"cmd", "click"}, {"handler", handler}}); }
     std::string Scene() { return world->CurrentSceneName(); }
-    GameController& Controller() { return *GameController::instance; }
+    GameSession& Game() const { return GameSession::Of(*world); }
+    GameController& Controller() const { return *Game().gameController; }
     // Whether a burst of particles is flying anywhere on the screen.
     bool ParticlesFlying() {
         bool flying = false;

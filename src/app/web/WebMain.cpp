@@ -109,8 +109,8 @@ int main() {
                                                          game->links.get(), &game->log, &game->random, &game->clock});
     LaunchGame(*game->world, game->content);
 
-    game->automation =
-        std::make_unique<engine::headless::HeadlessSession>(*game->world, engine::headless::Recorders{}, ReportBoard);
+    game->automation = std::make_unique<engine::headless::HeadlessSession>(*game->world, engine::headless::Recorders{},
+                                                                           ReportBoard(*game->world));
     web::ExposeState([] {
         if (!game) return std::string("null");
         bool quit = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "GameSession.h"
 #include "LetterTile.h"
 #include "TimerScript.h"
 #include "ZibbolineScript.h"
@@ -29,12 +30,10 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
-BoardController* BoardController::live_ = nullptr;
-
-BoardController::BoardController() { live_ = this; }
+void BoardController::Awake() { Session(*this).liveBoard = this; }
 
 BoardController::~BoardController() {
-    if (live_ == this) live_ = nullptr;
+    if (Session(*this).liveBoard == this) Session(*this).liveBoard = nullptr;
 }
 
 void BoardController::ResetPots() { model = BoardModel{}; }
@@ -97,7 +96,7 @@ void BoardController::AddToBoardLetters(LetterTile& tile) {
     BoardTiles[x].push_back(&tile);
 }
 
-const WordList& BoardController::WordDic() const { return *GameController::instance->WordDictionary; }
+const WordList& BoardController::WordDic() const { return *Session(*this).gameController->WordDictionary; }
 
 LetterTile* BoardController::TileAt(Cell cell) const {
     const auto& line = BoardTiles[static_cast<std::size_t>(cell.x)];
@@ -162,7 +161,7 @@ void BoardController::Present(const BoardEvents& events) {
 }
 
 void BoardController::Present(const BoardEvent& event) {
-    GameController& game = *GameController::instance;
+    GameController& game = *Session(*this).gameController;
     std::visit(Overloaded{
                    [&](const WordScored& scored) {
                        if (Zibboline) Zibboline->PlayParticle();

@@ -35,11 +35,9 @@ class BoardController : public engine::Component, public engine::KeyHandler {
 public:
     using TileFactory = std::function<LetterTile&(engine::GameObject& board, engine::Vec3 position)>;
 
-    BoardController();
     ~BoardController() override;
-
-    // The board of the scene being played, if any, whatever its mode.
-    static BoardController* Live() { return live_; }
+    // Becomes the session's live board: the board of the scene being played, whatever its mode.
+    void Awake() override;
 
     // --- Scene data ---
     TimerScript* timerScript = nullptr;
@@ -133,7 +131,6 @@ protected:
     virtual const BoardRules& Rules() const = 0;
 
 private:
-    static BoardController* live_;
     bool AcceptsKeys() const;
     TypedChain::Letters TypedLetters() const;
     // Finds the typed letters again on a board that has changed, as far as they go.

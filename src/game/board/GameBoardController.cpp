@@ -1,5 +1,6 @@
 #include "GameBoardController.h"
 
+#include "GameSession.h"
 #include "LetterTile.h"
 #include "TimerScript.h"
 #include "ZibbolineScript.h"
@@ -15,8 +16,6 @@
 
 namespace wordwyrm {
 
-GameBoardController* GameBoardController::instance = nullptr;
-
 namespace {
 std::string Decimal(std::int64_t n) { return std::to_string(n); }
 }  // namespace
@@ -26,17 +25,17 @@ GameBoardController::GameBoardController() {
 }
 
 GameBoardController::~GameBoardController() {
-    if (instance == this) instance = nullptr;
+    if (Session(*this).gameBoardController == this) Session(*this).gameBoardController = nullptr;
 }
 
 void GameBoardController::Start() {
-    if (!instance)
-        instance = this;
+    if (!Session(*this).gameBoardController)
+        Session(*this).gameBoardController = this;
     else
         Object().Destroy();
     ResetPots();
-    GameController& game = *GameController::instance;
-    Level = PlayerProgress::CurrentLevel;
+    GameController& game = *Session(*this).gameController;
+    Level = Session(*this).progress.CurrentLevel;
     if (Level < 0 || Level >= static_cast<std::int32_t>(game.Levels.levelDetails.size())) {
         // Beyond the numbered levels the endless mode carries the numbering on.
         StartSequence(game.LoadYourAsyncScene("EndlessMode"));
@@ -85,7 +84,7 @@ void GameBoardController::StartGame() {
     Show(Zibboline, true);
     GetWorld().GetServices().analytics->Report(events::kLevelStart, {{"level", Level}});
     if (LevelText) LevelText->FormatInPlace({Decimal(std::int64_t{Level} + 1)});
-    std::int32_t high = PlayerProgress::GetLevelHighScore(LevelDetails.LevelNumber);
+    std::int32_t high = Session(*this).progress.GetLevelHighScore(LevelDetails.LevelNumber);
     if (StarTargetText) {
         if (high > LevelDetails.StarOne)
             StarTargetText->text = engine::FormatText("Highscore:{0}", {Decimal(high)});
@@ -128,7 +127,7 @@ void GameBoardController::Update(float) {
 }
 
 void GameBoardController::TimeIsUp() {
-    GameController& game = *GameController::instance;
+    GameController& game = *Session(*this).gameController;
     GamePlaying = false;
     Object().SetActive(false);
     Show(NewHighScorePanel, false);
@@ -179,7 +178,7 @@ void GameBoardController::RecordLevelResult() {
     finalScore = model.score;
     if (ResultsText)
         for (int points : ResultsText->DisplayPoints) finalScore += points;
-    previousHighScore = PlayerProgress::GetLevelHighScore(Level);
+    previousHighScore = Session(*this).progress.GetLevelHighScore(Level);
     stars = LevelDetails.GetStars(finalScore);
     newHighScore = previousHighScore < finalScore && finalScore >= LevelDetails.StarOne;
     if (finalScore < LevelDetails.StarOne) {
@@ -187,13 +186,13 @@ void GameBoardController::RecordLevelResult() {
     } else if (!newHighScore) {
         analytics.Report(events::kLevelComplete, {{"level", Level}, {"stars", stars}});
     } else {
-        PlayerProgress::SaveHighScore(finalScore, Level);
+        Session(*this).progress.SaveHighScore(finalScore, Level);
         analytics.Report(events::kLevelComplete, {{"level", Level}, {"stars", stars}, {"highscore", finalScore}});
     }
 }
 
 void GameBoardController::ProcessLevelScore() {
-    GameController& game = *GameController::instance;
+    GameController& game = *Session(*this).gameController;
     if (StarRatings) StarRatings->SetStarRating(stars);
     if (stars == 0) Show(PlayNextButton, false);
     Show(HighScore, true);

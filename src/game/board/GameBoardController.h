@@ -21,7 +21,6 @@ class StarScript;
 // board is this board with another level source (RandomModeController).
 class GameBoardController : public BoardController, public ResultsHost {
 public:
-    static GameBoardController* instance;
     GameBoardController();
     ~GameBoardController() override;
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "GameBoardController.h"
+#include "GameSession.h"
 #include "core/AnalyticsEvents.h"
 #include "core/GameController.h"
 #include "core/PlayerProgress.h"
@@ -15,52 +16,53 @@ engine::Analytics& Analytics(const engine::Component& c) { return *c.GetWorld().
 }  // namespace
 
 void GameUIController::ReturnToMenu() {
-    Analytics(*this).Report(events::kLevelQuit, {{"level", PlayerProgress::CurrentLevel}});
-    GameController::instance->PlaySFX_ButtonClick();
-    GameController::instance->ReturnToMainMenu();
+    Analytics(*this).Report(events::kLevelQuit, {{"level", Session(*this).progress.CurrentLevel}});
+    Session(*this).gameController->PlaySFX_ButtonClick();
+    Session(*this).gameController->ReturnToMainMenu();
 }
 
 void GameUIController::ReturnToMenuFromGameCompleteScreen() {
-    std::int32_t level =
-        GameBoardController::instance ? GameBoardController::instance->Level : PlayerProgress::CurrentLevel;
+    std::int32_t level = Session(*this).gameBoardController ? Session(*this).gameBoardController->Level
+                                                            : Session(*this).progress.CurrentLevel;
     Analytics(*this).Report(events::kGameOver, {{"level", level}});
-    GameController::instance->PlaySFX_ButtonClick();
-    GameController::instance->ReturnToMainMenu();
+    Session(*this).gameController->PlaySFX_ButtonClick();
+    Session(*this).gameController->ReturnToMainMenu();
 }
 
 void GameUIController::ReturnToMenuFromEndlessScreen() {
-    Analytics(*this).Report(events::kGameOver, {{"level", PlayerProgress::CurrentLevel}});
-    GameController::instance->PlaySFX_ButtonClick();
-    GameController::instance->ReturnToMainMenu();
+    Analytics(*this).Report(events::kGameOver, {{"level", Session(*this).progress.CurrentLevel}});
+    Session(*this).gameController->PlaySFX_ButtonClick();
+    Session(*this).gameController->ReturnToMainMenu();
 }
 
 void GameUIController::PlayAgain() {
-    GameController::instance->PlaySFX_ButtonClick();
-    GameController::instance->StartGame();
+    Session(*this).gameController->PlaySFX_ButtonClick();
+    Session(*this).gameController->StartGame();
 }
 
 void GameUIController::CompleteTutorial() {
-    GameController::instance->PlaySFX_ButtonClick();
+    Session(*this).gameController->PlaySFX_ButtonClick();
     Analytics(*this).Report(events::kTutorialComplete,
-                            {{"tutorial", "Level:" + std::to_string(PlayerProgress::CurrentLevel)}});
-    if (GameBoardController::instance) GameBoardController::instance->StartGame();
+                            {{"tutorial", "Level:" + std::to_string(Session(*this).progress.CurrentLevel)}});
+    if (Session(*this).gameBoardController) Session(*this).gameBoardController->StartGame();
 }
 
 void GameUIController::PlayNextLevel() {
-    ++PlayerProgress::CurrentLevel;
-    GameController::instance->StartGame();
+    ++Session(*this).progress.CurrentLevel;
+    Session(*this).gameController->StartGame();
 }
 
 void GameUIController::StartGame() {
-    if (GameBoardController::instance) GameBoardController::instance->StartGame();
+    if (Session(*this).gameBoardController) Session(*this).gameBoardController->StartGame();
 }
 
 void GameUIController::NextEndlessLevel() {
     // Endless numbers grow without end; the last one the counter can hold is played again.
-    if (PlayerProgress::CurrentLevel < std::numeric_limits<std::int32_t>::max()) ++PlayerProgress::CurrentLevel;
-    GameController::instance->PlayEndlessMode();
+    if (Session(*this).progress.CurrentLevel < std::numeric_limits<std::int32_t>::max())
+        ++Session(*this).progress.CurrentLevel;
+    Session(*this).gameController->PlayEndlessMode();
 }
 
-void GameUIController::ReplayEndlessLevel() { GameController::instance->PlayEndlessMode(); }
+void GameUIController::ReplayEndlessLevel() { Session(*this).gameController->PlayEndlessMode(); }
 
 }  // namespace wordwyrm

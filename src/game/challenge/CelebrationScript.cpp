@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameSession.h"
 #include "core/ComfortSettings.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -23,7 +24,7 @@ float PopScale(float t) {
 void CelebrationScript::Update(float) {
     if (celebrated_) return;
     celebrated_ = true;
-    if (GameController::instance && Fanfare) (GameController::instance->*Fanfare)();
+    if (Session(*this).gameController && Fanfare) (Session(*this).gameController->*Fanfare)();
     StartSequence(Celebrate());
 }
 

@@ -4,6 +4,7 @@
 
 #include "ChallengeMenuController.h"
 #include "ChallengeWidgets.h"
+#include "GameSession.h"
 #include "board/TimerScript.h"
 #include "board/ZibbolineScript.h"
 #include "core/AnalyticsEvents.h"
@@ -14,8 +15,6 @@
 #include "engine/ui/Label.h"
 
 namespace wordwyrm {
-
-ChallengeController* ChallengeController::instance = nullptr;
 
 namespace {
 bool Holds(const std::vector<std::string>& list, const std::string& word) {
@@ -28,25 +27,27 @@ ChallengeController::ChallengeController() {
 }
 
 ChallengeController::~ChallengeController() {
-    if (instance == this) instance = nullptr;
+    if (Session(*this).challengeController == this) Session(*this).challengeController = nullptr;
 }
 
-ChallengeMenuController* ChallengeController::Menu() const { return ChallengeMenuController::instance.get(); }
+ChallengeMenuController* ChallengeController::Menu() const { return Session(*this).challengeMenuController.get(); }
 
 void ChallengeController::Start() {
-    if (!instance)
-        instance = this;
+    if (!Session(*this).challengeController)
+        Session(*this).challengeController = this;
     else
         Object().Destroy();
     ResetPots();
-    if (!Menu()) {
+    const std::optional<ChallengeChoice>& chosen = Session(*this).challengeLevel;
+    if (!chosen) {
         // A round is only ever started from the challenge menu, which selects its level.
         GetWorld().GetServices().log->Write("Challenge: no challenge level selected; back to the challenge menu");
         GamePlaying = false;
-        GameController::instance->GoToChallengeMenu();
+        Session(*this).gameController->GoToChallengeMenu();
         return;
     }
-    LevelDetails = Menu()->GetChallengeLevel();
+    LevelDetails = chosen->level;
+    GetWorld().GetServices().log->Write(chosen->Text());
     if (ScoreText) {
         ScoreTextPattern = ScoreText->text;
         ScoreText->text = engine::FormatText(ScoreTextPattern, {"0"});
@@ -62,7 +63,7 @@ void ChallengeController::StartGame() {
     Show(Zibboline, true);
     GetWorld().GetServices().analytics->Report(
         events::kLevelStart,
-        {{"level", Menu()->Challenges.shortname + "-" + std::to_string(LevelDetails.LevelNumber)}});
+        {{"level", Session(*this).challengeLevel->shortname + "-" + std::to_string(LevelDetails.LevelNumber)}});
     if (LevelText) LevelText->FormatInPlace({std::to_string(LevelDetails.LevelNumber)});
     if (LevelTargetText) LevelTargetText->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
     TargetScore = LevelDetails.GemsTarget;
@@ -142,14 +143,14 @@ std::string ChallengeController::CompletionText(bool firstTime) const {
 }
 
 void ChallengeController::ReplayLevel() {
-    GameController::instance->PlaySFX_ButtonClick();
+    Session(*this).gameController->PlaySFX_ButtonClick();
     GetWorld().GetServices().log->Write("LevelDetails.LevelNumber->" + std::to_string(LevelDetails.LevelNumber));
     if (Menu()) Menu()->StartLevel(LevelDetails.LevelNumber - 1);
 }
 
 void ChallengeController::QuitToMenu() {
-    GameController::instance->PlaySFX_ButtonClick();
-    GameController::instance->GoToChallengeMenu();
+    Session(*this).gameController->PlaySFX_ButtonClick();
+    Session(*this).gameController->GoToChallengeMenu();
 }
 
 }  // namespace wordwyrm

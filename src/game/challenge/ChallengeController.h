@@ -21,7 +21,6 @@ class ChallengeController : public BoardController {
 public:
     using WordEntryFactory = std::function<ChallengeWordScript&(engine::GameObject& parent)>;
 
-    static ChallengeController* instance;
     ChallengeController();
     ~ChallengeController() override;
 
@@ -66,7 +65,7 @@ private:
     void EndRound();
     // The end panel's message for a completed level: what completing it did.
     std::string CompletionText(bool firstTime) const;
-    // The challenge controller that selected the level, when it is of this world.
+    // The challenge menu's controller, which keeps the challenge's progress (the session holds it).
     ChallengeMenuController* Menu() const;
     ChallengeRules rules_;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ChallengeWidgets.h"
+#include "GameSession.h"
 #include "art/ChallengePictures.h"
 #include "core/AnalyticsEvents.h"
 #include "core/GameController.h"
@@ -15,8 +16,6 @@
 #include "engine/ui/Label.h"
 
 namespace wordwyrm {
-
-std::shared_ptr<ChallengeMenuController> ChallengeMenuController::instance;
 
 namespace {
 constexpr engine::Color kUnlockedMark{0.4980392f, 0.0f, 0.0f, 1.0f};
@@ -41,24 +40,22 @@ void Show(engine::GameObject* object, bool shown) {
 ChallengeMenuController::ChallengeMenuController(engine::World& world) : world_(&world) {}
 
 void ChallengeMenuController::LoadLevels() {
-    const GameContent& content = GameController::instance->Content();
+    const GameContent& content = GameSession::Of(*world_).gameController->Content();
     world_->GetServices().log->Write(content.challengesText);
     Challenges = content.challenges;
 }
 
 void ChallengeMenuController::StartLevel(std::int32_t levelNumber) {
     ChallengeLevel = levelNumber;
-    GameController::instance->StartChallenge();
+    GameSession::Of(*world_).challengeLevel = ChallengeChoice{levelNumber, GetChallengeLevel(), Challenges.shortname};
+    GameSession::Of(*world_).gameController->StartChallenge();
 }
 
 Challengelevel& ChallengeMenuController::GetChallengeLevel() {
     if (ChallengeLevel < 0 || static_cast<std::size_t>(ChallengeLevel) >= Challenges.challengelevels.size())
         throw std::out_of_range("challenge level index " + std::to_string(ChallengeLevel) + " is outside the " +
                                 std::to_string(Challenges.challengelevels.size()) + " levels of the challenge");
-    Challengelevel& level = Challenges.challengelevels[static_cast<std::size_t>(ChallengeLevel)];
-    world_->GetServices().log->Write("ChallengeLevel=" + std::to_string(ChallengeLevel) +
-                                     " Challenges.challengelevels=" + level.ToText());
-    return level;
+    return Challenges.challengelevels[static_cast<std::size_t>(ChallengeLevel)];
 }
 
 bool ChallengeMenuController::StoreLevelComplete(std::int32_t levelNumber) {
@@ -177,22 +174,22 @@ void ChallengeMenuController::ShowReward() {
 }
 
 void ChallengeMenuController::ReturnToMenu() {
-    GameController::instance->PlaySFX_ButtonClick();
-    GameController::instance->ReturnToMainMenu();
+    GameSession::Of(*world_).gameController->PlaySFX_ButtonClick();
+    GameSession::Of(*world_).gameController->ReturnToMainMenu();
 }
 
 void ChallengeMenuController::ShowChallengeWordsPanel() {
-    GameController::instance->PlaySFX_ButtonClick();
+    GameSession::Of(*world_).gameController->PlaySFX_ButtonClick();
     Show(ChallengeWordsPanel, true);
 }
 
 void ChallengeMenuController::HideChallengeWordsPanel() {
-    GameController::instance->PlaySFX_ButtonClick();
+    GameSession::Of(*world_).gameController->PlaySFX_ButtonClick();
     Show(ChallengeWordsPanel, false);
 }
 
 void ChallengeMenuController::CloseRewardPanel() {
-    GameController::instance->PlaySFX_ButtonClick();
+    GameSession::Of(*world_).gameController->PlaySFX_ButtonClick();
     Show(RewardPanel, false);
 }
 
@@ -203,15 +200,16 @@ ChallengeMenuScript::~ChallengeMenuScript() {
 void ChallengeMenuScript::Awake() {
     controller_ = std::make_shared<ChallengeMenuController>(GetWorld());
     controller_->script_ = this;
-    if (!ChallengeMenuController::instance || !ChallengeMenuController::instance->SceneAlive(GetWorld()))
-        ChallengeMenuController::instance = controller_;
+    std::shared_ptr<ChallengeMenuController>& live = Session(*this).challengeMenuController;
+    if (!live || !live->SceneAlive(GetWorld()))
+        live = controller_;
     else
         Object().Destroy();
     controller_->LoadLevels();
 }
 
 void ChallengeMenuScript::Start() {
-    if (ChallengeMenuController::instance == controller_) controller_->SceneStart();
+    if (Session(*this).challengeMenuController == controller_) controller_->SceneStart();
 }
 
 }  // namespace wordwyrm

@@ -24,15 +24,14 @@ class ChallengeWordScript;
 // of the player's challenge progress, and the screen logic of the challenge menu.
 //
 // Its scene object (a ChallengeMenuScript) lives in the "ChallengeMenu" scene and goes with it,
-// but the round played from the menu still reaches the controller through `instance`: so the
-// controller is shared-owned and outlives its scene object. It then serves only the operations
+// but the round played from the menu still reaches the controller through the game's session: so
+// the controller is shared-owned and outlives its scene object. It then serves only the operations
 // that read its own data, the store, the log, analytics and the game controller; a controller
 // whose scene object is gone counts as absent when the next menu starts.
 class ChallengeMenuController {
 public:
     using WordEntryFactory = std::function<ChallengeWordScript&(engine::GameObject& parent)>;
 
-    static std::shared_ptr<ChallengeMenuController> instance;
     static constexpr int kMenuLevels = 9;  // the menu's buttons; nine completed levels pass the challenge
 
     explicit ChallengeMenuController(engine::World& world);
@@ -56,7 +55,7 @@ public:
 
     // Reads the "Challenges" resource (logging its text) into `Challenges`.
     void LoadLevels();
-    // Selects level index `levelNumber` and starts the challenge round.
+    // Selects level index `levelNumber`, hands it to the session and starts the challenge round.
     void StartLevel(std::int32_t levelNumber);
     // The selected level's record. Throws std::out_of_range for an index the catalogue lacks.
     Challengelevel& GetChallengeLevel();
@@ -95,7 +94,7 @@ private:
     ChallengeMenuScript* script_ = nullptr;
 };
 
-// The challenge menu's scene object: creates the controller (taking `instance` unless a live
+// The challenge menu's scene object: creates the controller (taking the session's place unless a live
 // one holds it), runs its scene start on the first frame and lets it go when the scene goes.
 class ChallengeMenuScript : public engine::Component {
 public:

@@ -1,6 +1,7 @@
 #include "ChallengeWidgets.h"
 
 #include "ChallengeMenuController.h"
+#include "GameSession.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
@@ -10,7 +11,8 @@ namespace wordwyrm {
 
 void ChallengeButton::StartLevel() {
     GetWorld().GetServices().log->Write("Start challenge level " + std::to_string(LevelNumber));
-    if (IsActive && ChallengeMenuController::instance) ChallengeMenuController::instance->StartLevel(LevelNumber);
+    if (IsActive && Session(*this).challengeMenuController)
+        Session(*this).challengeMenuController->StartLevel(LevelNumber);
 }
 
 void ChallengeButton::ShowState(bool completed) {

@@ -2,14 +2,13 @@
 
 #include <utility>
 
+#include "GameSession.h"
 #include "PlayerProgress.h"
 #include "StoredLists.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
 namespace wordwyrm {
-
-GameController* GameController::instance = nullptr;
 
 void AudioSource::PlayOneShot(const AudioClip& c) const {
     if (output) output->PlayOnce(c.name);
@@ -28,22 +27,22 @@ GameController::GameController(std::shared_ptr<const GameContent> content) : con
 }
 
 GameController::~GameController() {
-    if (instance == this) instance = nullptr;
+    if (Session(*this).gameController == this) Session(*this).gameController = nullptr;
 }
 
 void GameController::Awake() {
     engine::Audio* audio = GetWorld().GetServices().audio;
     SFX_Audio.output = audio;
     MusicSource.output = audio;
-    if (!instance)
-        instance = this;
+    if (!Session(*this).gameController)
+        Session(*this).gameController = this;
     else
         Object().Destroy();
     Object().DontDestroyOnLoad();
     LoadLevels();
     LoadDictionary();
     LoadTranslations();
-    PlayerProgress::CurrentLevel = PlayerProgress::GetMaxLevel();
+    Session(*this).progress.CurrentLevel = Session(*this).progress.GetMaxLevel();
     PlaySounds = GetWorld().GetServices().store->GetInt(keys::kPlaySounds, 1) != 0;
 }
 

@@ -43,8 +43,6 @@ public:
     explicit GameController(std::shared_ptr<const GameContent> content);
     ~GameController() override;
 
-    static GameController* instance;
-
     AudioSource MusicSource;
     AudioSource SFX_Audio;
     AudioClip SFX_Success{"SFX_Success"};

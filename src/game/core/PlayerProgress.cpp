@@ -8,21 +8,11 @@
 
 namespace wordwyrm {
 
-std::int32_t PlayerProgress::CurrentLevel = 0;
-engine::KeyValueStore* PlayerProgress::store_ = nullptr;
-engine::Log* PlayerProgress::log_ = nullptr;
-
-void PlayerProgress::Use(engine::KeyValueStore* store, engine::Log* log) {
-    store_ = store;
-    log_ = log;
-    CurrentLevel = 0;
-}
-
-std::string PlayerProgress::GetAllHighScores() {
+std::string PlayerProgress::GetAllHighScores() const {
     return store_->GetString(keys::kHighScores, keys::kHighScoresDefault);
 }
 
-std::int32_t PlayerProgress::GetLevelHighScore(std::int32_t level) {
+std::int32_t PlayerProgress::GetLevelHighScore(std::int32_t level) const {
     std::vector<std::string> entries = Split(GetAllHighScores(), ',');
     if (level < 0 || static_cast<std::size_t>(level) >= entries.size()) return 0;
     return ScoreOfEntry(entries[static_cast<std::size_t>(level)]);
@@ -30,7 +20,7 @@ std::int32_t PlayerProgress::GetLevelHighScore(std::int32_t level) {
 
 std::int32_t PlayerProgress::ScoreOfEntry(const std::string& entry) { return std::max(0, EntryToInt(entry)); }
 
-std::int32_t PlayerProgress::GetMaxLevel() {
+std::int32_t PlayerProgress::GetMaxLevel() const {
     std::vector<std::string> entries = Split(GetAllHighScores(), ',');
     // A first entry that reads as no score (0, or damaged) means no level has been passed.
     if (ScoreOfEntry(entries.front()) == 0) return 0;

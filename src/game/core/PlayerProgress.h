@@ -11,34 +11,32 @@ class Log;
 namespace wordwyrm {
 
 // The player's level progress: the high-score list in the store, and the
-// level the next game plays. Static, as every screen reaches it directly.
+// level the next game plays. One per running game, in its session.
 class PlayerProgress {
 public:
-    PlayerProgress() = delete;
+    // The store and log the progress lives in.
+    PlayerProgress(engine::KeyValueStore* store, engine::Log* log) : store_(store), log_(log) {}
 
-    // The store and log the progress lives in; set once at start-up (and by tests).
-    static void Use(engine::KeyValueStore* store, engine::Log* log);
-
-    static std::int32_t CurrentLevel;
+    std::int32_t CurrentLevel = 0;
     // The levels whose high scores the list keeps: far more than anyone plays, and a list the
     // store still writes in one go. A later endless level's score is not kept.
     static constexpr std::int32_t kMostLevels = 100000;
 
-    static std::string GetAllHighScores();
-    static std::int32_t GetLevelHighScore(std::int32_t level);
+    std::string GetAllHighScores() const;
+    std::int32_t GetLevelHighScore(std::int32_t level) const;
     // One entry of the high-score list as a score. Every score the game stores is positive, so an
     // entry that is not a number, or is below 0, can only be damage: it counts as no score, 0.
     static std::int32_t ScoreOfEntry(const std::string& entry);
-    static std::int32_t GetMaxLevel();
+    std::int32_t GetMaxLevel() const;
     // Writes `score` at entry `level`. A level past the list's end gets it there, the levels
     // between having no score ("0"), so that no other level takes a score it was never played for.
-    static void SaveHighScore(std::int32_t score, std::int32_t level);
-    static void SetMaxLevel(std::int32_t max);
-    static void ResetAllHighScores();
+    void SaveHighScore(std::int32_t score, std::int32_t level);
+    void SetMaxLevel(std::int32_t max);
+    void ResetAllHighScores();
 
 private:
-    static engine::KeyValueStore* store_;
-    static engine::Log* log_;
+    engine::KeyValueStore* store_;
+    engine::Log* log_;
 };
 
 // Stored keys and their defaults.

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "GameSession.h"
 #include "core/PlayerProgress.h"
 #include "engine/GameObject.h"
 #include "engine/Services.h"
 #include "engine/World.h"
 
 namespace wordwyrm {
-
-RandomModeController* RandomModeController::instance = nullptr;
 
 namespace {
 // Entry (n + offset) mod the table's first `modulus` entries; 64-bit, so the last level numbers do not overflow.
@@ -20,16 +19,16 @@ const std::string& Pick(const std::vector<std::string>& table, std::int32_t n, s
 }  // namespace
 
 RandomModeController::~RandomModeController() {
-    if (instance == this) instance = nullptr;
+    if (Session(*this).randomModeController == this) Session(*this).randomModeController = nullptr;
 }
 
 void RandomModeController::Start() {
-    if (!instance)
-        instance = this;
+    if (!Session(*this).randomModeController)
+        Session(*this).randomModeController = this;
     else
         Object().Destroy();
     ResetPots();
-    Level = std::max(0, PlayerProgress::CurrentLevel);
+    Level = std::max(0, Session(*this).progress.CurrentLevel);
     LevelDetails = GenerateLevel(Level);
     for (int length = 3; length <= 8; ++length) LetterCounter[length] = 0;
     PassGate();
@@ -50,7 +49,7 @@ LevelDetails RandomModeController::GenerateLevel(std::int32_t seed) const {
     level.StarThree = 750;
     level.GemRange.clear();
     level.TutorialText.clear();
-    level.HighScore = PlayerProgress::GetLevelHighScore(n);
+    level.HighScore = Session(*this).progress.GetLevelHighScore(n);
     level.BaseConsonants = c1 + c2 + c3 + c4;
     level.BaseVowels = v1 + v2;
     level.BaseLetters = c1 + c4 + v1 + c3 + v2 + c2;

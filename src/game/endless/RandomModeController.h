@@ -14,7 +14,6 @@ namespace wordwyrm {
 // shares their high-score list.
 class RandomModeController : public GameBoardController {
 public:
-    static RandomModeController* instance;
     ~RandomModeController() override;
 
     std::vector<std::string> _constants{"B", "T", "D", "F", "G", "H", "W", "S", "L", "M",

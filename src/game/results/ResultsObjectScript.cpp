@@ -1,5 +1,6 @@
 #include "ResultsObjectScript.h"
 
+#include "GameSession.h"
 #include "ResultsHost.h"
 #include "StarScript.h"
 #include "core/GameController.h"
@@ -43,7 +44,7 @@ void ResultsObjectScript::SetHeadPicture(const engine::VectorImage* picture) {
 }
 
 engine::Sequence ResultsObjectScript::RunSequence() {
-    GameController& game = *GameController::instance;
+    GameController& game = *Session(*this).gameController;
     for (std::size_t i = 0; i < DisplayText.size(); ++i) {
         Title->text = DisplayText[i];
         bool showPoints = DisplayPoints[i] > 0;

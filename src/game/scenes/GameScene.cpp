@@ -1,4 +1,5 @@
 #include "BoardSceneKit.h"
+#include "GameSession.h"
 #include "RatingPromptKit.h"
 #include "SceneKit.h"
 #include "Scenes.h"
@@ -68,7 +69,7 @@ engine::Button& AddResultButton(engine::GameObject& parent, const std::string& n
         size, look);
 }
 
-void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
+void BuildBoardScene(engine::World& world, GameSession& session, const BoardSceneStyle& style) {
     using pictures::ButtonStyle;
     GameBoardController& board = static_cast<GameBoardController&>(kit::BuildBoardArea(
         world, [&style](engine::GameObject& object) -> BoardController& { return AddBoard(object, style); }));
@@ -156,8 +157,8 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     engine::GameObject& rating = ui.CreateChild("AndroidRatingPanel");
     std::function<void()> playOn = [&buttons] { buttons.StartGame(); };
     if (style.endless)
-        playOn = [] {
-            if (RandomModeController::instance) RandomModeController::instance->StartGame();
+        playOn = [&session] {
+            if (session.randomModeController) session.randomModeController->StartGame();
         };
     kit::AddRatingPrompt(rating, {0, 1000}, {"StartGame", std::move(playOn)});
     rating.SetActive(false);
@@ -166,7 +167,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
 
 }  // namespace
 
-void BuildGameScene(engine::World& world) { BuildBoardScene(world, kLevelStyle); }
-void BuildEndlessScene(engine::World& world) { BuildBoardScene(world, kEndlessStyle); }
+void BuildGameScene(engine::World& world, GameSession& session) { BuildBoardScene(world, session, kLevelStyle); }
+void BuildEndlessScene(engine::World& world, GameSession& session) { BuildBoardScene(world, session, kEndlessStyle); }
 
 }  // namespace wordwyrm

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSession.h"
 #include "LevelSelectTile.h"
 #include "ScrollScript.h"
 #include "core/AnalyticsEvents.h"
@@ -18,10 +19,10 @@ namespace wordwyrm {
 
 void LevelSelectController::Start() {
     GetWorld().GetServices().analytics->Report(events::kScreenVisit, {{"screen", "LevelSelect"}});
-    const std::vector<std::string> entries = Split(PlayerProgress::GetAllHighScores(), ',');
+    const std::vector<std::string> entries = Split(Session(*this).progress.GetAllHighScores(), ',');
     const std::size_t n = entries.size();
     auto* container = ScrollContainer ? ScrollContainer->GetComponent<engine::ScrollContainer>() : nullptr;
-    std::vector<LevelDetails>& levels = GameController::instance->Levels.levelDetails;
+    std::vector<LevelDetails>& levels = Session(*this).gameController->Levels.levelDetails;
 
     bool forcedPlayButton = false;
     std::int32_t forcedIndex = -1;
@@ -58,7 +59,7 @@ void LevelSelectController::ScrollToTile(engine::ScrollContainer& container, std
 }
 
 void LevelSelectController::ReturnToMenu() {
-    GameController& game = *GameController::instance;
+    GameController& game = *Session(*this).gameController;
     game.PlaySFX_ButtonClick();
     game.ReturnToMainMenu();
 }

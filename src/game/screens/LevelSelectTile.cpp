@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameSession.h"
 #include "core/GameController.h"
 #include "core/LevelDetails.h"
 #include "core/PlayerProgress.h"
@@ -27,8 +28,8 @@ void LevelSelectTile::SetStarRatings(std::int32_t hscore) {
 void LevelSelectTile::ForceShowPlayButton() { ShowPlayButton(true); }
 
 void LevelSelectTile::PlayThisLevel() {
-    PlayerProgress::CurrentLevel = levelDetail->LevelNumber;
-    GameController::instance->StartGame();
+    Session(*this).progress.CurrentLevel = levelDetail->LevelNumber;
+    Session(*this).gameController->StartGame();
 }
 
 void LevelSelectTile::ShowPlayButton(bool shown) {

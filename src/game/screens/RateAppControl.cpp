@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ExternalPages.h"
+#include "GameSession.h"
 #include "core/GameController.h"
 #include "core/PlayerProgress.h"
 #include "core/StoredLists.h"
@@ -31,10 +32,10 @@ void RateAppControl::Start() {
 }
 
 void RateAppControl::ShowCaptions() {
-    if (!GameController::instance) return;
+    if (!Session(*this).gameController) return;
     const translationstrings* texts = nullptr;
     try {
-        texts = &GameController::instance->Translations().translations;
+        texts = &Session(*this).gameController->Translations().translations;
     } catch (const TranslationError&) {
         return;  // the panels keep the captions they were made with
     }

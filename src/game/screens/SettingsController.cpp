@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "ExternalPages.h"
+#include "GameSession.h"
 #include "core/AnalyticsEvents.h"
 #include "core/ComfortSettings.h"
 #include "core/GameController.h"
@@ -37,7 +38,7 @@ void SettingsController::Start() {
 void SettingsController::ChangeSFXSetting() {
     GetWorld().GetServices().store->SetInt(keys::kPlaySounds, PlaySounds ? 0 : 1);
     PlaySounds = !PlaySounds;
-    GameController& game = *GameController::instance;
+    GameController& game = *Session(*this).gameController;
     game.PlaySounds = PlaySounds;
     ShowSFXStatus();
     // The game's switch is already the new one: the click is heard only when sounds come on.
@@ -47,14 +48,14 @@ void SettingsController::ChangeSFXSetting() {
 void SettingsController::ChangeReduceMotion() {
     ComfortSettings::Toggle(GetWorld(), keys::kReduceMotion);
     ShowComfortStatus();
-    GameController::instance->PlaySFX_ButtonClick();
+    Session(*this).gameController->PlaySFX_ButtonClick();
 }
 
 void SettingsController::ChangeLargeText() {
     ComfortSettings::Toggle(GetWorld(), keys::kLargeText);
     ShowComfortStatus();
     LargeTextLabel::RefreshAll(Object());
-    GameController::instance->PlaySFX_ButtonClick();
+    Session(*this).gameController->PlaySFX_ButtonClick();
 }
 
 void SettingsController::AskResetHighscore() { Ask(ConfirmResetPanel); }
@@ -62,7 +63,7 @@ void SettingsController::AskResetHighscore() { Ask(ConfirmResetPanel); }
 void SettingsController::CancelResetHighscore() { CloseQuestion(ConfirmResetPanel); }
 
 void SettingsController::ResetHighscore() {
-    PlayerProgress::ResetAllHighScores();
+    Session(*this).progress.ResetAllHighScores();
     ShowDone(ConfirmResetPanel, HighscoresErasedNote);
 }
 
@@ -73,7 +74,7 @@ void SettingsController::OpenFeedbackSurvey() {
 }
 
 void SettingsController::ReturnToMenu() {
-    GameController& game = *GameController::instance;
+    GameController& game = *Session(*this).gameController;
     game.PlaySFX_ButtonClick();
     game.ReturnToMainMenu();
 }
@@ -81,7 +82,7 @@ void SettingsController::ReturnToMenu() {
 void SettingsController::CancelSetMaxHighscore() { CloseQuestion(ConfirmFillPanel); }
 
 void SettingsController::SetMaxHighscore() {
-    PlayerProgress::SetMaxLevel(249);
+    Session(*this).progress.SetMaxLevel(249);
     ShowDone(ConfirmFillPanel, HighscoresFilledNote);
 }
 
@@ -102,19 +103,19 @@ void SettingsController::ShowComfortStatus() {
 }
 
 void SettingsController::Ask(engine::GameObject* question) {
-    GameController::instance->PlaySFX_ButtonClick();
+    Session(*this).gameController->PlaySFX_ButtonClick();
     Show(HighscoresErasedNote, false);
     Show(HighscoresFilledNote, false);
     Show(question, true);
 }
 
 void SettingsController::CloseQuestion(engine::GameObject* question) {
-    GameController::instance->PlaySFX_ButtonClick();
+    Session(*this).gameController->PlaySFX_ButtonClick();
     Show(question, false);
 }
 
 void SettingsController::ShowDone(engine::GameObject* question, engine::GameObject* note) {
-    GameController::instance->PlaySFX_ButtonClick();
+    Session(*this).gameController->PlaySFX_ButtonClick();
     Show(question, false);
     Show(note, true);
 }

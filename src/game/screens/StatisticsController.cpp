@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "GameSession.h"
 #include "ScrollScript.h"
 #include "StatisticBlockController.h"
 #include "challenge/ChallengeWidgets.h"
@@ -53,7 +54,7 @@ void StatisticsController::Start() {
     FitScroll();
 }
 
-void StatisticsController::ReturnToMainMenu() { GameController::instance->ReturnToMainMenu(); }
+void StatisticsController::ReturnToMainMenu() { Session(*this).gameController->ReturnToMainMenu(); }
 
 void StatisticsController::ShowBadges(const std::string& stored) {
     // A store damaged outside the game may list more badges than there are pictures: show as many

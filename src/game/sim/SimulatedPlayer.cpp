@@ -6,12 +6,12 @@
 #include <set>
 #include <stdexcept>
 
+#include "GameSession.h"
 #include "Launch.h"
 #include "board/GameBoardController.h"
 #include "board/LetterTile.h"
 #include "challenge/ChallengeController.h"
 #include "challenge/ChallengeMenuController.h"
-#include "core/PlayerProgress.h"
 #include "endless/RandomModeController.h"
 #include "engine/World.h"
 #include "engine/services/MemoryServices.h"
@@ -43,19 +43,20 @@ struct SimulatedPlayer::Round {
             result.gemSeconds.push_back(world->Time());
     }
     BoardController& Board() const { return *board; }
+    GameSession& Session() const { return GameSession::Of(*world); }
     // The gems collected so far: a challenge board's score counts them, the others count them apart.
     int Gems() const { return levelBoard ? levelBoard->gemCounter : board->model.score; }
     // The board of the round's scene, once it is up.
     BoardController* SceneBoard() const {
         switch (kind) {
             case Kind::Endless:
-                return RandomModeController::instance;
+                return Session().randomModeController;
             case Kind::Challenge:
-                return ChallengeController::instance;
+                return Session().challengeController;
             case Kind::Numbered:
                 break;
         }
-        return GameBoardController::instance;
+        return Session().gameBoardController;
     }
 
     engine::MemoryServices services;
@@ -121,8 +122,8 @@ RoundResult SimulatedPlayer::PlayRound(Round& round, int level) const {
         round.result.stars = board->stars;
         round.result.finalScoreText = board->FinalScore ? board->FinalScore->text : "";
         round.result.baseLetters = board->LevelDetails.BaseLetters;
-        round.result.storedHighScore = PlayerProgress::GetLevelHighScore(level);
-    } else if (const ChallengeController* challenge = ChallengeController::instance) {
+        round.result.storedHighScore = round.Session().progress.GetLevelHighScore(level);
+    } else if (const ChallengeController* challenge = round.Session().challengeController) {
         round.result.finalScoreText = challenge->GoCollected ? challenge->GoCollected->text : "";
         round.result.baseLetters = challenge->LevelDetails.BaseLetters;
     }
@@ -138,22 +139,23 @@ void SimulatedPlayer::EnterLevel(Round& round, int level) const {
     std::string scene;
     switch (round.kind) {
         case Kind::Numbered:
-            PlayerProgress::CurrentLevel = level;
+            round.Session().progress.CurrentLevel = level;
             Click(round, "StartGame");
             scene = "Game";
             break;
         case Kind::Endless:
-            PlayerProgress::CurrentLevel = level;
+            round.Session().progress.CurrentLevel = level;
             Click(round, "PlayEndlessMode");
             scene = "EndlessMode";
             break;
         case Kind::Challenge:
             Click(round, "OpenChallenge");
             AdvanceUntil(
-                round, [&] { return world.CurrentSceneName() == "ChallengeMenu" && ChallengeMenuController::instance; },
+                round,
+                [&] { return world.CurrentSceneName() == "ChallengeMenu" && round.Session().challengeMenuController; },
                 10.0, "the challenge menu");
             // As the level's button does once the level is open.
-            ChallengeMenuController::instance->StartLevel(level);
+            round.Session().challengeMenuController->StartLevel(level);
             scene = "Challenge";
             break;
     }
