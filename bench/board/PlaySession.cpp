@@ -30,7 +30,7 @@ RoundResult PlaySession(const PlayFrame& playFrame, SessionSetup* setupOut) {
     SimulatedPlayer player(content, solver, *SkillProfile::Named(setup.player));
     bool ending = false;
     player.RunFramesWith([&](engine::World& world, float dt) {
-        GameBoardController* board = GameBoardController::instance;
+        BoardController* board = GameBoardController::instance ? &GameBoardController::instance->Board() : nullptr;
         if (ending || !board || !board->GamePlaying) {
             world.Frame(dt);
             return;
@@ -57,9 +57,10 @@ double FrameLogicMicros(engine::World& world, float dt) {
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
 
-int WordsPlayed(const GameBoardController& board) {
+int WordsPlayed(const BoardController& board) {
     int words = 0;
-    for (const auto& [length, count] : board.LetterCounter) words += count;
+    for (const auto& [length, count] : static_cast<const GameBoardController&>(board.Mode()).LetterCounter)
+        words += count;
     return words;
 }
 

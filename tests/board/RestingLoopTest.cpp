@@ -22,7 +22,7 @@ protected:
         PlayerProgress::CurrentLevel = 0;
         Click("StartGame");
         Advance(0.2);
-        GameBoardController& board = *GameBoardController::instance;
+        BoardController& board = GameBoardController::instance->Board();
         for (int i = 0; i < 600 && (board.MovingTiles.size() || board.BoardTiles.empty()); ++i) Advance(1.0 / 60);
         Advance(0.5);
         timer = board.timerScript;
@@ -83,7 +83,7 @@ TEST_F(RestingLoopTest, InputWakesTheSleepingLoopAtOnce) {
     EXPECT_EQ(loop->WaitBefore(now), 0.0);
     const long painted = paints;
     ASSERT_TRUE(loop->Step(now));
-    EXPECT_TRUE(GameBoardController::instance->MouseDown);
+    EXPECT_TRUE(GameBoardController::instance->Board().MouseDown);
     EXPECT_GT(paints, painted) << "the chosen tile shows at once";
 }
 

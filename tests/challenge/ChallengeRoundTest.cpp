@@ -27,7 +27,7 @@ protected:
     }
     std::vector<std::string> EndPanelWords() {
         std::vector<std::string> words;
-        for (const auto& child : Board().ChallengeWordListControl->Children())
+        for (const auto& child : Mode().ChallengeWordListControl->Children())
             if (auto* entry = child->GetComponent<ChallengeWordScript>()) {
                 EXPECT_TRUE(entry->ChallengeWordFoundImage->ActiveSelf()) << entry->ChallengeWord();
                 EXPECT_EQ(child->scale.x, 1.5f);
@@ -45,7 +45,7 @@ TEST_F(ChallengeRoundTest, TheRoundStartsWithTheSelectedLevelAndItsTarget) {
     EXPECT_EQ(Text("LevelText"), "Challenge 5");
     EXPECT_EQ(Text("LevelTargetText"), "Goal: 4 gems");
     EXPECT_EQ(Text("ScoreText"), "Gems: 0");
-    EXPECT_EQ(Board().TargetScore, 4);
+    EXPECT_EQ(Mode().TargetScore, 4);
     bool started = false;
     for (const auto& e : state["events"]) started |= e == json{{"name", "LevelStart"}, {"values", {{"level", "TC-5"}}}};
     EXPECT_TRUE(started);
@@ -131,7 +131,7 @@ TEST_F(ChallengeRoundTest, TimeUpStoresTheWordsMadeButNotTheLevel) {
     ASSERT_TRUE(Spell("cat"));
     ASSERT_TRUE(Spell("act"));
     ASSERT_TRUE(Spell("tac"));  // not a dictionary word: refused like any other
-    EXPECT_EQ(Board().ChallengeWords, (std::vector<std::string>{"cat", "cat"}));
+    EXPECT_EQ(Mode().ChallengeWords, (std::vector<std::string>{"cat", "cat"}));
     EXPECT_EQ(Text("ScoreText"), "Gems: 0");  // words do not score
     RunOut();
     EXPECT_TRUE(Shown("TimesUp"));
@@ -163,7 +163,7 @@ TEST_F(ChallengeRoundTest, TheEndPanelReplaysTheLevelOrGoesBackToTheMenu) {
     for (int i = 0; i < 300 && !(Scene() == "Challenge" && ChallengeController::instance); ++i) Advance(1.0 / 60);
     ASSERT_EQ(Scene(), "Challenge");
     Settle();
-    EXPECT_EQ(Board().LevelDetails.LevelNumber, 4);
+    EXPECT_EQ(Mode().LevelDetails.LevelNumber, 4);
     EXPECT_TRUE(Board().GamePlaying);
     EXPECT_EQ(Board().model.score, 0);
     Click("QuitToMenu");  // the playing panel's way out

@@ -318,9 +318,10 @@ TEST_F(RatingPromptTest, BothBoardsOpenThePromptOnLevelSixAndItsThanksStartsPlay
         ASSERT_EQ(Click(c.enter)["ok"], true);
         Advance(0.3);
         ASSERT_EQ(Scene(), c.scene);
-        GameBoardController& board = c.scene == std::string("Game")
-                                         ? *GameBoardController::instance
-                                         : static_cast<GameBoardController&>(*RandomModeController::instance);
+        GameBoardController& mode = c.scene == std::string("Game")
+                                        ? *GameBoardController::instance
+                                        : static_cast<GameBoardController&>(*RandomModeController::instance);
+        BoardController& board = mode.Board();
 
         // The board stored its date as it opened the prompt, yet the prompt still asks.
         EXPECT_EQ(Stored(), "05/03/2027");
@@ -342,7 +343,7 @@ TEST_F(RatingPromptTest, BothBoardsOpenThePromptOnLevelSixAndItsThanksStartsPlay
         ASSERT_EQ(Click("StartGame")["ok"], true);
         Advance(0.1);
         EXPECT_TRUE(PanelsShown().empty());
-        EXPECT_FALSE(board.AndroidRatingPanel->ActiveInHierarchy());
+        EXPECT_FALSE(mode.AndroidRatingPanel->ActiveInHierarchy());
         EXPECT_TRUE(board.GamePlaying);
         EXPECT_FALSE(board.BoardTiles.empty());
         EXPECT_EQ(Events(events::kLevelStart).size(), 1u);

@@ -135,11 +135,11 @@ TEST_F(KeyboardFocusTest, OnTheBoardTheChainComesFirstAndEscapeNeverThrowsTheRou
     Click("StartGame");
     Advance(0.2);
     ASSERT_EQ(Scene(), "Game");
-    for (int i = 0; i < 600 && (GameBoardController::instance->MovingTiles.size() ||
-                                GameBoardController::instance->BoardTiles.empty());
+    for (int i = 0; i < 600 && (GameBoardController::instance->Board().MovingTiles.size() ||
+                                GameBoardController::instance->Board().BoardTiles.empty());
          ++i)
         Advance(1.0 / 60);
-    GameBoardController& board = *GameBoardController::instance;
+    BoardController& board = GameBoardController::instance->Board();
     const std::string letter = board.BoardTiles[0][0]->Letter;
 
     Keys({"Tab"});

@@ -28,10 +28,37 @@ struct Overloaded : Ts... {
 
 BoardController* BoardController::live_ = nullptr;
 
-BoardController::BoardController() { live_ = this; }
+BoardController::BoardController(std::unique_ptr<BoardMode> mode) : mode_(std::move(mode)) {
+    live_ = this;
+    mode_->board_ = this;
+}
 
 BoardController::~BoardController() {
     if (live_ == this) live_ = nullptr;
+}
+
+void BoardController::Start() {
+    if (!mode_->Claim()) Object().Destroy();
+    ResetPots();
+    mode_->Begin();
+}
+
+void BoardController::Update(float) {
+    if (!GamePlaying) return;
+    timerScript->CallTimer();
+    if (timerScript->xScale > 0.0f && !mode_->TargetMet()) return;
+    mode_->EndRound();
+}
+
+void BoardController::StartRound() {
+    Show(gameOverPanel, false);
+    GamePlaying = true;
+    Show(GameScoresPanel, true);
+    Show(Zibboline, true);
+    mode_->Announce();
+    Show(TutorialPanel, false);
+    CreatePotLetters();
+    BoardSetup();
 }
 
 void BoardController::ResetPots() { model = BoardModel{}; }
@@ -45,7 +72,7 @@ void BoardController::Show(engine::Component* component, bool shown) {
 }
 
 void BoardController::CreatePotLetters() {
-    model.CreatePotLetters(SupplyLetters(), SupplyVowels(), SupplyConsonants());
+    model.CreatePotLetters(mode_->SupplyLetters(), mode_->SupplyVowels(), mode_->SupplyConsonants());
 }
 
 void BoardController::BoardSetup() {
@@ -150,7 +177,7 @@ void BoardController::ResetTileColour() {
 void BoardController::SubmitWord() {
     // A played word takes out only the tiles that stand exactly in their cells.
     NoteTilesAtRest([](engine::Vec3 position, engine::Vec3 cell) { return position == cell; });
-    Present(model.Submit(WordDic(), Rules(), *GetWorld().GetServices().random));
+    Present(model.Submit(WordDic(), mode_->Rules(), *GetWorld().GetServices().random));
     if (Zibboline) Zibboline->ResetZibbo();
 }
 
@@ -308,7 +335,7 @@ void BoardController::NoteTilesAtRest(bool (*atRest)(engine::Vec3 position, engi
 
 void BoardController::ProcessAllMovementFinished() {
     NoteTilesAtRest(SamePosition);
-    Present(model.CollectGems(Rules(), *GetWorld().GetServices().random));
+    Present(model.CollectGems(mode_->Rules(), *GetWorld().GetServices().random));
     // Gems taken away while a chain was being typed have moved the tiles under it.
     if (!typed_.Empty()) RetypeChain();
 }

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BoardMode.h"
 #include "BoardModel.h"
 #include "TypedChain.h"
 #include "engine/Component.h"
@@ -26,17 +28,27 @@ class TimerScript;
 class ZibbolineScript;
 class WordList;
 
-// The board engine that the numbered, endless and challenge rounds share:
-// tiles, selection and submission over the board's rules (BoardModel: pots,
-// the fill, removal, falling and the gem search). Each mode's controller derives from it and decides only what
-// differs: where the level comes from, how a word and a gem chain score, when
-// the round ends and what follows. A chain is built with a drag, or by typing.
-class BoardController : public engine::Component, public engine::KeyHandler {
+// The one board of the numbered, endless and challenge rounds: tiles, selection and submission
+// over the board's rules (BoardModel: pots, the fill, removal, falling and the gem search), and the
+// round's timer. Its mode (BoardMode) decides only what differs: where the level comes from, how a
+// word and a gem chain score, when the round ends and what follows. A chain is built with a drag,
+// or by typing.
+class BoardController final : public engine::Component, public engine::KeyHandler {
 public:
     using TileFactory = std::function<LetterTile&(engine::GameObject& board, engine::Vec3 position)>;
 
-    BoardController();
+    explicit BoardController(std::unique_ptr<BoardMode> mode);
     ~BoardController() override;
+
+    BoardMode& Mode() const { return *mode_; }
+
+    // The mode's scene is claimed (a second board destroys its own object, and starts up all
+    // the same), the board is fresh, and the mode begins.
+    void Start() override;
+    // The timer runs while the round is played, until the time is up or the mode's target is met.
+    void Update(float dt) override;
+    // Play starts: the playing panel shows, the tutorial goes, the pots are made and the board fills.
+    void StartRound();
 
     // The board of the scene being played, if any, whatever its mode.
     static BoardController* Live() { return live_; }
@@ -74,8 +86,9 @@ public:
     void AddToBoardLetters(LetterTile& tile);
     const WordList& WordDic() const;
 
-    // The score as the player sees it: the round's, and the results' bonuses counted in so far.
-    virtual std::int32_t ShownScore() const { return model.score; }
+    // The results' bonuses counted in so far, and the score as the player sees it with them.
+    std::int32_t countedBonus = 0;
+    std::int32_t ShownScore() const { return model.score + countedBonus; }
 
     // --- Events ---
     // Everything that happens on the board, in order, once the board has shown it.
@@ -115,25 +128,18 @@ public:
     void ProcessAllMovementFinished();
 
     // The inclusive gem-level range of the level being played.
-    virtual int GemRangeMin() const = 0;
-    virtual int GemRangeMax() const = 0;
+    int GemRangeMin() const { return mode_->GemRangeMin(); }
+    int GemRangeMax() const { return mode_->GemRangeMax(); }
 
-protected:
-    // A fresh empty board with empty pots, as every mode's scene start has it.
-    void ResetPots();
     // Shows or hides a scene object or a component's object; absent ones are left alone.
     static void Show(engine::GameObject* object, bool shown);
     static void Show(engine::Component* component, bool shown);
 
-    // The level's three letter supplies.
-    virtual std::string SupplyLetters() const = 0;
-    virtual std::string SupplyVowels() const = 0;
-    virtual std::string SupplyConsonants() const = 0;
-    // The mode's decisions on words and gems.
-    virtual const BoardRules& Rules() const = 0;
-
 private:
     static BoardController* live_;
+    std::unique_ptr<BoardMode> mode_;
+    // A fresh empty board with empty pots, as every scene start has it.
+    void ResetPots();
     bool AcceptsKeys() const;
     TypedChain::Letters TypedLetters() const;
     // Finds the typed letters again on a board that has changed, as far as they go.

@@ -21,39 +21,41 @@ namespace {
 std::string Decimal(std::int64_t n) { return std::to_string(n); }
 }  // namespace
 
-GameBoardController::GameBoardController() {
-    Listen([this](const BoardEvent& event) { Count(event); });
-}
+GameBoardController::GameBoardController() = default;
 
 GameBoardController::~GameBoardController() {
     if (instance == this) instance = nullptr;
 }
 
-void GameBoardController::Start() {
-    if (!instance)
-        instance = this;
-    else
-        Object().Destroy();
-    ResetPots();
-    GameController& game = *GameController::instance;
-    Level = PlayerProgress::CurrentLevel;
-    if (Level < 0 || Level >= static_cast<std::int32_t>(game.Levels.levelDetails.size())) {
-        // Beyond the numbered levels the endless mode carries the numbering on.
-        StartSequence(game.LoadYourAsyncScene("EndlessMode"));
-        return;
-    }
-    LevelDetails = game.Levels.levelDetails[static_cast<std::size_t>(Level)];
+bool GameBoardController::Claim() { return ClaimInstance(instance, *this); }
+
+void GameBoardController::Begin() {
+    Board().Listen([this](const BoardEvent& event) { Count(event); });
+    if (!PickLevel()) return;
     for (int length = 3; length <= 8; ++length) LetterCounter[length] = 0;
     PassGate();
 }
 
+bool GameBoardController::PickLevel() {
+    GameController& game = *GameController::instance;
+    Level = PlayerProgress::CurrentLevel;
+    if (Level < 0 || Level >= static_cast<std::int32_t>(game.Levels.levelDetails.size())) {
+        // Beyond the numbered levels the endless mode carries the numbering on.
+        Board().StartSequence(game.LoadYourAsyncScene("EndlessMode"));
+        return false;
+    }
+    LevelDetails = game.Levels.levelDetails[static_cast<std::size_t>(Level)];
+    return true;
+}
+
 void GameBoardController::PassGate() {
-    const engine::Services& services = GetWorld().GetServices();
+    BoardController& board = Board();
+    const engine::Services& services = board.GetWorld().GetServices();
     std::string asked = services.store->GetString(keys::kAskedForReview, "");
     bool ratingLevel =
         LevelDetails.LevelNumber == 6 || LevelDetails.LevelNumber == 66 || LevelDetails.LevelNumber == 156;
     if (LevelDetails.HasTutorial()) {
-        Show(TutorialPanel, true);
+        BoardController::Show(board.TutorialPanel, true);
         ShowPlay(false);
         std::string text = LevelDetails.TutorialText;
         for (char& c : text)
@@ -61,7 +63,7 @@ void GameBoardController::PassGate() {
         if (ZibboSaysText) ZibboSaysText->text = text;
         services.analytics->Report(events::kTutorialStart, {{"tutorial", "Level:" + Decimal(Level)}});
     } else if (ratingLevel && asked.empty()) {
-        Show(AndroidRatingPanel, true);
+        BoardController::Show(AndroidRatingPanel, true);
         ShowPlay(false);
         services.analytics->Report("AndroidRatingRequest", {});
         services.store->SetString(keys::kAskedForReview, DateText(services.clock->TodayUtc()));
@@ -71,20 +73,22 @@ void GameBoardController::PassGate() {
 }
 
 void GameBoardController::ShowPlay(bool playing) {
-    Show(gameOverPanel, false);
-    Show(Zibboline, playing);
-    Show(GameScoresPanel, playing);
-    GamePlaying = playing;
+    BoardController& board = Board();
+    BoardController::Show(board.gameOverPanel, false);
+    BoardController::Show(board.Zibboline, playing);
+    BoardController::Show(board.GameScoresPanel, playing);
+    board.GamePlaying = playing;
 }
 
 void GameBoardController::StartGame() {
-    Show(AndroidRatingPanel, false);
-    Show(gameOverPanel, false);
-    GamePlaying = true;
-    Show(GameScoresPanel, true);
-    Show(Zibboline, true);
-    GetWorld().GetServices().analytics->Report(events::kLevelStart, {{"level", Level}});
-    if (LevelText) LevelText->FormatInPlace({Decimal(std::int64_t{Level} + 1)});
+    BoardController::Show(AndroidRatingPanel, false);
+    Board().StartRound();
+}
+
+void GameBoardController::Announce() {
+    BoardController& board = Board();
+    board.GetWorld().GetServices().analytics->Report(events::kLevelStart, {{"level", Level}});
+    if (board.LevelText) board.LevelText->FormatInPlace({Decimal(std::int64_t{Level} + 1)});
     std::int32_t high = PlayerProgress::GetLevelHighScore(LevelDetails.LevelNumber);
     if (StarTargetText) {
         if (high > LevelDetails.StarOne)
@@ -92,12 +96,6 @@ void GameBoardController::StartGame() {
         else
             StarTargetText->FormatInPlace({Decimal(LevelDetails.StarOne)});
     }
-    Show(GameScoresPanel, true);
-    Show(Zibboline, true);
-    Show(gameOverPanel, false);
-    Show(TutorialPanel, false);
-    CreatePotLetters();
-    BoardSetup();
 }
 
 void GameBoardController::Count(const BoardEvent& event) {
@@ -112,32 +110,27 @@ void GameBoardController::Count(const BoardEvent& event) {
     } else {
         return;
     }
-    if (ScoreText) ScoreText->text = engine::FormatText("Score: {0}", {Decimal(model.score)});
+    const BoardController& board = Board();
+    if (board.ScoreText) board.ScoreText->text = engine::FormatText("Score: {0}", {Decimal(board.model.score)});
 }
 
 void GameBoardController::ShowCountedBonus(std::int32_t bonus) {
-    bonusShown_ = bonus;
-    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(ShownScore())});
+    Board().countedBonus = bonus;
+    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(Board().ShownScore())});
 }
 
-void GameBoardController::Update(float) {
-    if (!GamePlaying) return;
-    timerScript->CallTimer();
-    if (timerScript->xScale > 0.0f) return;
-    TimeIsUp();
-}
-
-void GameBoardController::TimeIsUp() {
+void GameBoardController::EndRound() {
     GameController& game = *GameController::instance;
-    GamePlaying = false;
-    Object().SetActive(false);
-    Show(NewHighScorePanel, false);
-    Show(HighScore, false);
-    timerScript->SetSize(0.0f);
-    Show(Zibboline, false);
-    Show(GameScoresPanel, false);
-    Show(gameOverPanel, true);
-    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(model.score)});
+    BoardController& board = Board();
+    board.GamePlaying = false;
+    board.Object().SetActive(false);
+    BoardController::Show(NewHighScorePanel, false);
+    BoardController::Show(HighScore, false);
+    board.timerScript->SetSize(0.0f);
+    BoardController::Show(board.Zibboline, false);
+    BoardController::Show(board.GameScoresPanel, false);
+    BoardController::Show(board.gameOverPanel, true);
+    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(board.model.score)});
     ResultsText->SetFullText("Time's up!\n\nYou played....", 0);
     game.PlaySFX_ZibboTimesUp();
     struct Line {
@@ -175,8 +168,8 @@ void GameBoardController::TimeIsUp() {
 }
 
 void GameBoardController::RecordLevelResult() {
-    engine::Analytics& analytics = *GetWorld().GetServices().analytics;
-    finalScore = model.score;
+    engine::Analytics& analytics = *Board().GetWorld().GetServices().analytics;
+    finalScore = Board().model.score;
     if (ResultsText)
         for (int points : ResultsText->DisplayPoints) finalScore += points;
     previousHighScore = PlayerProgress::GetLevelHighScore(Level);
@@ -195,18 +188,18 @@ void GameBoardController::RecordLevelResult() {
 void GameBoardController::ProcessLevelScore() {
     GameController& game = *GameController::instance;
     if (StarRatings) StarRatings->SetStarRating(stars);
-    if (stars == 0) Show(PlayNextButton, false);
-    Show(HighScore, true);
+    if (stars == 0) BoardController::Show(PlayNextButton, false);
+    BoardController::Show(HighScore, true);
     if (HighScore)
         HighScore->text =
             engine::FormatText("HIGH SCORE: {0}", {Decimal(newHighScore ? finalScore : previousHighScore)});
-    Show(NewHighScorePanel, newHighScore);
+    BoardController::Show(NewHighScorePanel, newHighScore);
     if (newHighScore) {
         game.PlaySFX_HighScore();
         return;
     }
     game.PlaySFX_GameOver();
-    Show(UIButtons_BadLuckMessage, true);
+    BoardController::Show(UIButtons_BadLuckMessage, true);
     if (finalScore >= LevelDetails.StarOne && UIButtons_BadLuckMessage) UIButtons_BadLuckMessage->text = "Well done";
 }
 

@@ -51,10 +51,6 @@ void GameUIController::PlayNextLevel() {
     GameController::instance->StartGame();
 }
 
-void GameUIController::StartGame() {
-    if (GameBoardController::instance) GameBoardController::instance->StartGame();
-}
-
 void GameUIController::NextEndlessLevel() {
     // Endless numbers grow without end; the last one the counter can hold is played again.
     if (PlayerProgress::CurrentLevel < std::numeric_limits<std::int32_t>::max()) ++PlayerProgress::CurrentLevel;

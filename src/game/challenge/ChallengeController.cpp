@@ -21,11 +21,14 @@ namespace {
 bool Holds(const std::vector<std::string>& list, const std::string& word) {
     return std::find(list.begin(), list.end(), word) != list.end();
 }
+
+template <class T>
+void Show(T* shown, bool on) {
+    BoardController::Show(shown, on);
+}
 }  // namespace
 
-ChallengeController::ChallengeController() {
-    Listen([this](const BoardEvent& event) { Count(event); });
-}
+ChallengeController::ChallengeController() = default;
 
 ChallengeController::~ChallengeController() {
     if (instance == this) instance = nullptr;
@@ -33,78 +36,64 @@ ChallengeController::~ChallengeController() {
 
 ChallengeMenuController* ChallengeController::Menu() const { return ChallengeMenuController::instance.get(); }
 
-void ChallengeController::Start() {
-    if (!instance)
-        instance = this;
-    else
-        Object().Destroy();
-    ResetPots();
+bool ChallengeController::Claim() { return ClaimInstance(instance, *this); }
+
+void ChallengeController::Begin() {
+    BoardController& board = Board();
+    board.Listen([this](const BoardEvent& event) { Count(event); });
     if (!Menu()) {
         // A round is only ever started from the challenge menu, which selects its level.
-        GetWorld().GetServices().log->Write("Challenge: no challenge level selected; back to the challenge menu");
-        GamePlaying = false;
+        board.GetWorld().GetServices().log->Write("Challenge: no challenge level selected; back to the challenge menu");
+        board.GamePlaying = false;
         GameController::instance->GoToChallengeMenu();
         return;
     }
     LevelDetails = Menu()->GetChallengeLevel();
-    if (ScoreText) {
-        ScoreTextPattern = ScoreText->text;
-        ScoreText->text = engine::FormatText(ScoreTextPattern, {"0"});
+    if (board.ScoreText) {
+        ScoreTextPattern = board.ScoreText->text;
+        board.ScoreText->text = engine::FormatText(ScoreTextPattern, {"0"});
     }
     if (LevelTargetText) LevelTargetText->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
-    StartGame();
+    board.StartRound();
 }
 
-void ChallengeController::StartGame() {
-    Show(gameOverPanel, false);
-    GamePlaying = true;
-    Show(GameScoresPanel, true);
-    Show(Zibboline, true);
-    GetWorld().GetServices().analytics->Report(
+void ChallengeController::Announce() {
+    BoardController& board = Board();
+    board.GetWorld().GetServices().analytics->Report(
         events::kLevelStart,
         {{"level", Menu()->Challenges.shortname + "-" + std::to_string(LevelDetails.LevelNumber)}});
-    if (LevelText) LevelText->FormatInPlace({std::to_string(LevelDetails.LevelNumber)});
+    if (board.LevelText) board.LevelText->FormatInPlace({std::to_string(LevelDetails.LevelNumber)});
     if (LevelTargetText) LevelTargetText->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
     TargetScore = LevelDetails.GemsTarget;
-    Show(GameScoresPanel, true);
-    Show(Zibboline, true);
-    Show(gameOverPanel, false);
-    Show(TutorialPanel, false);
-    CreatePotLetters();
-    BoardSetup();
 }
 
 void ChallengeController::Count(const BoardEvent& event) {
     if (const auto* scored = std::get_if<WordScored>(&event)) {
         const std::string lower = ToLower(scored->word);
         if (Holds(LevelDetails.ChallengeWordList(), lower)) ChallengeWords.push_back(lower);
-    } else if (std::holds_alternative<GemsCollected>(event) && ScoreText) {
-        ScoreText->text = engine::FormatText(ScoreTextPattern, {std::to_string(model.score)});
+    } else if (std::holds_alternative<GemsCollected>(event) && Board().ScoreText) {
+        Board().ScoreText->text = engine::FormatText(ScoreTextPattern, {std::to_string(Board().model.score)});
     }
 }
 
-void ChallengeController::Update(float) {
-    if (!GamePlaying) return;
-    timerScript->CallTimer();
-    if (timerScript->xScale > 0.0f && model.score < TargetScore) return;
-    EndRound();
-}
+bool ChallengeController::TargetMet() const { return Board().model.score >= TargetScore; }
 
 void ChallengeController::EndRound() {
-    timerScript->SetSize(0.0f);
-    GamePlaying = false;
+    BoardController& board = Board();
+    board.timerScript->SetSize(0.0f);
+    board.GamePlaying = false;
     Show(WellDone, false);
     Show(TimesUp, true);
-    Show(boardHolder ? boardHolder : &Object(), false);
-    Show(Zibboline, false);
-    Show(GameScoresPanel, false);
-    Show(gameOverPanel, true);
+    Show(board.boardHolder ? board.boardHolder : &board.Object(), false);
+    Show(board.Zibboline, false);
+    Show(board.GameScoresPanel, false);
+    Show(board.gameOverPanel, true);
     if (GoTarget) GoTarget->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
-    if (GoCollected) GoCollected->FormatInPlace({std::to_string(model.score)});
+    if (GoCollected) GoCollected->FormatInPlace({std::to_string(board.model.score)});
     Show(LevelCompleteMessage, false);
     Show(LevelFailedMessage, true);
     ChallengeMenuController& menu = *Menu();
-    const bool completed = model.score >= LevelDetails.GemsTarget;
+    const bool completed = board.model.score >= LevelDetails.GemsTarget;
     bool firstTime = false;
     if (completed) {
         Show(WellDone, true);
@@ -143,7 +132,8 @@ std::string ChallengeController::CompletionText(bool firstTime) const {
 
 void ChallengeController::ReplayLevel() {
     GameController::instance->PlaySFX_ButtonClick();
-    GetWorld().GetServices().log->Write("LevelDetails.LevelNumber->" + std::to_string(LevelDetails.LevelNumber));
+    Board().GetWorld().GetServices().log->Write("LevelDetails.LevelNumber->" +
+                                                std::to_string(LevelDetails.LevelNumber));
     if (Menu()) Menu()->StartLevel(LevelDetails.LevelNumber - 1);
 }
 

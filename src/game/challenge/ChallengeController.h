@@ -13,11 +13,10 @@ namespace wordwyrm {
 class ChallengeWordScript;
 class ChallengeMenuController;
 
-// The board of a challenge level (scene "Challenge"): the shared board engine played against a
-// gem target. Words do not score, but still top up the timer and refill the board, and the
-// level's challenge words are recorded; every collected gem counts one. The round ends on the
-// first frame after the target is met, or when the time runs out, with its own end panel.
-class ChallengeController : public BoardController {
+// The mode of a challenge level (scene "Challenge"): the board played against a gem target. Words do not score, but
+// still top up the timer and refill the board, and the level's challenge words are recorded; every collected gem counts
+// one. The round ends on the first frame after the target is met, or when the time runs out, with its own end panel.
+class ChallengeController : public BoardMode {
 public:
     using WordEntryFactory = std::function<ChallengeWordScript&(engine::GameObject& parent)>;
 
@@ -43,9 +42,11 @@ public:
     Challengelevel LevelDetails;
     std::string ScoreTextPattern;
 
-    void Start() override;
-    void Update(float dt) override;
-    void StartGame();
+    bool Claim() override;
+    void Begin() override;
+    void Announce() override;
+    bool TargetMet() const override;
+    void EndRound() override;
 
     // The end panel's buttons.
     void ReplayLevel();
@@ -53,8 +54,6 @@ public:
 
     int GemRangeMin() const override { return 0; }
     int GemRangeMax() const override { return 0; }
-
-protected:
     std::string SupplyLetters() const override { return LevelDetails.BaseLetters; }
     std::string SupplyVowels() const override { return LevelDetails.BaseVowels; }
     std::string SupplyConsonants() const override { return LevelDetails.BaseConsonants; }
@@ -63,7 +62,6 @@ protected:
 private:
     // The round's record of a challenge word played or gems collected.
     void Count(const BoardEvent& event);
-    void EndRound();
     // The end panel's message for a completed level: what completing it did.
     std::string CompletionText(bool firstTime) const;
     // The challenge controller that selected the level, when it is of this world.

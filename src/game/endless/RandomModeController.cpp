@@ -23,16 +23,12 @@ RandomModeController::~RandomModeController() {
     if (instance == this) instance = nullptr;
 }
 
-void RandomModeController::Start() {
-    if (!instance)
-        instance = this;
-    else
-        Object().Destroy();
-    ResetPots();
+bool RandomModeController::Claim() { return ClaimInstance(instance, *this); }
+
+bool RandomModeController::PickLevel() {
     Level = std::max(0, PlayerProgress::CurrentLevel);
     LevelDetails = GenerateLevel(Level);
-    for (int length = 3; length <= 8; ++length) LetterCounter[length] = 0;
-    PassGate();
+    return true;
 }
 
 LevelDetails RandomModeController::GenerateLevel(std::int32_t seed) const {
@@ -54,8 +50,8 @@ LevelDetails RandomModeController::GenerateLevel(std::int32_t seed) const {
     level.BaseConsonants = c1 + c2 + c3 + c4;
     level.BaseVowels = v1 + v2;
     level.BaseLetters = c1 + c4 + v1 + c3 + v2 + c2;
-    GetWorld().GetServices().log->Write("GenerateLevel => seed:" + std::to_string(n) +
-                                        " BaseLetters:" + level.BaseLetters);
+    Board().GetWorld().GetServices().log->Write("GenerateLevel => seed:" + std::to_string(n) +
+                                                " BaseLetters:" + level.BaseLetters);
     return level;
 }
 

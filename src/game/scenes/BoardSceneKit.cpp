@@ -115,8 +115,7 @@ LetterTile& MakeTile(engine::GameObject& board, Vec3 position) {
     return tile;
 }
 
-BoardController& BuildBoardArea(engine::World& world,
-                                const std::function<BoardController&(engine::GameObject& board)>& addBoard) {
+BoardController& BuildBoardArea(engine::World& world, std::unique_ptr<BoardMode> mode) {
     AddBackground(world);
     // The board: a frame, then board space with the tiles clipped to the 4 by 4 square.
     engine::GameObject& frame = world.CreateObject("BoardFrame");
@@ -127,7 +126,7 @@ BoardController& BuildBoardArea(engine::World& world,
     view.AddComponent<engine::WorldView>(kCell);
     engine::GameObject& boardObject = view.CreateChild("Board");
     boardObject.AddComponent<engine::ClipRect>(Vec2{4.0f, 4.0f}, Vec2{1.5f, 1.5f});
-    BoardController& board = addBoard(boardObject);
+    auto& board = boardObject.AddComponent<BoardController>(std::move(mode));
     engine::GameObject& chain = view.CreateChild("ChainLine");
     chain.AddComponent<ChainLine>(board, pictures::ChainLink(), palette::kOrangeBottom.WithAlpha(0.9f));
     board.Tile = MakeTile;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "SceneKit.h"
@@ -8,6 +9,7 @@
 
 namespace wordwyrm {
 class BoardController;
+class BoardMode;
 class LetterTile;
 class ZibbolineScript;
 }  // namespace wordwyrm
@@ -26,9 +28,8 @@ engine::ParticleEffect::Settings Burst(const engine::World& world, int count, st
                                        float speed, float size);
 
 // The backdrop, the board's frame and the board object (clipped to the 4 by 4 square) with the
-// board component that `addBoard` puts on it, the tile template and colours, and the chain line.
-BoardController& BuildBoardArea(engine::World& world,
-                                const std::function<BoardController&(engine::GameObject& board)>& addBoard);
+// board of `mode` on it, the tile template and colours, and the chain line.
+BoardController& BuildBoardArea(engine::World& world, std::unique_ptr<BoardMode> mode);
 
 // What the playing panel shows.
 struct PlayPanelStyle {

@@ -44,18 +44,22 @@ struct SimulatedPlayer::Round {
     }
     BoardController& Board() const { return *board; }
     // The gems collected so far: a challenge board's score counts them, the others count them apart.
-    int Gems() const { return levelBoard ? levelBoard->gemCounter : board->model.score; }
+    int Gems() const { return levelMode ? levelMode->gemCounter : board->model.score; }
     // The board of the round's scene, once it is up.
     BoardController* SceneBoard() const {
+        const BoardMode* mode = nullptr;
         switch (kind) {
             case Kind::Endless:
-                return RandomModeController::instance;
+                mode = RandomModeController::instance;
+                break;
             case Kind::Challenge:
-                return ChallengeController::instance;
+                mode = ChallengeController::instance;
+                break;
             case Kind::Numbered:
+                mode = GameBoardController::instance;
                 break;
         }
-        return GameBoardController::instance;
+        return mode ? &mode->Board() : nullptr;
     }
 
     engine::MemoryServices services;
@@ -65,8 +69,8 @@ struct SimulatedPlayer::Round {
     std::set<std::string> played;
     Kind kind;
     RoundResult result;
-    BoardController* board = nullptr;           // once the round's board is up: gem times are taken
-    GameBoardController* levelBoard = nullptr;  // the same board, when it plays a level record
+    BoardController* board = nullptr;          // once the round's board is up: gem times are taken
+    GameBoardController* levelMode = nullptr;  // the board's mode, when it plays a level record
 };
 
 SimulatedPlayer::SimulatedPlayer(std::shared_ptr<const GameContent> content, const WordSolver& solver,
@@ -115,12 +119,12 @@ RoundResult SimulatedPlayer::PlayRound(Round& round, int level) const {
     PlayUntilTimeIsUp(round);
     round.result.score = round.Board().model.score;
     round.result.gems = round.Gems();
-    if (GameBoardController* board = round.levelBoard) {
+    if (GameBoardController* mode = round.levelMode) {
         WatchResults(round);
-        round.result.score = board->finalScore;
-        round.result.stars = board->stars;
-        round.result.finalScoreText = board->FinalScore ? board->FinalScore->text : "";
-        round.result.baseLetters = board->LevelDetails.BaseLetters;
+        round.result.score = mode->finalScore;
+        round.result.stars = mode->stars;
+        round.result.finalScoreText = mode->FinalScore ? mode->FinalScore->text : "";
+        round.result.baseLetters = mode->LevelDetails.BaseLetters;
         round.result.storedHighScore = PlayerProgress::GetLevelHighScore(level);
     } else if (const ChallengeController* challenge = ChallengeController::instance) {
         round.result.finalScoreText = challenge->GoCollected ? challenge->GoCollected->text : "";
@@ -162,11 +166,11 @@ void SimulatedPlayer::EnterLevel(Round& round, int level) const {
         "the \"" + scene + "\" scene");
     round.Step();  // the board starts: tutorial, rating prompt or play
     round.board = round.SceneBoard();
-    round.levelBoard = dynamic_cast<GameBoardController*>(round.board);
+    round.levelMode = dynamic_cast<GameBoardController*>(&round.board->Mode());
     BoardController& board = round.Board();
     if (board.TutorialPanel && board.TutorialPanel->ActiveInHierarchy()) Click(round, "CompleteTutorial");
-    if (GameBoardController* levelBoard = round.levelBoard;
-        levelBoard && levelBoard->AndroidRatingPanel && levelBoard->AndroidRatingPanel->ActiveInHierarchy()) {
+    if (GameBoardController* levelMode = round.levelMode;
+        levelMode && levelMode->AndroidRatingPanel && levelMode->AndroidRatingPanel->ActiveInHierarchy()) {
         // Happy to play on, but not to rate it now.
         for (const char* answer : {"ShowPositivePanel", "PositivePanelNegative", "StartGame"}) Click(round, answer);
     }
@@ -192,7 +196,7 @@ void SimulatedPlayer::PlayUntilTimeIsUp(Round& round) const {
 }
 
 void SimulatedPlayer::WatchResults(Round& round) const {
-    engine::GameObject* buttons = round.levelBoard->ResultsText ? round.levelBoard->ResultsText->UIButtons : nullptr;
+    engine::GameObject* buttons = round.levelMode->ResultsText ? round.levelMode->ResultsText->UIButtons : nullptr;
     if (!buttons) throw std::runtime_error("the board has no results buttons to wait for");
     AdvanceUntil(
         round, [&] { return buttons->ActiveInHierarchy(); }, 300.0, "the end of the results");
