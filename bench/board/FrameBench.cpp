@@ -32,7 +32,7 @@ void MeasureFrames(benchmark::State& state, engine::World& world, BoardControlle
         }
         micros.push_back(bench::FrameLogicMicros(world, bench::kFrameSeconds));
         // Keep the round going: the timer would end it after 41 s.
-        board.timerScript->AddScoreToTime(1.0f);
+        board.View().timerScript.AddScoreToTime(1.0f);
     }
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];

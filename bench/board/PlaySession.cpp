@@ -36,14 +36,14 @@ RoundResult PlaySession(const PlayFrame& playFrame, SessionSetup* setupOut) {
             return;
         }
         if (playFrame(world, *board, dt)) {
-            board->timerScript->AddScoreToTime(1.0f);
+            board->View().timerScript.AddScoreToTime(1.0f);
             return;
         }
         // Time is up at once: a frame that ends the round follows in the same step, so the player's own waits,
         // which were set before the benchmark took its time, do not run out.
         ending = true;
-        board->timerScript->SetSize(0.0f);
-        board->timerScript->xScale = 0.0f;
+        board->View().timerScript.SetSize(0.0f);
+        board->View().timerScript.xScale = 0.0f;
         world.Frame(dt);
     });
     return player.Play(setup.levelIndex, setup.seed);

@@ -7,6 +7,7 @@
 #include "board/LetterTile.h"
 #include "board/ModeRules.h"
 #include "board/TimerScript.h"
+#include "board/ZibbolineScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -64,8 +65,7 @@ protected:
         engine::GameObject& object = view.CreateChild("Board");
         board = &object.AddComponent<BoardController>(std::make_unique<TestMode>());
         mode = &static_cast<TestMode&>(board->Mode());
-        board->timerScript = timerScript;
-        board->MouseDrag = &world->CreateObject("MouseDrag").AddComponent<engine::Label>();
+        board->Attach(BareView());
         board->Tile = [](engine::GameObject& parent, engine::Vec3 position) -> LetterTile& {
             engine::GameObject& o = parent.CreateChild("Tile");
             o.position = position;
@@ -83,6 +83,20 @@ protected:
         board->BoardTiles.assign(4, {});
         Step();  // the board starts, with empty pots
         board->CreatePotLetters();
+    }
+
+    // The playing panel and the end panel, bare: plain objects and labels, and a mascot of no parts.
+    BoardView BareView() {
+        auto label = [this](const char* name) -> engine::Label& {
+            return world->CreateObject(name).AddComponent<engine::Label>();
+        };
+        return {world->CreateObject("GameScoresPanel"),
+                label("LevelText"),
+                label("ScoreText"),
+                *timerScript,
+                label("MouseDrag"),
+                world->CreateObject("Zibboline").AddComponent<ZibbolineScript>(),
+                world->CreateObject("gameOverPanel")};
     }
 
     void Step(int frames = 1) {

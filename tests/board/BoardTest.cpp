@@ -56,7 +56,7 @@ TEST_F(BoardTest, ATileJoinsTheChainOnlyFromAnExactNeighbour) {
         Pointer("down", c.path[0].first, c.path[0].second);
         for (std::size_t i = 1; i < c.path.size(); ++i) Pointer("move", c.path[i].first, c.path[i].second);
         EXPECT_EQ(board->model.Word(), c.chain);
-        EXPECT_EQ(board->MouseDrag->text, c.chain);
+        EXPECT_EQ(board->View().MouseDrag.text, c.chain);
         Pointer("up", c.path.back().first, c.path.back().second);
         EXPECT_EQ(board->model.Word(), "");
         EXPECT_TRUE(board->model.Chain().empty());

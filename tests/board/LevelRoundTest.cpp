@@ -236,8 +236,9 @@ TEST_F(LevelRoundTest, TheComfortSwitchesChangeHowTheRoundLooksButNotHowItPlays)
             "BaseConsonants":"TS","StarOne":10,"StarTwo":20,"StarThree":30,"GemRange":"3,3"}]})"));
         Seen seen;
         engine::GameObject& bubble = *world->SceneRoot().FindDescendant("SpeachBubble");
-        for (const engine::Label* label : {Board().MouseDrag, bubble.FindChild("Title")->GetComponent<engine::Label>(),
-                                           bubble.FindChild("Points")->GetComponent<engine::Label>()})
+        for (const engine::Label* label :
+             {&Board().View().MouseDrag, bubble.FindChild("Title")->GetComponent<engine::Label>(),
+              bubble.FindChild("Points")->GetComponent<engine::Label>()})
             seen.textSizes.push_back(label->fontSize);
         // The sixteen gems of the first board are collected at its first rest; the round then runs out.
         while (Board().GamePlaying) {
@@ -247,12 +248,12 @@ TEST_F(LevelRoundTest, TheComfortSwitchesChangeHowTheRoundLooksButNotHowItPlays)
         for (int i = 0; i < 60 * 8 && !Shown("UIButtons"); ++i) {
             Advance(1.0 / 60);
             seen.burstsInResults |= ParticlesFlying();
-            for (const engine::GameObject* star : {Mode().StarRatings->Star1, Mode().StarRatings->Star3})
+            for (const engine::GameObject* star : {Mode().View().StarRatings.Star1, Mode().View().StarRatings.Star3})
                 seen.biggestStar = std::max(seen.biggestStar, star->scale.x);
         }
         ASSERT_TRUE(Shown("UIButtons"));
         seen.score = Board().ShownScore();
-        seen.lines = Mode().ResultsText->DisplayText;
+        seen.lines = Mode().View().ResultsText.DisplayText;
         if (&c == &cases[0]) off = seen;
 
         EXPECT_EQ(seen.burstsInPlay, !c.calm) << "the gems' bursts";
@@ -282,7 +283,7 @@ TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {
     EXPECT_TRUE(Shown("gameOverPanel"));
     EXPECT_FALSE(Shown("Board"));
     EXPECT_EQ(state["sounds"][0], "SFX_ZibboTimesUp");
-    ResultsObjectScript& results = *Mode().ResultsText;
+    ResultsObjectScript& results = Mode().View().ResultsText;
     std::vector<std::string> expected = {"Time's up!\n\nYou played...."};
     if (played) {
         expected.push_back("1\nTHREE letter words.");
@@ -339,12 +340,12 @@ TEST_F(LevelRoundTest, TheLevelResultDecidesStarsAndHighScore) {
         EXPECT_EQ(state["events"].back()["name"], c.event) << c.score;
         EXPECT_EQ(state["events"].back()["values"].contains("highscore"), c.newHigh) << c.score;
         EXPECT_EQ(state["store"]["HighScores"], c.storedAfter) << c.score;
-        EXPECT_EQ(mode.NewHighScorePanel->ActiveSelf(), c.newHigh);
-        EXPECT_EQ(mode.PlayNextButton->ActiveSelf(), c.nextShown);
+        EXPECT_EQ(mode.View().NewHighScorePanel.ActiveSelf(), c.newHigh);
+        EXPECT_EQ(mode.View().PlayNextButton.ActiveSelf(), c.nextShown);
         if (*c.message) {
-            EXPECT_EQ(mode.UIButtons_BadLuckMessage->text, c.message);
+            EXPECT_EQ(mode.View().UIButtons_BadLuckMessage.text, c.message);
         }
-        EXPECT_EQ(mode.HighScore->text, std::string("HIGH SCORE: ") + (c.newHigh ? "120" : c.stored));
+        EXPECT_EQ(mode.View().HighScore.text, std::string("HIGH SCORE: ") + (c.newHigh ? "120" : c.stored));
     }
 }
 
@@ -362,7 +363,7 @@ TEST_F(LevelRoundTest, ANewHighScoreLeadsOnToTheNextLevel) {
     EXPECT_EQ(Mode().Level, 1);
     EXPECT_TRUE(Shown("TutorialPanel"));  // level 2 has a tutorial
     EXPECT_TRUE(Board().BoardTiles.empty());
-    EXPECT_EQ(Mode().ZibboSaysText->text, "Drag\nto spell");
+    EXPECT_EQ(Mode().View().ZibboSaysText.text, "Drag\nto spell");
     Click("CompleteTutorial");
     Advance(0.1);
     EXPECT_FALSE(Board().BoardTiles.empty());

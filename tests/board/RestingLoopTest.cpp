@@ -25,7 +25,7 @@ protected:
         BoardController& board = GameBoardController::instance->Board();
         for (int i = 0; i < 600 && (board.MovingTiles.size() || board.BoardTiles.empty()); ++i) Advance(1.0 / 60);
         Advance(0.5);
-        timer = board.timerScript;
+        timer = &board.View().timerScript;
         loop = std::make_unique<engine::sdl::FrameLoop>(*world, now, [this](const engine::DrawList&) {
             ++paints;
             return true;

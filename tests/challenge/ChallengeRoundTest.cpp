@@ -27,7 +27,7 @@ protected:
     }
     std::vector<std::string> EndPanelWords() {
         std::vector<std::string> words;
-        for (const auto& child : Mode().ChallengeWordListControl->Children())
+        for (const auto& child : Mode().View().ChallengeWordListControl.Children())
             if (auto* entry = child->GetComponent<ChallengeWordScript>()) {
                 EXPECT_TRUE(entry->ChallengeWordFoundImage->ActiveSelf()) << entry->ChallengeWord();
                 EXPECT_EQ(child->scale.x, 1.5f);
@@ -71,7 +71,7 @@ TEST_F(ChallengeRoundTest, GemsCountOneEachAndTheTargetEndsTheRoundOnTheNextFram
     EXPECT_TRUE(Board().GamePlaying);  // the chain's own frame goes on
     Advance(1.0 / 60);
     EXPECT_FALSE(Board().GamePlaying);
-    EXPECT_EQ(Board().timerScript->bar->scale.x, 0.0f);
+    EXPECT_EQ(Board().View().timerScript.bar->scale.x, 0.0f);
     EXPECT_TRUE(Shown("WellDone"));
     EXPECT_FALSE(Shown("TimesUp"));
     EXPECT_TRUE(Shown("LevelCompleteMessage"));
@@ -124,10 +124,10 @@ TEST_F(ChallengeRoundTest, TimeUpStoresTheWordsMadeButNotTheLevel) {
     services.store.SetString("TCCWF", "dog");
     Play(0);
     State();
-    Board().timerScript->SetSize(0.5f);  // room below a full bar
-    const float before = Board().timerScript->bar->scale.x;
+    Board().View().timerScript.SetSize(0.5f);  // room below a full bar
+    const float before = Board().View().timerScript.bar->scale.x;
     ASSERT_TRUE(Spell("cat"));
-    EXPECT_NEAR(Board().timerScript->bar->scale.x - before, 0.06f, 0.02f);  // 3 x 2 / 100, less a tick meanwhile
+    EXPECT_NEAR(Board().View().timerScript.bar->scale.x - before, 0.06f, 0.02f);  // 3 x 2 / 100, less a tick meanwhile
     ASSERT_TRUE(Spell("cat"));
     ASSERT_TRUE(Spell("act"));
     ASSERT_TRUE(Spell("tac"));  // not a dictionary word: refused like any other

@@ -178,13 +178,13 @@ TEST_F(EndlessTest, StarsFollowTheFixedThresholdsAndShareTheHighScoreList) {
         services.store.SetString("HighScores", "100,320");
         Enter(1);
         EXPECT_EQ(Mode().LevelDetails.HighScore, 320);
-        EXPECT_EQ(Mode().StarTargetText->text, "Highscore:320");
+        EXPECT_EQ(Mode().View().StarTargetText.text, "Highscore:320");
         Settle();
         Board().model.score = c.score;
         Mode().RecordLevelResult();
         Mode().ProcessLevelScore();
         EXPECT_EQ(Mode().stars, c.stars) << c.score;
-        EXPECT_EQ(Mode().PlayNextButton->ActiveSelf(), c.nextShown) << c.score;
+        EXPECT_EQ(Mode().View().PlayNextButton.ActiveSelf(), c.nextShown) << c.score;
         EXPECT_EQ(services.store.GetString("HighScores", ""), c.storedAfter) << c.score;
         json events = State()["events"];
         EXPECT_EQ(events.back()["name"], c.stars ? "LevelComplete" : "LevelFail") << c.score;
@@ -214,7 +214,7 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
     const char* names[] = {"THREE", "FOUR", "FIVE"};
     lines.push_back("1\n" + std::string(names[length - 3]) + " letter words.");
     lines.push_back("You made\n1\nunique words");
-    EXPECT_EQ(Mode().ResultsText->DisplayText, lines);  // never the gem line
+    EXPECT_EQ(Mode().View().ResultsText.DisplayText, lines);  // never the gem line
     std::string letters = "1,0,0,0,0,0";
     letters[2 * (length - 3)] = length == 3 ? '2' : '1';
     EXPECT_EQ(state["store"]["lettersFound"], letters);
@@ -238,7 +238,7 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
 
     // Under 300 points the way on is hidden; the replay and the menu remain.
     EXPECT_FALSE(Shown("PlayNextButton"));
-    Mode().PlayNextButton->SetActive(true);  // as after a starred round
+    Mode().View().PlayNextButton.SetActive(true);  // as after a starred round
     Click("NextEndlessLevel");
     Advance(0.2);
     EXPECT_EQ(Scene(), "EndlessMode");

@@ -343,7 +343,7 @@ TEST_F(RatingPromptTest, BothBoardsOpenThePromptOnLevelSixAndItsThanksStartsPlay
         ASSERT_EQ(Click("StartGame")["ok"], true);
         Advance(0.1);
         EXPECT_TRUE(PanelsShown().empty());
-        EXPECT_FALSE(mode.AndroidRatingPanel->ActiveInHierarchy());
+        EXPECT_FALSE(mode.View().AndroidRatingPanel.ActiveInHierarchy());
         EXPECT_TRUE(board.GamePlaying);
         EXPECT_FALSE(board.BoardTiles.empty());
         EXPECT_EQ(Events(events::kLevelStart).size(), 1u);

@@ -45,31 +45,22 @@ void BoardController::Start() {
 
 void BoardController::Update(float) {
     if (!GamePlaying) return;
-    timerScript->CallTimer();
-    if (timerScript->xScale > 0.0f && !mode_->TargetMet()) return;
+    View().timerScript.CallTimer();
+    if (View().timerScript.xScale > 0.0f && !mode_->TargetMet()) return;
     mode_->EndRound();
 }
 
 void BoardController::StartRound() {
-    Show(gameOverPanel, false);
+    View().gameOverPanel.SetActive(false);
     GamePlaying = true;
-    Show(GameScoresPanel, true);
-    Show(Zibboline, true);
+    View().GameScoresPanel.SetActive(true);
+    View().Zibboline.Object().SetActive(true);
     mode_->Announce();
-    Show(TutorialPanel, false);
     CreatePotLetters();
     BoardSetup();
 }
 
 void BoardController::ResetPots() { model = BoardModel{}; }
-
-void BoardController::Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void BoardController::Show(engine::Component* component, bool shown) {
-    if (component) component->Object().SetActive(shown);
-}
 
 void BoardController::CreatePotLetters() {
     model.CreatePotLetters(mode_->SupplyLetters(), mode_->SupplyVowels(), mode_->SupplyConsonants());
@@ -166,8 +157,8 @@ void BoardController::EnterTile(LetterTile& tile) {
 
 void BoardController::UpdateMovement() {
     const std::string word = model.Word();
-    if (MouseDrag) MouseDrag->text = word;
-    if (Zibboline) Zibboline->DisplayWord(word);
+    View().MouseDrag.text = word;
+    View().Zibboline.DisplayWord(word);
 }
 
 void BoardController::ResetTileColour() {
@@ -178,7 +169,7 @@ void BoardController::SubmitWord() {
     // A played word takes out only the tiles that stand exactly in their cells.
     NoteTilesAtRest([](engine::Vec3 position, engine::Vec3 cell) { return position == cell; });
     Present(model.Submit(WordDic(), mode_->Rules(), *GetWorld().GetServices().random));
-    if (Zibboline) Zibboline->ResetZibbo();
+    View().Zibboline.ResetZibbo();
 }
 
 void BoardController::Present(const BoardEvents& events) {
@@ -189,8 +180,8 @@ void BoardController::Present(const BoardEvent& event) {
     GameController& game = *GameController::instance;
     std::visit(Overloaded{
                    [&](const WordScored& scored) {
-                       if (Zibboline) Zibboline->PlayParticle();
-                       timerScript->AddScoreToTime(static_cast<float>(scored.points) / 100.0f);
+                       View().Zibboline.PlayParticle();
+                       View().timerScript.AddScoreToTime(static_cast<float>(scored.points) / 100.0f);
                        game.PlaySFX_Success();
                    },
                    [&](const WordRefused& refused) {
@@ -295,8 +286,7 @@ void BoardController::ShowTypedChain() {
 }
 
 engine::Sequence BoardController::ShakeChainLabel() {
-    if (!MouseDrag) co_return;
-    engine::GameObject& label = MouseDrag->Object();
+    engine::GameObject& label = View().MouseDrag.Object();
     if (!shake_) labelRestX_ = label.position.x;
     constexpr float kSeconds = 0.3f, kPixels = 14.0f, kSwings = 3.0f;
     for (float t = 0.0f; t < kSeconds; t += GetWorld().DeltaTime()) {

@@ -9,6 +9,7 @@
 
 #include "BoardMode.h"
 #include "BoardModel.h"
+#include "BoardView.h"
 #include "TypedChain.h"
 #include "engine/Component.h"
 #include "engine/KeyRouter.h"
@@ -54,14 +55,9 @@ public:
     static BoardController* Live() { return live_; }
 
     // --- Scene data ---
-    TimerScript* timerScript = nullptr;
-    engine::Label* MouseDrag = nullptr;
-    engine::Label* ScoreText = nullptr;
-    engine::GameObject* gameOverPanel = nullptr;
-    engine::GameObject* GameScoresPanel = nullptr;
-    engine::Label* LevelText = nullptr;
-    engine::GameObject* TutorialPanel = nullptr;
-    ZibbolineScript* Zibboline = nullptr;
+    // The scene's view around the board; the scene's kit attaches it as it builds the scene.
+    void Attach(const BoardView& view) { view_.emplace(view); }
+    const BoardView& View() const { return view_.value(); }
     TileFactory Tile;
     engine::Color Tile_Colour_Default;
     engine::Color Tile_Colour_Highlight;
@@ -131,13 +127,10 @@ public:
     int GemRangeMin() const { return mode_->GemRangeMin(); }
     int GemRangeMax() const { return mode_->GemRangeMax(); }
 
-    // Shows or hides a scene object or a component's object; absent ones are left alone.
-    static void Show(engine::GameObject* object, bool shown);
-    static void Show(engine::Component* component, bool shown);
-
 private:
     static BoardController* live_;
     std::unique_ptr<BoardMode> mode_;
+    std::optional<BoardView> view_;
     // A fresh empty board with empty pots, as every scene start has it.
     void ResetPots();
     bool AcceptsKeys() const;

@@ -49,21 +49,20 @@ bool GameBoardController::PickLevel() {
 }
 
 void GameBoardController::PassGate() {
-    BoardController& board = Board();
-    const engine::Services& services = board.GetWorld().GetServices();
+    const engine::Services& services = Board().GetWorld().GetServices();
     std::string asked = services.store->GetString(keys::kAskedForReview, "");
     bool ratingLevel =
         LevelDetails.LevelNumber == 6 || LevelDetails.LevelNumber == 66 || LevelDetails.LevelNumber == 156;
     if (LevelDetails.HasTutorial()) {
-        BoardController::Show(board.TutorialPanel, true);
+        View().TutorialPanel.SetActive(true);
         ShowPlay(false);
         std::string text = LevelDetails.TutorialText;
         for (char& c : text)
             if (c == '+') c = '\n';
-        if (ZibboSaysText) ZibboSaysText->text = text;
+        View().ZibboSaysText.text = text;
         services.analytics->Report(events::kTutorialStart, {{"tutorial", "Level:" + Decimal(Level)}});
     } else if (ratingLevel && asked.empty()) {
-        BoardController::Show(AndroidRatingPanel, true);
+        View().AndroidRatingPanel.SetActive(true);
         ShowPlay(false);
         services.analytics->Report("AndroidRatingRequest", {});
         services.store->SetString(keys::kAskedForReview, DateText(services.clock->TodayUtc()));
@@ -73,29 +72,27 @@ void GameBoardController::PassGate() {
 }
 
 void GameBoardController::ShowPlay(bool playing) {
-    BoardController& board = Board();
-    BoardController::Show(board.gameOverPanel, false);
-    BoardController::Show(board.Zibboline, playing);
-    BoardController::Show(board.GameScoresPanel, playing);
-    board.GamePlaying = playing;
+    const BoardView& view = Board().View();
+    view.gameOverPanel.SetActive(false);
+    view.Zibboline.Object().SetActive(playing);
+    view.GameScoresPanel.SetActive(playing);
+    Board().GamePlaying = playing;
 }
 
 void GameBoardController::StartGame() {
-    BoardController::Show(AndroidRatingPanel, false);
+    View().AndroidRatingPanel.SetActive(false);
     Board().StartRound();
 }
 
 void GameBoardController::Announce() {
-    BoardController& board = Board();
-    board.GetWorld().GetServices().analytics->Report(events::kLevelStart, {{"level", Level}});
-    if (board.LevelText) board.LevelText->FormatInPlace({Decimal(std::int64_t{Level} + 1)});
+    Board().GetWorld().GetServices().analytics->Report(events::kLevelStart, {{"level", Level}});
+    Board().View().LevelText.FormatInPlace({Decimal(std::int64_t{Level} + 1)});
     std::int32_t high = PlayerProgress::GetLevelHighScore(LevelDetails.LevelNumber);
-    if (StarTargetText) {
-        if (high > LevelDetails.StarOne)
-            StarTargetText->text = engine::FormatText("Highscore:{0}", {Decimal(high)});
-        else
-            StarTargetText->FormatInPlace({Decimal(LevelDetails.StarOne)});
-    }
+    if (high > LevelDetails.StarOne)
+        View().StarTargetText.text = engine::FormatText("Highscore:{0}", {Decimal(high)});
+    else
+        View().StarTargetText.FormatInPlace({Decimal(LevelDetails.StarOne)});
+    View().TutorialPanel.SetActive(false);
 }
 
 void GameBoardController::Count(const BoardEvent& event) {
@@ -110,13 +107,12 @@ void GameBoardController::Count(const BoardEvent& event) {
     } else {
         return;
     }
-    const BoardController& board = Board();
-    if (board.ScoreText) board.ScoreText->text = engine::FormatText("Score: {0}", {Decimal(board.model.score)});
+    Board().View().ScoreText.text = engine::FormatText("Score: {0}", {Decimal(Board().model.score)});
 }
 
 void GameBoardController::ShowCountedBonus(std::int32_t bonus) {
     Board().countedBonus = bonus;
-    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(Board().ShownScore())});
+    View().FinalScore.text = engine::FormatText("SCORE: {0}", {Decimal(Board().ShownScore())});
 }
 
 void GameBoardController::EndRound() {
@@ -124,14 +120,15 @@ void GameBoardController::EndRound() {
     BoardController& board = Board();
     board.GamePlaying = false;
     board.Object().SetActive(false);
-    BoardController::Show(NewHighScorePanel, false);
-    BoardController::Show(HighScore, false);
-    board.timerScript->SetSize(0.0f);
-    BoardController::Show(board.Zibboline, false);
-    BoardController::Show(board.GameScoresPanel, false);
-    BoardController::Show(board.gameOverPanel, true);
-    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(board.model.score)});
-    ResultsText->SetFullText("Time's up!\n\nYou played....", 0);
+    View().NewHighScorePanel.SetActive(false);
+    View().HighScore.Object().SetActive(false);
+    board.View().timerScript.SetSize(0.0f);
+    board.View().Zibboline.Object().SetActive(false);
+    board.View().GameScoresPanel.SetActive(false);
+    board.View().gameOverPanel.SetActive(true);
+    View().FinalScore.text = engine::FormatText("SCORE: {0}", {Decimal(board.model.score)});
+    ResultsObjectScript& results = View().ResultsText;
+    results.SetFullText("Time's up!\n\nYou played....", 0);
     game.PlaySFX_ZibboTimesUp();
     struct Line {
         int length;
@@ -145,33 +142,31 @@ void GameBoardController::EndRound() {
     for (const Line& line : lines) {
         int count = LetterCounter[line.length];
         wordsPlayed += count;
-        if (count > 0)
-            ResultsText->SetFullText(engine::FormatText(line.text, {Decimal(count)}), count * line.multiplier);
+        if (count > 0) results.SetFullText(engine::FormatText(line.text, {Decimal(count)}), count * line.multiplier);
     }
     auto distinct = static_cast<int>(WordCounter.size());
     if (distinct > 0)
-        ResultsText->SetFullText(engine::FormatText("You made\n{0}\nunique words", {Decimal(distinct)}), distinct * 5);
+        results.SetFullText(engine::FormatText("You made\n{0}\nunique words", {Decimal(distinct)}), distinct * 5);
     if (gemCounter > 0)
-        ResultsText->SetFullText(engine::FormatText("And you collected\n{0}\ngems!", {Decimal(gemCounter)}),
-                                 gemCounter * 10);
+        results.SetFullText(engine::FormatText("And you collected\n{0}\ngems!", {Decimal(gemCounter)}),
+                            gemCounter * 10);
     if (wordsPlayed == 0)
-        ResultsText->SetFullText(engine::FormatText("No words were played.{0}{0}Ah boo!", {"\n"}), 0, true);
+        results.SetFullText(engine::FormatText("No words were played.{0}{0}Ah boo!", {"\n"}), 0, true);
     game.SaveWordCount(LetterCounter[3], LetterCounter[4], LetterCounter[5], LetterCounter[6], LetterCounter[7],
                        LetterCounter[8]);
     game.SaveGemCount(gemCounter);
     if (!RudeWords.empty()) {
-        ResultsText->RudeWords = RudeWords;
+        results.RudeWords = RudeWords;
         game.SaveNaughtyFound(Join(RudeWords, ','));
     }
     RecordLevelResult();
-    ResultsText->PlayObject();
+    results.PlayObject();
 }
 
 void GameBoardController::RecordLevelResult() {
     engine::Analytics& analytics = *Board().GetWorld().GetServices().analytics;
     finalScore = Board().model.score;
-    if (ResultsText)
-        for (int points : ResultsText->DisplayPoints) finalScore += points;
+    for (int points : View().ResultsText.DisplayPoints) finalScore += points;
     previousHighScore = PlayerProgress::GetLevelHighScore(Level);
     stars = LevelDetails.GetStars(finalScore);
     newHighScore = previousHighScore < finalScore && finalScore >= LevelDetails.StarOne;
@@ -187,20 +182,20 @@ void GameBoardController::RecordLevelResult() {
 
 void GameBoardController::ProcessLevelScore() {
     GameController& game = *GameController::instance;
-    if (StarRatings) StarRatings->SetStarRating(stars);
-    if (stars == 0) BoardController::Show(PlayNextButton, false);
-    BoardController::Show(HighScore, true);
-    if (HighScore)
-        HighScore->text =
-            engine::FormatText("HIGH SCORE: {0}", {Decimal(newHighScore ? finalScore : previousHighScore)});
-    BoardController::Show(NewHighScorePanel, newHighScore);
+    const LevelView& view = View();
+    view.StarRatings.SetStarRating(stars);
+    if (stars == 0) view.PlayNextButton.SetActive(false);
+    view.HighScore.Object().SetActive(true);
+    view.HighScore.text =
+        engine::FormatText("HIGH SCORE: {0}", {Decimal(newHighScore ? finalScore : previousHighScore)});
+    view.NewHighScorePanel.SetActive(newHighScore);
     if (newHighScore) {
         game.PlaySFX_HighScore();
         return;
     }
     game.PlaySFX_GameOver();
-    BoardController::Show(UIButtons_BadLuckMessage, true);
-    if (finalScore >= LevelDetails.StarOne && UIButtons_BadLuckMessage) UIButtons_BadLuckMessage->text = "Well done";
+    view.UIButtons_BadLuckMessage.Object().SetActive(true);
+    if (finalScore >= LevelDetails.StarOne) view.UIButtons_BadLuckMessage.text = "Well done";
 }
 
 }  // namespace wordwyrm

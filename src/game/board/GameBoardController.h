@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,22 @@ namespace wordwyrm {
 class ResultsObjectScript;
 class StarScript;
 
+// What the numbered and endless scenes show of their own: the target, the tutorial and the rating
+// prompt before play, and the results.
+struct LevelView {
+    engine::Label& StarTargetText;
+    engine::GameObject& TutorialPanel;
+    engine::Label& ZibboSaysText;
+    engine::GameObject& AndroidRatingPanel;
+    engine::Label& FinalScore;
+    StarScript& StarRatings;
+    ResultsObjectScript& ResultsText;
+    engine::Label& HighScore;
+    engine::GameObject& NewHighScorePanel;
+    engine::Label& UIButtons_BadLuckMessage;
+    engine::GameObject& PlayNextButton;
+};
+
 // The mode of the numbered levels (scene "Game"): picks the level, passes the tutorial and
 // rating-prompt gate, plays the round on the board and, when the time is up, queues the results
 // and rates the level. The endless mode is this mode with another level source
@@ -26,16 +43,9 @@ public:
     ~GameBoardController() override;
 
     // --- Scene data ---
-    engine::Label* HighScore = nullptr;
-    engine::GameObject* NewHighScorePanel = nullptr;
-    engine::Label* FinalScore = nullptr;
-    engine::GameObject* PlayNextButton = nullptr;
-    engine::Label* StarTargetText = nullptr;
-    engine::Label* ZibboSaysText = nullptr;
-    StarScript* StarRatings = nullptr;
-    ResultsObjectScript* ResultsText = nullptr;
-    engine::Label* UIButtons_BadLuckMessage = nullptr;
-    engine::GameObject* AndroidRatingPanel = nullptr;
+    // The scene's own view; the scene's kit attaches it as it builds the scene.
+    void Attach(const LevelView& view) { view_.emplace(view); }
+    const LevelView& View() const { return view_.value(); }
 
     // --- State ---
     std::vector<std::string> RudeWordList{"pants", "bottom", "bum",  "boobs", "willy", "shlong",
@@ -88,6 +98,7 @@ private:
     void Count(const BoardEvent& event);
     void ShowPlay(bool playing);
     LevelRules rules_;
+    std::optional<LevelView> view_;
 };
 
 }  // namespace wordwyrm

@@ -21,11 +21,6 @@ namespace {
 bool Holds(const std::vector<std::string>& list, const std::string& word) {
     return std::find(list.begin(), list.end(), word) != list.end();
 }
-
-template <class T>
-void Show(T* shown, bool on) {
-    BoardController::Show(shown, on);
-}
 }  // namespace
 
 ChallengeController::ChallengeController() = default;
@@ -49,11 +44,9 @@ void ChallengeController::Begin() {
         return;
     }
     LevelDetails = Menu()->GetChallengeLevel();
-    if (board.ScoreText) {
-        ScoreTextPattern = board.ScoreText->text;
-        board.ScoreText->text = engine::FormatText(ScoreTextPattern, {"0"});
-    }
-    if (LevelTargetText) LevelTargetText->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
+    ScoreTextPattern = board.View().ScoreText.text;
+    board.View().ScoreText.text = engine::FormatText(ScoreTextPattern, {"0"});
+    View().LevelTargetText.FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
     board.StartRound();
 }
 
@@ -62,8 +55,8 @@ void ChallengeController::Announce() {
     board.GetWorld().GetServices().analytics->Report(
         events::kLevelStart,
         {{"level", Menu()->Challenges.shortname + "-" + std::to_string(LevelDetails.LevelNumber)}});
-    if (board.LevelText) board.LevelText->FormatInPlace({std::to_string(LevelDetails.LevelNumber)});
-    if (LevelTargetText) LevelTargetText->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
+    board.View().LevelText.FormatInPlace({std::to_string(LevelDetails.LevelNumber)});
+    View().LevelTargetText.FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
     TargetScore = LevelDetails.GemsTarget;
 }
 
@@ -71,8 +64,8 @@ void ChallengeController::Count(const BoardEvent& event) {
     if (const auto* scored = std::get_if<WordScored>(&event)) {
         const std::string lower = ToLower(scored->word);
         if (Holds(LevelDetails.ChallengeWordList(), lower)) ChallengeWords.push_back(lower);
-    } else if (std::holds_alternative<GemsCollected>(event) && Board().ScoreText) {
-        Board().ScoreText->text = engine::FormatText(ScoreTextPattern, {std::to_string(Board().model.score)});
+    } else if (std::holds_alternative<GemsCollected>(event)) {
+        Board().View().ScoreText.text = engine::FormatText(ScoreTextPattern, {std::to_string(Board().model.score)});
     }
 }
 
@@ -80,47 +73,45 @@ bool ChallengeController::TargetMet() const { return Board().model.score >= Targ
 
 void ChallengeController::EndRound() {
     BoardController& board = Board();
-    board.timerScript->SetSize(0.0f);
+    const ChallengeView& view = View();
+    board.View().timerScript.SetSize(0.0f);
     board.GamePlaying = false;
-    Show(WellDone, false);
-    Show(TimesUp, true);
-    Show(board.boardHolder ? board.boardHolder : &board.Object(), false);
-    Show(board.Zibboline, false);
-    Show(board.GameScoresPanel, false);
-    Show(board.gameOverPanel, true);
-    if (GoTarget) GoTarget->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
-    if (GoCollected) GoCollected->FormatInPlace({std::to_string(board.model.score)});
-    Show(LevelCompleteMessage, false);
-    Show(LevelFailedMessage, true);
+    view.WellDone.SetActive(false);
+    view.TimesUp.SetActive(true);
+    (board.boardHolder ? *board.boardHolder : board.Object()).SetActive(false);
+    board.View().Zibboline.Object().SetActive(false);
+    board.View().GameScoresPanel.SetActive(false);
+    board.View().gameOverPanel.SetActive(true);
+    view.GoTarget.FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
+    view.GoCollected.FormatInPlace({std::to_string(board.model.score)});
+    view.LevelCompleteMessage.Object().SetActive(false);
+    view.LevelFailedMessage.SetActive(true);
     ChallengeMenuController& menu = *Menu();
     const bool completed = board.model.score >= LevelDetails.GemsTarget;
     bool firstTime = false;
     if (completed) {
-        Show(WellDone, true);
-        Show(TimesUp, false);
-        Show(LevelCompleteMessage, true);
-        Show(LevelFailedMessage, false);
+        view.WellDone.SetActive(true);
+        view.TimesUp.SetActive(false);
+        view.LevelCompleteMessage.Object().SetActive(true);
+        view.LevelFailedMessage.SetActive(false);
         firstTime = menu.StoreLevelComplete(LevelDetails.LevelNumber);
     }
     std::vector<std::string> words;
     for (const std::string& word : ChallengeWords)
         if (!Holds(words, word)) words.push_back(word);
     if (!words.empty()) menu.StoreChallengeWordsFound(words);
-    auto* message = LevelCompleteMessage ? LevelCompleteMessage->GetComponent<engine::Label>() : nullptr;
-    if (completed && message) message->text = CompletionText(firstTime);
+    if (completed) view.LevelCompleteMessage.text = CompletionText(firstTime);
     const std::vector<std::string> levelWords = LevelDetails.ChallengeWordList();
     int found = 0;
     for (const std::string& word : levelWords) {
         if (!Holds(menu.ChallengeWordsFound, word)) continue;
-        if (ChallengeWordPrefab && ChallengeWordListControl) {
-            ChallengeWordScript& entry = ChallengeWordPrefab(*ChallengeWordListControl);
-            entry.Object().scale = {1.5f, 1.5f, 1.0f};
-            entry.SetChallengeWord(word);
-            entry.SetHasBeenFound(true);
-        }
+        ChallengeWordScript& entry = view.ChallengeWordPrefab(view.ChallengeWordListControl);
+        entry.Object().scale = {1.5f, 1.5f, 1.0f};
+        entry.SetChallengeWord(word);
+        entry.SetHasBeenFound(true);
         ++found;
     }
-    if (GoWordsFound) GoWordsFound->FormatInPlace({std::to_string(found), std::to_string(levelWords.size())});
+    view.GoWordsFound.FormatInPlace({std::to_string(found), std::to_string(levelWords.size())});
 }
 
 std::string ChallengeController::CompletionText(bool firstTime) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,28 +15,35 @@ namespace wordwyrm {
 class ChallengeWordScript;
 class ChallengeMenuController;
 
+// What the challenge scene shows of its own: the gem target, and the end panel with its two
+// headings, the target and the gems collected, the message and the challenge words found.
+struct ChallengeView {
+    using WordEntryFactory = std::function<ChallengeWordScript&(engine::GameObject& parent)>;
+    engine::Label& LevelTargetText;
+    engine::GameObject& WellDone;
+    engine::GameObject& TimesUp;
+    engine::Label& GoTarget;
+    engine::Label& GoCollected;
+    engine::Label& LevelCompleteMessage;
+    engine::GameObject& LevelFailedMessage;
+    engine::Label& GoWordsFound;
+    engine::GameObject& ChallengeWordListControl;
+    WordEntryFactory ChallengeWordPrefab;  // an entry of the list of words found
+};
+
 // The mode of a challenge level (scene "Challenge"): the board played against a gem target. Words do not score, but
 // still top up the timer and refill the board, and the level's challenge words are recorded; every collected gem counts
 // one. The round ends on the first frame after the target is met, or when the time runs out, with its own end panel.
 class ChallengeController : public BoardMode {
 public:
-    using WordEntryFactory = std::function<ChallengeWordScript&(engine::GameObject& parent)>;
-
     static ChallengeController* instance;
     ChallengeController();
     ~ChallengeController() override;
 
     // --- Scene data ---
-    engine::Label* LevelTargetText = nullptr;
-    engine::GameObject* TimesUp = nullptr;
-    engine::GameObject* WellDone = nullptr;
-    engine::Label* GoTarget = nullptr;
-    engine::Label* GoCollected = nullptr;
-    engine::Label* GoWordsFound = nullptr;
-    engine::GameObject* LevelCompleteMessage = nullptr;
-    engine::GameObject* LevelFailedMessage = nullptr;
-    WordEntryFactory ChallengeWordPrefab;
-    engine::GameObject* ChallengeWordListControl = nullptr;
+    // The scene's own view; the scene's kit attaches it as it builds the scene.
+    void Attach(const ChallengeView& view) { view_.emplace(view); }
+    const ChallengeView& View() const { return view_.value(); }
 
     // --- State ---
     std::vector<std::string> ChallengeWords;  // the level's challenge words made, lower case, repeats included
@@ -67,6 +76,7 @@ private:
     // The challenge controller that selected the level, when it is of this world.
     ChallengeMenuController* Menu() const;
     ChallengeRules rules_;
+    std::optional<ChallengeView> view_;
 };
 
 }  // namespace wordwyrm

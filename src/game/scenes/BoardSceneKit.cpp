@@ -136,15 +136,15 @@ BoardController& BuildBoardArea(engine::World& world, std::unique_ptr<BoardMode>
     return board;
 }
 
-engine::Label& BuildPlayPanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style) {
+PlayPanel BuildPlayPanel(engine::GameObject& ui, const PlayPanelStyle& style) {
     engine::GameObject& scores = ui.CreateChild("GameScoresPanel");
-    board.GameScoresPanel = &scores;
     AddButton(scores, "MenuButton", style.menuHandler, "Menu", style.menu, {-400, 95}, {220, 100},
               pictures::ButtonStyle::Pink);
-    board.LevelText = &AddLabel(scores, "LevelText", style.levelFormat, 58, {0, 95}, {420, 90}, style.accent);
+    engine::Label& level = AddLabel(scores, "LevelText", style.levelFormat, 58, {0, 95}, {420, 90}, style.accent);
     engine::Label& target =
         AddLabel(scores, style.targetName, style.targetFormat, 46, {330, 95}, {400, 90}, palette::kGold);
-    board.ScoreText = &AddLabel(scores, "ScoreText", style.scoreText, 84, {0, 205}, {900, 110}, palette::kLightText);
+    engine::Label& score =
+        AddLabel(scores, "ScoreText", style.scoreText, 84, {0, 205}, {900, 110}, palette::kLightText);
     engine::GameObject& timer = scores.CreateChild("Timer");
     timer.position = {0, 300, 0};
     timer.AddComponent<engine::Image>(&pictures::TimerBarBack(), Vec2{920, 56});
@@ -152,10 +152,14 @@ engine::Label& BuildPlayPanel(engine::GameObject& ui, BoardController& board, co
     bar.position = {-450, 0, 0};
     auto& fill = bar.AddComponent<engine::Image>(&pictures::TimerBarFill(), Vec2{900, 40});
     fill.offset = {450, 0};
-    board.timerScript = &timer.AddComponent<TimerScript>();
-    board.MouseDrag = &LargeTextLabel::Follow(AddLabel(ui, "MouseDrag", "", 96, {0, 720}, {1000, 120}, palette::kGold));
-    board.Zibboline = &BuildMascot(ui, {0, 520});
-    return target;
+    TimerScript& timerScript = timer.AddComponent<TimerScript>();
+    engine::Label& chain =
+        LargeTextLabel::Follow(AddLabel(ui, "MouseDrag", "", 96, {0, 720}, {1000, 120}, palette::kGold));
+    return {scores, level, target, score, timerScript, chain, BuildMascot(ui, {0, 520})};
+}
+
+BoardView PlayPanel::With(engine::GameObject& gameOverPanel) const {
+    return {GameScoresPanel, LevelText, ScoreText, timer, MouseDrag, Zibboline, gameOverPanel};
 }
 
 }  // namespace wordwyrm::kit

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "SceneKit.h"
+#include "board/BoardView.h"
 #include "engine/ui/ParticleEffect.h"
 
 namespace wordwyrm {
 class BoardController;
 class BoardMode;
 class LetterTile;
+class TimerScript;
 class ZibbolineScript;
 }  // namespace wordwyrm
 
@@ -42,7 +44,21 @@ struct PlayPanelStyle {
     std::function<void()> menu;
 };
 
-// The playing panel under `ui`, filled into the board's scene fields; gives the target label.
-engine::Label& BuildPlayPanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style);
+// The playing panel's parts.
+struct PlayPanel {
+    engine::GameObject& GameScoresPanel;
+    engine::Label& LevelText;
+    engine::Label& target;
+    engine::Label& ScoreText;
+    TimerScript& timer;
+    engine::Label& MouseDrag;  // the chain label
+    ZibbolineScript& Zibboline;
+
+    // The board's view: this panel, and the panel that ends the round.
+    BoardView With(engine::GameObject& gameOverPanel) const;
+};
+
+// The playing panel under `ui`.
+PlayPanel BuildPlayPanel(engine::GameObject& ui, const PlayPanelStyle& style);
 
 }  // namespace wordwyrm::kit

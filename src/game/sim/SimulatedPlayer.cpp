@@ -123,11 +123,11 @@ RoundResult SimulatedPlayer::PlayRound(Round& round, int level) const {
         WatchResults(round);
         round.result.score = mode->finalScore;
         round.result.stars = mode->stars;
-        round.result.finalScoreText = mode->FinalScore ? mode->FinalScore->text : "";
+        round.result.finalScoreText = mode->View().FinalScore.text;
         round.result.baseLetters = mode->LevelDetails.BaseLetters;
         round.result.storedHighScore = PlayerProgress::GetLevelHighScore(level);
     } else if (const ChallengeController* challenge = ChallengeController::instance) {
-        round.result.finalScoreText = challenge->GoCollected ? challenge->GoCollected->text : "";
+        round.result.finalScoreText = challenge->View().GoCollected.text;
         round.result.baseLetters = challenge->LevelDetails.BaseLetters;
     }
     RoundResult result = std::move(round.result);
@@ -168,9 +168,9 @@ void SimulatedPlayer::EnterLevel(Round& round, int level) const {
     round.board = round.SceneBoard();
     round.levelMode = dynamic_cast<GameBoardController*>(&round.board->Mode());
     BoardController& board = round.Board();
-    if (board.TutorialPanel && board.TutorialPanel->ActiveInHierarchy()) Click(round, "CompleteTutorial");
-    if (GameBoardController* levelMode = round.levelMode;
-        levelMode && levelMode->AndroidRatingPanel && levelMode->AndroidRatingPanel->ActiveInHierarchy()) {
+    GameBoardController* levelMode = round.levelMode;
+    if (levelMode && levelMode->View().TutorialPanel.ActiveInHierarchy()) Click(round, "CompleteTutorial");
+    if (levelMode && levelMode->View().AndroidRatingPanel.ActiveInHierarchy()) {
         // Happy to play on, but not to rate it now.
         for (const char* answer : {"ShowPositivePanel", "PositivePanelNegative", "StartGame"}) Click(round, answer);
     }
@@ -196,7 +196,7 @@ void SimulatedPlayer::PlayUntilTimeIsUp(Round& round) const {
 }
 
 void SimulatedPlayer::WatchResults(Round& round) const {
-    engine::GameObject* buttons = round.levelMode->ResultsText ? round.levelMode->ResultsText->UIButtons : nullptr;
+    engine::GameObject* buttons = round.levelMode->View().ResultsText.UIButtons;
     if (!buttons) throw std::runtime_error("the board has no results buttons to wait for");
     AdvanceUntil(
         round, [&] { return buttons->ActiveInHierarchy(); }, 300.0, "the end of the results");
