@@ -9,7 +9,6 @@
 
 #include "BoardMode.h"
 #include "BoardModel.h"
-#include "BoardView.h"
 #include "TypedChain.h"
 #include "engine/Component.h"
 #include "engine/KeyRouter.h"
@@ -29,12 +28,35 @@ class TimerScript;
 class ZibbolineScript;
 class WordList;
 
+// What a board scene shows around the board, as its kit built it: the playing panel with the
+// level and score labels and the timer, the chain label, the mascot and the panel at the end.
+struct BoardView {
+    engine::GameObject& GameScoresPanel;
+    engine::Label& LevelText;
+    engine::Label& ScoreText;
+    TimerScript& timerScript;
+    engine::Label& MouseDrag;  // the chain label
+    ZibbolineScript& Zibboline;
+    engine::GameObject& gameOverPanel;
+};
+
+// A scene's view, which the scene's kit attaches as it builds the scene.
+template <class T>
+class AttachedView {
+public:
+    void Attach(const T& view) { view_.emplace(view); }
+    const T& View() const { return view_.value(); }
+
+private:
+    std::optional<T> view_;
+};
+
 // The one board of the numbered, endless and challenge rounds: tiles, selection and submission
 // over the board's rules (BoardModel: pots, the fill, removal, falling and the gem search), and the
 // round's timer. Its mode (BoardMode) decides only what differs: where the level comes from, how a
 // word and a gem chain score, when the round ends and what follows. A chain is built with a drag,
 // or by typing.
-class BoardController final : public engine::Component, public engine::KeyHandler {
+class BoardController final : public engine::Component, public engine::KeyHandler, public AttachedView<BoardView> {
 public:
     using TileFactory = std::function<LetterTile&(engine::GameObject& board, engine::Vec3 position)>;
 
@@ -55,9 +77,6 @@ public:
     static BoardController* Live() { return live_; }
 
     // --- Scene data ---
-    // The scene's view around the board; the scene's kit attaches it as it builds the scene.
-    void Attach(const BoardView& view) { view_.emplace(view); }
-    const BoardView& View() const { return view_.value(); }
     TileFactory Tile;
     engine::Color Tile_Colour_Default;
     engine::Color Tile_Colour_Highlight;
@@ -130,7 +149,6 @@ public:
 private:
     static BoardController* live_;
     std::unique_ptr<BoardMode> mode_;
-    std::optional<BoardView> view_;
     // A fresh empty board with empty pots, as every scene start has it.
     void ResetPots();
     bool AcceptsKeys() const;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,16 +35,11 @@ struct LevelView {
 // rating-prompt gate, plays the round on the board and, when the time is up, queues the results
 // and rates the level. The endless mode is this mode with another level source
 // (RandomModeController).
-class GameBoardController : public BoardMode, public ResultsHost {
+class GameBoardController : public BoardMode, public ResultsHost, public AttachedView<LevelView> {
 public:
     static GameBoardController* instance;
     GameBoardController();
     ~GameBoardController() override;
-
-    // --- Scene data ---
-    // The scene's own view; the scene's kit attaches it as it builds the scene.
-    void Attach(const LevelView& view) { view_.emplace(view); }
-    const LevelView& View() const { return view_.value(); }
 
     // --- State ---
     std::vector<std::string> RudeWordList{"pants", "bottom", "bum",  "boobs", "willy", "shlong",
@@ -98,7 +92,6 @@ private:
     void Count(const BoardEvent& event);
     void ShowPlay(bool playing);
     LevelRules rules_;
-    std::optional<LevelView> view_;
 };
 
 }  // namespace wordwyrm

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,16 +33,11 @@ struct ChallengeView {
 // The mode of a challenge level (scene "Challenge"): the board played against a gem target. Words do not score, but
 // still top up the timer and refill the board, and the level's challenge words are recorded; every collected gem counts
 // one. The round ends on the first frame after the target is met, or when the time runs out, with its own end panel.
-class ChallengeController : public BoardMode {
+class ChallengeController : public BoardMode, public AttachedView<ChallengeView> {
 public:
     static ChallengeController* instance;
     ChallengeController();
     ~ChallengeController() override;
-
-    // --- Scene data ---
-    // The scene's own view; the scene's kit attaches it as it builds the scene.
-    void Attach(const ChallengeView& view) { view_.emplace(view); }
-    const ChallengeView& View() const { return view_.value(); }
 
     // --- State ---
     std::vector<std::string> ChallengeWords;  // the level's challenge words made, lower case, repeats included
@@ -76,7 +70,6 @@ private:
     // The challenge controller that selected the level, when it is of this world.
     ChallengeMenuController* Menu() const;
     ChallengeRules rules_;
-    std::optional<ChallengeView> view_;
 };
 
 }  // namespace wordwyrm

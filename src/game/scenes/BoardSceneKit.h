@@ -5,7 +5,7 @@
 #include <string>
 
 #include "SceneKit.h"
-#include "board/BoardView.h"
+#include "board/BoardController.h"
 #include "engine/ui/ParticleEffect.h"
 
 namespace wordwyrm {
