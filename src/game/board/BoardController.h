@@ -70,7 +70,8 @@ public:
     void Start() override;
     // The timer runs while the round is played, until the time is up or the mode's target is met.
     void Update(float dt) override;
-    // Play starts: the playing panel shows, the tutorial goes, the pots are made and the board fills.
+    // Play starts: the end panel goes, the playing panel and the mascot show, the mode announces
+    // the round, the pots are made and the board fills.
     void StartRound();
 
     // The board of the scene being played, if any, whatever its mode.

@@ -17,7 +17,8 @@ public:
     virtual bool Claim() = 0;
     // Scene start, on a fresh board: the level record is picked and play starts, or a panel first.
     virtual void Begin() = 0;
-    // Play starts: the level's labels and its report, before the board fills.
+    // Play starts: the level's labels and its report, and the panels shown before play go; the
+    // board fills after.
     virtual void Announce() = 0;
     // The round is won before the time is up.
     virtual bool TargetMet() const { return false; }
