@@ -18,7 +18,7 @@ namespace {
 
 using namespace wordwyrm;
 
-void MeasureFrames(benchmark::State& state, engine::World& world, GameBoardController& board) {
+void MeasureFrames(benchmark::State& state, engine::World& world, BoardController& board) {
     std::vector<double> micros;
     micros.reserve(100000);
     int frame = 0;
@@ -32,7 +32,7 @@ void MeasureFrames(benchmark::State& state, engine::World& world, GameBoardContr
         }
         micros.push_back(bench::FrameLogicMicros(world, bench::kFrameSeconds));
         // Keep the round going: the timer would end it after 41 s.
-        board.timerScript->AddScoreToTime(1.0f);
+        board.View().timerScript.AddScoreToTime(1.0f);
     }
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
@@ -47,7 +47,7 @@ void MeasureFrames(benchmark::State& state, engine::World& world, GameBoardContr
 void BM_GameFrameAllTilesMoving(benchmark::State& state) {
     const auto wordsFirst = static_cast<int>(state.range(0));
     bool measured = false;
-    bench::PlaySession([&](engine::World& world, GameBoardController& board, float dt) {
+    bench::PlaySession([&](engine::World& world, BoardController& board, float dt) {
         world.Frame(dt);
         if (bench::WordsPlayed(board) < wordsFirst || !SimulatedPlayer::Resting(board) || board.MouseDown) return true;
         MeasureFrames(state, world, board);

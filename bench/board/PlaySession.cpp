@@ -31,20 +31,21 @@ RoundResult PlaySession(const PlayFrame& playFrame, SessionSetup* setupOut) {
     SimulatedPlayer player(content, solver, *SkillProfile::Named(setup.player));
     bool ending = false;
     player.RunFramesWith([&](engine::World& world, float dt) {
-        GameBoardController* board = GameSession::Of(world).gameBoardController;
+        GameBoardController* mode = GameSession::Of(world).gameBoardController;
+        BoardController* board = mode ? &mode->Board() : nullptr;
         if (ending || !board || !board->GamePlaying) {
             world.Frame(dt);
             return;
         }
         if (playFrame(world, *board, dt)) {
-            board->timerScript->AddScoreToTime(1.0f);
+            board->View().timerScript.AddScoreToTime(1.0f);
             return;
         }
         // Time is up at once: a frame that ends the round follows in the same step, so the player's own waits,
         // which were set before the benchmark took its time, do not run out.
         ending = true;
-        board->timerScript->SetSize(0.0f);
-        board->timerScript->xScale = 0.0f;
+        board->View().timerScript.SetSize(0.0f);
+        board->View().timerScript.xScale = 0.0f;
         world.Frame(dt);
     });
     return player.Play(setup.levelIndex, setup.seed);
@@ -58,9 +59,10 @@ double FrameLogicMicros(engine::World& world, float dt) {
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
 
-int WordsPlayed(const GameBoardController& board) {
+int WordsPlayed(const BoardController& board) {
     int words = 0;
-    for (const auto& [length, count] : board.LetterCounter) words += count;
+    for (const auto& [length, count] : static_cast<const GameBoardController&>(board.Mode()).LetterCounter)
+        words += count;
     return words;
 }
 

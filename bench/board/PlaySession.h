@@ -13,7 +13,7 @@ class World;
 }
 
 namespace wordwyrm {
-class GameBoardController;
+class BoardController;
 }
 
 namespace wordwyrm::bench {
@@ -30,7 +30,7 @@ struct SessionSetup {
 
 // Called for every frame of play in place of `world.Frame(dt)`, which it must call. Returns false to end the round:
 // the timer bar is emptied and a frame that ends the round follows.
-using PlayFrame = std::function<bool(engine::World& world, GameBoardController& board, float dt)>;
+using PlayFrame = std::function<bool(engine::World& world, BoardController& board, float dt)>;
 
 // Plays the session's round on the built-in content until `playFrame` ends it.
 RoundResult PlaySession(const PlayFrame& playFrame, SessionSetup* setup = nullptr);
@@ -39,7 +39,7 @@ RoundResult PlaySession(const PlayFrame& playFrame, SessionSetup* setup = nullpt
 double FrameLogicMicros(engine::World& world, float dt);
 
 // Words played so far in the round.
-int WordsPlayed(const GameBoardController& board);
+int WordsPlayed(const BoardController& board);
 // Every object of the scene tree, shown or not.
 long CountObjects(const engine::World& world);
 // This process's resident memory in KiB, from /proc/self/status.

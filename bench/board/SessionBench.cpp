@@ -44,7 +44,7 @@ Session PlayOneSession(long minutes, bench::SessionSetup& setup) {
     Session session;
     long frames = 0;
     bench::PlaySession(
-        [&](engine::World& world, GameBoardController& board, float dt) {
+        [&](engine::World& world, BoardController& board, float dt) {
             if (frames == 0) session.startKiB = bench::ResidentKiB();
             const double micros = bench::FrameLogicMicros(world, dt);
             const long minute = frames++ / kFramesPerMinute;

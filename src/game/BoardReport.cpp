@@ -18,16 +18,16 @@ void Report(const BoardController* board, nlohmann::json& state) {
     for (const auto& line : board->BoardTiles) {
         for (const LetterTile* tile : line) {
             engine::Vec3 p = tile->Object().position;
-            tiles.push_back({{"letter", tile->Letter}, {"x", p.x}, {"y", p.y}, {"moving", board->InMovingList(tile->Guid)}});
+            tiles.push_back(
+                {{"letter", tile->Letter}, {"x", p.x}, {"y", p.y}, {"moving", board->InMovingList(tile->Guid)}});
         }
     }
     state["board"] = std::move(tiles);
     state["score"] = board->ShownScore();
-    if (const TimerScript* timer = board->timerScript) {
-        // The bar as the player sees it, and the timer's own width after its last tick.
-        state["timer"] = timer->bar ? timer->bar->scale.x : timer->xScale;
-        state["xScale"] = timer->xScale;
-    }
+    // The bar as the player sees it, and the timer's own width after its last tick.
+    const TimerScript& timer = board->View().timerScript;
+    state["timer"] = timer.bar ? timer.bar->scale.x : timer.xScale;
+    state["xScale"] = timer.xScale;
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 namespace wordwyrm {
 
 void LaunchGame(engine::World& world, std::shared_ptr<const GameContent> content) {
-    RegisterScenes(world, GameSession::Begin(world), std::move(content));
+    GameSession::Begin(world);
+    RegisterScenes(world, std::move(content));
     engine::KeyboardFocus::Of(world).ring = &pictures::FocusRing();
     world.StartWith(kFirstScene);
     // Over every screen: the notice that progress cannot be saved, hidden until then. It sits high,

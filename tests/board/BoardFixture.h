@@ -7,6 +7,7 @@
 #include "board/LetterTile.h"
 #include "board/ModeRules.h"
 #include "board/TimerScript.h"
+#include "board/ZibbolineScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -22,8 +23,9 @@ public:
     int WordScore(int) const override { return 0; }
 };
 
-// A board of the shared engine with the words and gem chains it played recorded.
-class TestBoard : public BoardController {
+// A mode for a bare board: its letters and gem range are the test's, its round never ends, and
+// it records the words and gem chains the board played.
+class TestMode : public BoardMode {
 public:
     std::string letters = "ABC", vowels = "AEIOU", consonants = "BCD";
     int gemMin = 0, gemMax = 0;
@@ -31,17 +33,17 @@ public:
     std::vector<std::size_t> chains;
     TestRules rules;
 
-    TestBoard() {
-        Listen([this](const BoardEvent& event) {
+    bool Claim() override { return true; }
+    void Begin() override {
+        Board().Listen([this](const BoardEvent& event) {
             if (const auto* word = std::get_if<WordScored>(&event)) scoredWords.push_back(word->word);
             if (const auto* gems = std::get_if<GemsCollected>(&event)) chains.push_back(gems->cells.size());
         });
     }
-
+    void Announce() override {}
+    void EndRound() override {}
     int GemRangeMin() const override { return gemMin; }
     int GemRangeMax() const override { return gemMax; }
-
-protected:
     std::string SupplyLetters() const override { return letters; }
     std::string SupplyVowels() const override { return vowels; }
     std::string SupplyConsonants() const override { return consonants; }
@@ -61,9 +63,9 @@ protected:
         timer.CreateChild("Bar");
         timerScript = &timer.AddComponent<TimerScript>();
         engine::GameObject& object = view.CreateChild("Board");
-        board = &object.AddComponent<TestBoard>();
-        board->timerScript = timerScript;
-        board->MouseDrag = &world->CreateObject("MouseDrag").AddComponent<engine::Label>();
+        board = &object.AddComponent<BoardController>(std::make_unique<TestMode>());
+        mode = &static_cast<TestMode&>(board->Mode());
+        board->Attach(BareView());
         board->Tile = [](engine::GameObject& parent, engine::Vec3 position) -> LetterTile& {
             engine::GameObject& o = parent.CreateChild("Tile");
             o.position = position;
@@ -79,8 +81,22 @@ protected:
         board->Tile_Colour_Replacement = {0, 1, 0, 1};
         board->boardHolder = &object;
         board->BoardTiles.assign(4, {});
+        Step();  // the board starts, with empty pots
         board->CreatePotLetters();
-        Step();
+    }
+
+    // The playing panel and the end panel, bare: plain objects and labels, and a mascot of no parts.
+    BoardView BareView() {
+        auto label = [this](const char* name) -> engine::Label& {
+            return world->CreateObject(name).AddComponent<engine::Label>();
+        };
+        return {world->CreateObject("GameScoresPanel"),
+                label("LevelText"),
+                label("ScoreText"),
+                *timerScript,
+                label("MouseDrag"),
+                world->CreateObject("Zibboline").AddComponent<ZibbolineScript>(),
+                world->CreateObject("gameOverPanel")};
     }
 
     void Step(int frames = 1) {
@@ -127,7 +143,8 @@ protected:
 
     void Pointer(const char* action, int x, int y) { Send({{"cmd", "pointer"}, {"action", action}, {"cell", {x, y}}}); }
 
-    TestBoard* board = nullptr;
+    BoardController* board = nullptr;
+    TestMode* mode = nullptr;
     TimerScript* timerScript = nullptr;
 };
 

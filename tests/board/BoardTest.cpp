@@ -56,7 +56,7 @@ TEST_F(BoardTest, ATileJoinsTheChainOnlyFromAnExactNeighbour) {
         Pointer("down", c.path[0].first, c.path[0].second);
         for (std::size_t i = 1; i < c.path.size(); ++i) Pointer("move", c.path[i].first, c.path[i].second);
         EXPECT_EQ(board->model.Word(), c.chain);
-        EXPECT_EQ(board->MouseDrag->text, c.chain);
+        EXPECT_EQ(board->View().MouseDrag.text, c.chain);
         Pointer("up", c.path.back().first, c.path.back().second);
         EXPECT_EQ(board->model.Word(), "");
         EXPECT_TRUE(board->model.Chain().empty());
@@ -83,7 +83,7 @@ TEST_F(BoardTest, TheReleaseAnywhereSubmitsTheChainOfThePressedTile) {
     Pointer("move", 1, 0);
     Pointer("move", 2, 0);
     Send({{"cmd", "pointer"}, {"action", "up"}, {"point", {1000, 100}}});
-    EXPECT_EQ(board->scoredWords, std::vector<std::string>{"CAT"});
+    EXPECT_EQ(mode->scoredWords, std::vector<std::string>{"CAT"});
 }
 
 TEST_F(BoardTest, ASinkingTileTakesNoPressAndNoChainOutlivesItsRelease) {
@@ -92,7 +92,7 @@ TEST_F(BoardTest, ASinkingTileTakesNoPressAndNoChainOutlivesItsRelease) {
     Pointer("move", 1, 3);
     Pointer("move", 2, 3);
     Pointer("up", 2, 3);
-    ASSERT_EQ(board->scoredWords, std::vector<std::string>{"CAT"});
+    ASSERT_EQ(mode->scoredWords, std::vector<std::string>{"CAT"});
     Step(12);  // the removed A sinks across the S below it
     Pointer("down", 1, 2);
     EXPECT_EQ(board->model.Word(), "S");  // the visible tile, not the hidden one
@@ -119,12 +119,12 @@ TEST_F(BoardTest, GemsStillDroppingInWaitForTheNextSearch) {
     // The corner chain's refill brings gems from above into the two left columns; the scan goes
     // on to the top-left cell, whose list entry is such a gem, and the top row's resting gem would
     // join two of them if they counted before they landed.
-    board->consonants = "#";
+    mode->consonants = "#";
     board->CreatePotLetters();
-    board->gemMin = board->gemMax = 1;
+    mode->gemMin = mode->gemMax = 1;
     Layout({"ZZ#Z", "ZZZZ", "#ZZZ", "##ZZ"});
     board->ProcessAllMovementFinished();
-    EXPECT_EQ(board->chains, std::vector<std::size_t>{3});
+    EXPECT_EQ(mode->chains, std::vector<std::size_t>{3});
     EXPECT_EQ(board->model.score, 75);
     EXPECT_EQ(At(2, 3)->Letter, "#");
     EXPECT_EQ(At(2, 3)->Object().position, (engine::Vec3{2, 3, 0}));
@@ -137,7 +137,7 @@ TEST_F(BoardTest, AValidWordTopsUpTheBarAndIsReplacedLetterForLetter) {
     board->model.SetChain({{0, 1}, {1, 1}, {2, 1}, {3, 1}});
     services.audio.played.clear();
     board->SubmitWord();
-    EXPECT_EQ(board->scoredWords, std::vector<std::string>{"BEND"});
+    EXPECT_EQ(mode->scoredWords, std::vector<std::string>{"BEND"});
     EXPECT_FLOAT_EQ(timerScript->bar->scale.x, 0.4f);
     EXPECT_EQ(services.audio.played, std::vector<std::string>{"SFX_Success"});
     EXPECT_EQ(board->model.numberOfVowelsToCreate, 0);
@@ -162,7 +162,7 @@ TEST_F(BoardTest, AnInvalidWordLeavesTheBoardAndRemovesTheHighlight) {
     EXPECT_EQ(services.audio.played, std::vector<std::string>{"SFX_Failed"});
     EXPECT_EQ(At(0, 0)->face->colour, At(0, 0)->Colour_Default);
     EXPECT_EQ(At(0, 0)->Letter, "Q");
-    EXPECT_TRUE(board->scoredWords.empty());
+    EXPECT_TRUE(mode->scoredWords.empty());
 }
 
 TEST_F(BoardTest, AWordWhoseTilesAreStillFallingScoresButStays) {
@@ -170,7 +170,7 @@ TEST_F(BoardTest, AWordWhoseTilesAreStillFallingScoresButStays) {
     At(1, 0)->Object().position.y = 0.25f;
     board->model.SetChain({{0, 0}, {1, 0}, {2, 0}});
     board->SubmitWord();
-    EXPECT_EQ(board->scoredWords.size(), 1u);
+    EXPECT_EQ(mode->scoredWords.size(), 1u);
     EXPECT_EQ(At(1, 0)->Letter, "A");
     EXPECT_EQ(At(0, 0)->Letter, "Z");  // the others were removed and the line fell
     EXPECT_EQ(At(0, 0)->Destination, (engine::Vec3{0, 0, 0}));
@@ -184,7 +184,7 @@ TEST_F(BoardTest, GemsCollectedUnderADragLeaveTheWordsTilesInItsChain) {
     board->ProcessAllMovementFinished();  // the gems go from under the chain, which falls a cell
     EXPECT_EQ(board->model.Word(), "CAT");
     Pointer("up", 2, 2);
-    EXPECT_EQ(board->scoredWords, std::vector<std::string>{"CAT"});
+    EXPECT_EQ(mode->scoredWords, std::vector<std::string>{"CAT"});
     Settle();
     // The word's tiles were on their way down, so they stay; the tiles above them are untouched.
     EXPECT_EQ(Letters()[1], "ZZZZ");
@@ -208,7 +208,7 @@ TEST_F(BoardTest, GemChainsFollowTheirScanOrder) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        board->gemMin = board->gemMax = 1;
+        mode->gemMin = mode->gemMax = 1;
         std::vector<std::string> layout = c.layout;
         for (auto& row : layout)
             for (char& ch : row)
@@ -216,7 +216,7 @@ TEST_F(BoardTest, GemChainsFollowTheirScanOrder) {
         Layout(layout);
         services.audio.played.clear();
         board->ProcessAllMovementFinished();
-        EXPECT_EQ(board->chains, c.chains) << c.name;
+        EXPECT_EQ(mode->chains, c.chains) << c.name;
         int gems = 0;
         for (const auto& line : board->BoardTiles)
             for (const LetterTile* t : line)
@@ -230,14 +230,14 @@ TEST_F(BoardTest, GemChainsFollowTheirScanOrder) {
 }
 
 TEST_F(BoardTest, AGemChainIsCollectedWhenTheBoardComesToRest) {
-    board->letters = "#";
-    board->consonants = "B";
+    mode->letters = "#";
+    mode->consonants = "B";
     board->CreatePotLetters();
     board->BoardSetup();
     Settle();
     // Sixteen connected gems are reached from the bottom-left one as one chain; the refill brings letters.
-    EXPECT_EQ(board->chains.size(), 1u);
-    EXPECT_EQ(board->chains.front(), 16u);
+    EXPECT_EQ(mode->chains.size(), 1u);
+    EXPECT_EQ(mode->chains.front(), 16u);
     for (const auto& row : Letters()) EXPECT_EQ(row, "BBBB");
 }
 
@@ -268,7 +268,7 @@ TEST_F(BoardTest, SunkTilesAreFreedAndPlayGoesOn) {
             board->model.lines[static_cast<std::size_t>(x)][0].letter = "CAT"[x];
         }
     }
-    EXPECT_EQ(board->scoredWords.size(), 3u);
+    EXPECT_EQ(mode->scoredWords.size(), 3u);
 }
 
 TEST(TimerCourse, UsedUpAtTheFortyFirstTick) {

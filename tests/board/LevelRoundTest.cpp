@@ -28,7 +28,8 @@ protected:
         Click("StartGame");
         Advance(0.2);
     }
-    GameBoardController& Board() { return *Game().gameBoardController; }
+    GameBoardController& Mode() { return *Game().gameBoardController; }
+    BoardController& Board() { return Mode().Board(); }
     void Settle() {
         for (int i = 0; i < 600 && (Board().MovingTiles.size() || Board().BoardTiles.empty()); ++i) Advance(1.0 / 60);
     }
@@ -200,7 +201,7 @@ TEST_F(LevelRoundTest, GemsOnTheFirstBoardAreCollectedAtTheFirstRest) {
     Settle();
     json state = State();
     EXPECT_EQ(state["score"], 1600);  // sixteen gems of level 3
-    EXPECT_EQ(Board().gemCounter, 16);
+    EXPECT_EQ(Mode().gemCounter, 16);
     EXPECT_EQ(state["sounds"], json({"SFX_GemSubmit"}));
     for (const auto& tile : state["board"]) EXPECT_NE(tile["letter"], "#");
 }
@@ -235,8 +236,9 @@ TEST_F(LevelRoundTest, TheComfortSwitchesChangeHowTheRoundLooksButNotHowItPlays)
             "BaseConsonants":"TS","StarOne":10,"StarTwo":20,"StarThree":30,"GemRange":"3,3"}]})"));
         Seen seen;
         engine::GameObject& bubble = *world->SceneRoot().FindDescendant("SpeachBubble");
-        for (const engine::Label* label : {Board().MouseDrag, bubble.FindChild("Title")->GetComponent<engine::Label>(),
-                                           bubble.FindChild("Points")->GetComponent<engine::Label>()})
+        for (const engine::Label* label :
+             {&Board().View().MouseDrag, bubble.FindChild("Title")->GetComponent<engine::Label>(),
+              bubble.FindChild("Points")->GetComponent<engine::Label>()})
             seen.textSizes.push_back(label->fontSize);
         // The sixteen gems of the first board are collected at its first rest; the round then runs out.
         while (Board().GamePlaying) {
@@ -246,12 +248,12 @@ TEST_F(LevelRoundTest, TheComfortSwitchesChangeHowTheRoundLooksButNotHowItPlays)
         for (int i = 0; i < 60 * 8 && !Shown("UIButtons"); ++i) {
             Advance(1.0 / 60);
             seen.burstsInResults |= ParticlesFlying();
-            for (const engine::GameObject* star : {Board().StarRatings->Star1, Board().StarRatings->Star3})
+            for (const engine::GameObject* star : {Mode().View().StarRatings.Star1, Mode().View().StarRatings.Star3})
                 seen.biggestStar = std::max(seen.biggestStar, star->scale.x);
         }
         ASSERT_TRUE(Shown("UIButtons"));
         seen.score = Board().ShownScore();
-        seen.lines = Board().ResultsText->DisplayText;
+        seen.lines = Mode().View().ResultsText.DisplayText;
         if (&c == &cases[0]) off = seen;
 
         EXPECT_EQ(seen.burstsInPlay, !c.calm) << "the gems' bursts";
@@ -281,7 +283,7 @@ TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {
     EXPECT_TRUE(Shown("gameOverPanel"));
     EXPECT_FALSE(Shown("Board"));
     EXPECT_EQ(state["sounds"][0], "SFX_ZibboTimesUp");
-    ResultsObjectScript& results = *Board().ResultsText;
+    ResultsObjectScript& results = Mode().View().ResultsText;
     std::vector<std::string> expected = {"Time's up!\n\nYou played...."};
     if (played) {
         expected.push_back("1\nTHREE letter words.");
@@ -326,11 +328,11 @@ TEST_F(LevelRoundTest, TheLevelResultDecidesStarsAndHighScore) {
         services.store.SetString("HighScores", c.stored);
         StartLevel();
         Settle();
-        GameBoardController& board = Board();
-        board.model.score = c.score;
+        GameBoardController& mode = Mode();
+        mode.Board().model.score = c.score;
         State();
-        board.RecordLevelResult();
-        board.ProcessLevelScore();
+        mode.RecordLevelResult();
+        mode.ProcessLevelScore();
         Advance(1.0 / 60);
         json state = State();
         EXPECT_EQ(state["sounds"], json({c.sound})) << c.score;
@@ -338,12 +340,12 @@ TEST_F(LevelRoundTest, TheLevelResultDecidesStarsAndHighScore) {
         EXPECT_EQ(state["events"].back()["name"], c.event) << c.score;
         EXPECT_EQ(state["events"].back()["values"].contains("highscore"), c.newHigh) << c.score;
         EXPECT_EQ(state["store"]["HighScores"], c.storedAfter) << c.score;
-        EXPECT_EQ(board.NewHighScorePanel->ActiveSelf(), c.newHigh);
-        EXPECT_EQ(board.PlayNextButton->ActiveSelf(), c.nextShown);
+        EXPECT_EQ(mode.View().NewHighScorePanel.ActiveSelf(), c.newHigh);
+        EXPECT_EQ(mode.View().PlayNextButton.ActiveSelf(), c.nextShown);
         if (*c.message) {
-            EXPECT_EQ(board.UIButtons_BadLuckMessage->text, c.message);
+            EXPECT_EQ(mode.View().UIButtons_BadLuckMessage.text, c.message);
         }
-        EXPECT_EQ(board.HighScore->text, std::string("HIGH SCORE: ") + (c.newHigh ? "120" : c.stored));
+        EXPECT_EQ(mode.View().HighScore.text, std::string("HIGH SCORE: ") + (c.newHigh ? "120" : c.stored));
     }
 }
 
@@ -358,10 +360,10 @@ TEST_F(LevelRoundTest, ANewHighScoreLeadsOnToTheNextLevel) {
     Advance(0.3);
     EXPECT_EQ(Scene(), "Game");
     EXPECT_EQ(Game().progress.CurrentLevel, 1);
-    EXPECT_EQ(Board().Level, 1);
+    EXPECT_EQ(Mode().Level, 1);
     EXPECT_TRUE(Shown("TutorialPanel"));  // level 2 has a tutorial
     EXPECT_TRUE(Board().BoardTiles.empty());
-    EXPECT_EQ(Board().ZibboSaysText->text, "Drag\nto spell");
+    EXPECT_EQ(Mode().View().ZibboSaysText.text, "Drag\nto spell");
     Click("CompleteTutorial");
     Advance(0.1);
     EXPECT_FALSE(Board().BoardTiles.empty());

@@ -22,10 +22,10 @@ protected:
         Game().progress.CurrentLevel = 0;
         Click("StartGame");
         Advance(0.2);
-        GameBoardController& board = *Game().gameBoardController;
+        BoardController& board = Game().gameBoardController->Board();
         for (int i = 0; i < 600 && (board.MovingTiles.size() || board.BoardTiles.empty()); ++i) Advance(1.0 / 60);
         Advance(0.5);
-        timer = board.timerScript;
+        timer = &board.View().timerScript;
         loop = std::make_unique<engine::sdl::FrameLoop>(*world, now, [this](const engine::DrawList&) {
             ++paints;
             return true;
@@ -83,7 +83,7 @@ TEST_F(RestingLoopTest, InputWakesTheSleepingLoopAtOnce) {
     EXPECT_EQ(loop->WaitBefore(now), 0.0);
     const long painted = paints;
     ASSERT_TRUE(loop->Step(now));
-    EXPECT_TRUE(Game().gameBoardController->MouseDown);
+    EXPECT_TRUE(Game().gameBoardController->Board().MouseDown);
     EXPECT_GT(paints, painted) << "the chosen tile shows at once";
 }
 

@@ -53,7 +53,8 @@ protected:
         Advance(0.1);  // the tiles start dropping in
         Settle();
     }
-    ChallengeController& Board() { return *Game().challengeController; }
+    ChallengeController& Mode() { return *Game().challengeController; }
+    BoardController& Board() { return Mode().Board(); }
     void Settle() {
         for (int i = 0; i < 600 && (Board().MovingTiles.size() || Board().BoardTiles.empty()); ++i) Advance(1.0 / 60);
     }

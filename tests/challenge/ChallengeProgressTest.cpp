@@ -83,13 +83,13 @@ TEST_F(ChallengeProgressTest, TheControllerOutlivesTheMenuSceneUntilTheNextMenu)
     // The menu scene is gone; the round still reaches its controller and the level it selected.
     EXPECT_FALSE(menu->SceneAlive(*world));
     EXPECT_EQ(Game().challengeMenuController, menu);
-    EXPECT_EQ(Board().LevelDetails.LevelNumber, 3);
+    EXPECT_EQ(Mode().LevelDetails.LevelNumber, 3);
     bool logged = false;
     for (const std::string& line : Log())
         logged |= line.rfind("ChallengeLevel=2 Challenges.challengelevels={\"LevelNumber\":3,", 0) == 0;
     EXPECT_TRUE(logged);
     // Back in the menu, a new controller takes over and reads the catalogue again.
-    Board().QuitToMenu();
+    Mode().QuitToMenu();
     Advance(0.1);
     ASSERT_EQ(Scene(), "ChallengeMenu");
     EXPECT_NE(Game().challengeMenuController, menu);

@@ -27,7 +27,7 @@ protected:
     }
     std::vector<std::string> EndPanelWords() {
         std::vector<std::string> words;
-        for (const auto& child : Board().ChallengeWordListControl->Children())
+        for (const auto& child : Mode().View().ChallengeWordListControl.Children())
             if (auto* entry = child->GetComponent<ChallengeWordScript>()) {
                 EXPECT_TRUE(entry->ChallengeWordFoundImage->ActiveSelf()) << entry->ChallengeWord();
                 EXPECT_EQ(child->scale.x, 1.5f);
@@ -45,7 +45,7 @@ TEST_F(ChallengeRoundTest, TheRoundStartsWithTheSelectedLevelAndItsTarget) {
     EXPECT_EQ(Text("LevelText"), "Challenge 5");
     EXPECT_EQ(Text("LevelTargetText"), "Goal: 4 gems");
     EXPECT_EQ(Text("ScoreText"), "Gems: 0");
-    EXPECT_EQ(Board().TargetScore, 4);
+    EXPECT_EQ(Mode().TargetScore, 4);
     bool started = false;
     for (const auto& e : state["events"]) started |= e == json{{"name", "LevelStart"}, {"values", {{"level", "TC-5"}}}};
     EXPECT_TRUE(started);
@@ -71,7 +71,7 @@ TEST_F(ChallengeRoundTest, GemsCountOneEachAndTheTargetEndsTheRoundOnTheNextFram
     EXPECT_TRUE(Board().GamePlaying);  // the chain's own frame goes on
     Advance(1.0 / 60);
     EXPECT_FALSE(Board().GamePlaying);
-    EXPECT_EQ(Board().timerScript->bar->scale.x, 0.0f);
+    EXPECT_EQ(Board().View().timerScript.bar->scale.x, 0.0f);
     EXPECT_TRUE(Shown("WellDone"));
     EXPECT_FALSE(Shown("TimesUp"));
     EXPECT_TRUE(Shown("LevelCompleteMessage"));
@@ -124,14 +124,14 @@ TEST_F(ChallengeRoundTest, TimeUpStoresTheWordsMadeButNotTheLevel) {
     services.store.SetString("TCCWF", "dog");
     Play(0);
     State();
-    Board().timerScript->SetSize(0.5f);  // room below a full bar
-    const float before = Board().timerScript->bar->scale.x;
+    Board().View().timerScript.SetSize(0.5f);  // room below a full bar
+    const float before = Board().View().timerScript.bar->scale.x;
     ASSERT_TRUE(Spell("cat"));
-    EXPECT_NEAR(Board().timerScript->bar->scale.x - before, 0.06f, 0.02f);  // 3 x 2 / 100, less a tick meanwhile
+    EXPECT_NEAR(Board().View().timerScript.bar->scale.x - before, 0.06f, 0.02f);  // 3 x 2 / 100, less a tick meanwhile
     ASSERT_TRUE(Spell("cat"));
     ASSERT_TRUE(Spell("act"));
     ASSERT_TRUE(Spell("tac"));  // not a dictionary word: refused like any other
-    EXPECT_EQ(Board().ChallengeWords, (std::vector<std::string>{"cat", "cat"}));
+    EXPECT_EQ(Mode().ChallengeWords, (std::vector<std::string>{"cat", "cat"}));
     EXPECT_EQ(Text("ScoreText"), "Gems: 0");  // words do not score
     RunOut();
     EXPECT_TRUE(Shown("TimesUp"));
@@ -163,7 +163,7 @@ TEST_F(ChallengeRoundTest, TheEndPanelReplaysTheLevelOrGoesBackToTheMenu) {
     for (int i = 0; i < 300 && !(Scene() == "Challenge" && Game().challengeController); ++i) Advance(1.0 / 60);
     ASSERT_EQ(Scene(), "Challenge");
     Settle();
-    EXPECT_EQ(Board().LevelDetails.LevelNumber, 4);
+    EXPECT_EQ(Mode().LevelDetails.LevelNumber, 4);
     EXPECT_TRUE(Board().GamePlaying);
     EXPECT_EQ(Board().model.score, 0);
     Click("QuitToMenu");  // the playing panel's way out

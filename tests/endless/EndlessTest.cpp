@@ -26,8 +26,9 @@ std::shared_ptr<const GameContent> EightLevels() {
     std::string levels = R"({"levelDetails":[)";
     for (int i = 0; i < 8; ++i) {
         if (i) levels += ",";
-        levels += R"({"LevelNumber":)" + std::to_string(i) +
-                  R"(,"BaseLetters":"CATS","BaseVowels":"A","BaseConsonants":"T","StarOne":10,"StarTwo":20,"StarThree":30})";
+        levels +=
+            R"({"LevelNumber":)" + std::to_string(i) +
+            R"(,"BaseLetters":"CATS","BaseVowels":"A","BaseConsonants":"T","StarOne":10,"StarTwo":20,"StarThree":30})";
     }
     return SmallContent(levels + "]}", "sap,spa,asp,spas,sass,abbe,babe,babes,bap,baps,sab,ape,apes,pea,peas,bee,bees");
 }
@@ -43,7 +44,8 @@ protected:
         Advance(0.2);
         ASSERT_EQ(Scene(), "EndlessMode");
     }
-    RandomModeController& Board() { return *Game().randomModeController; }
+    RandomModeController& Mode() { return *Game().randomModeController; }
+    BoardController& Board() { return Mode().Board(); }
     void Settle() {
         for (int i = 0; i < 600 && (Board().MovingTiles.size() || Board().BoardTiles.empty()); ++i) Advance(1.0 / 60);
     }
@@ -108,14 +110,14 @@ TEST_F(EndlessTest, EachLevelNumberGivesItsOwnFixedLetters) {
         const char* letters;
     };
     const Case cases[] = {
-        {0, "BPBS", "AE", "BSABEP"},   {1, "TRTL", "EI", "TLETIR"},   {6, "WXWB", "EO", "WBEWOX"},
-        {13, "YGDS", "EA", "YSEDAG"},  {66, "WXBL", "OU", "WLOBUX"},  {156, "WSDS", "IE", "WSIDES"},
+        {0, "BPBS", "AE", "BSABEP"},   {1, "TRTL", "EI", "TLETIR"},  {6, "WXWB", "EO", "WBEWOX"},
+        {13, "YGDS", "EA", "YSEDAG"},  {66, "WXBL", "OU", "WLOBUX"}, {156, "WSDS", "IE", "WSIDES"},
         {250, "NTLN", "AE", "NNALET"},
     };
     State();
     for (const Case& c : cases) {
         for (int twice = 0; twice < 2; ++twice) {
-            LevelDetails level = Board().GenerateLevel(c.level);
+            LevelDetails level = Mode().GenerateLevel(c.level);
             EXPECT_EQ(level.LevelNumber, c.level);
             EXPECT_EQ(level.BaseConsonants, c.consonants) << c.level;
             EXPECT_EQ(level.BaseVowels, c.vowels) << c.level;
@@ -135,8 +137,8 @@ TEST_F(EndlessTest, EachLevelNumberGivesItsOwnFixedLetters) {
     EXPECT_EQ(log[13], "GenerateLevel => seed:250 BaseLetters:NNALET");
 
     // The ends of the number range stay inside the tables.
-    EXPECT_EQ(Board().GenerateLevel(-5).BaseLetters, "BSABEP");
-    LevelDetails last = Board().GenerateLevel(std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Mode().GenerateLevel(-5).BaseLetters, "BSABEP");
+    LevelDetails last = Mode().GenerateLevel(std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(last.BaseLetters.size(), 6u);
     EXPECT_EQ(last.BaseLetters.find('#'), std::string::npos);
 }
@@ -175,14 +177,14 @@ TEST_F(EndlessTest, StarsFollowTheFixedThresholdsAndShareTheHighScoreList) {
         TearDown();
         services.store.SetString("HighScores", "100,320");
         Enter(1);
-        EXPECT_EQ(Board().LevelDetails.HighScore, 320);
-        EXPECT_EQ(Board().StarTargetText->text, "Highscore:320");
+        EXPECT_EQ(Mode().LevelDetails.HighScore, 320);
+        EXPECT_EQ(Mode().View().StarTargetText.text, "Highscore:320");
         Settle();
         Board().model.score = c.score;
-        Board().RecordLevelResult();
-        Board().ProcessLevelScore();
-        EXPECT_EQ(Board().stars, c.stars) << c.score;
-        EXPECT_EQ(Board().PlayNextButton->ActiveSelf(), c.nextShown) << c.score;
+        Mode().RecordLevelResult();
+        Mode().ProcessLevelScore();
+        EXPECT_EQ(Mode().stars, c.stars) << c.score;
+        EXPECT_EQ(Mode().View().PlayNextButton.ActiveSelf(), c.nextShown) << c.score;
         EXPECT_EQ(services.store.GetString("HighScores", ""), c.storedAfter) << c.score;
         json events = State()["events"];
         EXPECT_EQ(events.back()["name"], c.stars ? "LevelComplete" : "LevelFail") << c.score;
@@ -212,7 +214,7 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
     const char* names[] = {"THREE", "FOUR", "FIVE"};
     lines.push_back("1\n" + std::string(names[length - 3]) + " letter words.");
     lines.push_back("You made\n1\nunique words");
-    EXPECT_EQ(Board().ResultsText->DisplayText, lines);  // never the gem line
+    EXPECT_EQ(Mode().View().ResultsText.DisplayText, lines);  // never the gem line
     std::string letters = "1,0,0,0,0,0";
     letters[2 * (length - 3)] = length == 3 ? '2' : '1';
     EXPECT_EQ(state["store"]["lettersFound"], letters);
@@ -229,14 +231,14 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
     EXPECT_EQ(Text(state, "FinalScore"), "SCORE: " + std::to_string(Board().ShownScore()));
     // The results show the result stored at the end of the round; they do not make it.
     EXPECT_EQ(Board().model.score, played);
-    EXPECT_EQ(Board().finalScore, Board().ShownScore());
+    EXPECT_EQ(Mode().finalScore, Board().ShownScore());
     json sounds = state["sounds"];
     EXPECT_EQ(sounds.size(), 3u);  // two congratulations, then the result
     EXPECT_EQ(sounds.back(), "SFX_GameOver");
 
     // Under 300 points the way on is hidden; the replay and the menu remain.
     EXPECT_FALSE(Shown("PlayNextButton"));
-    Board().PlayNextButton->SetActive(true);  // as after a starred round
+    Mode().View().PlayNextButton.SetActive(true);  // as after a starred round
     Click("NextEndlessLevel");
     Advance(0.2);
     EXPECT_EQ(Scene(), "EndlessMode");
@@ -269,8 +271,8 @@ TEST_F(EndlessTest, TheLevelsPastTheContentCarryOnTheNumbering) {
     Click("StartGame");
     Advance(0.3);
     ASSERT_EQ(Scene(), "EndlessMode");
-    EXPECT_EQ(Board().Level, 8);
-    EXPECT_EQ(Board().LevelDetails.BaseLetters, Board().GenerateLevel(8).BaseLetters);
+    EXPECT_EQ(Mode().Level, 8);
+    EXPECT_EQ(Mode().LevelDetails.BaseLetters, Mode().GenerateLevel(8).BaseLetters);
     EXPECT_EQ(Text(State(), "LevelText"), "Endless 9");
 }
 
@@ -353,8 +355,8 @@ TEST_F(EndlessTest, AnEndlessHighScoreOpensNoOtherNumberedLevel) {
 TEST_F(EndlessTest, OddLevelNumbersReadSafely) {
     // A negative number plays level 0; the last number the counter holds is shown and replayed.
     Enter(-3);
-    EXPECT_EQ(Board().Level, 0);
-    EXPECT_EQ(Board().LevelDetails.BaseLetters, "BSABEP");
+    EXPECT_EQ(Mode().Level, 0);
+    EXPECT_EQ(Mode().LevelDetails.BaseLetters, "BSABEP");
     TearDown();
     constexpr std::int32_t kLast = std::numeric_limits<std::int32_t>::max();
     Enter(kLast);
@@ -367,7 +369,7 @@ TEST_F(EndlessTest, OddLevelNumbersReadSafely) {
     Click("NextEndlessLevel");
     Advance(0.2);
     EXPECT_EQ(Game().progress.CurrentLevel, kLast);
-    EXPECT_EQ(Board().Level, kLast);
+    EXPECT_EQ(Mode().Level, kLast);
 }
 
 }  // namespace

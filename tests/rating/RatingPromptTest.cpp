@@ -319,9 +319,10 @@ TEST_F(RatingPromptTest, BothBoardsOpenThePromptOnLevelSixAndItsThanksStartsPlay
         ASSERT_EQ(Click(c.enter)["ok"], true);
         Advance(0.3);
         ASSERT_EQ(Scene(), c.scene);
-        GameBoardController& board = c.scene == std::string("Game")
-                                         ? *Game().gameBoardController
-                                         : static_cast<GameBoardController&>(*Game().randomModeController);
+        GameBoardController& mode = c.scene == std::string("Game")
+                                        ? *Game().gameBoardController
+                                        : static_cast<GameBoardController&>(*Game().randomModeController);
+        BoardController& board = mode.Board();
 
         // The board stored its date as it opened the prompt, yet the prompt still asks.
         EXPECT_EQ(Stored(), "05/03/2027");
@@ -343,7 +344,7 @@ TEST_F(RatingPromptTest, BothBoardsOpenThePromptOnLevelSixAndItsThanksStartsPlay
         ASSERT_EQ(Click("StartGame")["ok"], true);
         Advance(0.1);
         EXPECT_TRUE(PanelsShown().empty());
-        EXPECT_FALSE(board.AndroidRatingPanel->ActiveInHierarchy());
+        EXPECT_FALSE(mode.View().AndroidRatingPanel.ActiveInHierarchy());
         EXPECT_TRUE(board.GamePlaying);
         EXPECT_FALSE(board.BoardTiles.empty());
         EXPECT_EQ(Events(events::kLevelStart).size(), 1u);

@@ -46,7 +46,8 @@ protected:
         stars->Star1 = &stars->Object().CreateChild("Star1");
         stars->Star2 = &stars->Object().CreateChild("Star2");
         stars->Star3 = &stars->Object().CreateChild("Star3");
-        for (auto* s : {stars->Star1, stars->Star2, stars->Star3}) s->AddComponent<engine::Image>(&kEmpty, engine::Vec2{1, 1});
+        for (auto* s : {stars->Star1, stars->Star2, stars->Star3})
+            s->AddComponent<engine::Image>(&kEmpty, engine::Vec2{1, 1});
         engine::GameObject& object = root.CreateChild("ResultsText");
         results = &object.AddComponent<ResultsObjectScript>();
         results->Title = &object.CreateChild("Title").AddComponent<engine::Label>();
@@ -133,14 +134,15 @@ TEST_F(ResultsTest, StarsShowTheRatingAndPulseTheFullOnesUnlessMotionIsReduced) 
         std::vector<bool> full;
         bool calm = false;  // "Reduce motion" on
     };
-    const Case cases[] = {{0, {false, false, false}}, {4, {false, false, false}}, {-1, {false, false, false}},
-                          {2, {true, true, false}},   {3, {true, true, true}},    {2, {true, true, false}, true},
+    const Case cases[] = {{0, {false, false, false}},   {4, {false, false, false}}, {-1, {false, false, false}},
+                          {2, {true, true, false}},     {3, {true, true, true}},    {2, {true, true, false}, true},
                           {3, {true, true, true}, true}};
     for (const Case& c : cases) {
         services.store.SetInt("ReduceMotion", c.calm ? 1 : 0);
         stars->SetStarRating(c.rating);
         engine::GameObject* all[] = {stars->Star1, stars->Star2, stars->Star3};
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(Picture(all[i]) == &kFull, c.full[static_cast<std::size_t>(i)]) << c.rating;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Picture(all[i]) == &kFull, c.full[static_cast<std::size_t>(i)]) << c.rating;
         Advance(0.3);
         for (int i = 0; i < 3; ++i) {
             bool pulsing = c.full[static_cast<std::size_t>(i)] && !c.calm;
@@ -165,10 +167,11 @@ TEST_F(ResultsTest, ASecondRatingDuringAPulseStartsFromTheEnlargedSize) {
 // Closing the game during the results, on the real boards.
 class LeavingTheResultsTest : public GameFixture {
 protected:
-    GameBoardController* Board() {
+    GameBoardController* Mode() {
         if (Game().randomModeController) return Game().randomModeController;
         return Game().gameBoardController;
     }
+    BoardController* Board() { return Mode() ? &Mode()->Board() : nullptr; }
     void Settle() {
         for (int i = 0; i < 600 && (!Board() || Board()->MovingTiles.size() || Board()->BoardTiles.empty()); ++i)
             Advance(1.0 / 60);
@@ -203,9 +206,9 @@ TEST_F(LeavingTheResultsTest, TheNextStartHasTheHighScoreAndTheNextLevelOpen) {
         Click(c.play);
         Advance(0.3);
         Settle();
-        ASSERT_EQ(Board()->Level, c.level);
+        ASSERT_EQ(Mode()->Level, c.level);
         Board()->model.score = 500;
-        Board()->gemCounter = 3;
+        Mode()->gemCounter = 3;
         while (Board()->GamePlaying) Advance(1.0 / 60);
         Advance(3.0);
         ASSERT_FALSE(Shown("UIButtons")) << "the results are still counting";
@@ -218,7 +221,7 @@ TEST_F(LeavingTheResultsTest, TheNextStartHasTheHighScoreAndTheNextLevelOpen) {
         Click("StartGame");
         Advance(0.3);
         ASSERT_NE(Board(), nullptr);
-        EXPECT_EQ(Board()->Level, c.level + 1) << "Play goes on to the next level";
+        EXPECT_EQ(Mode()->Level, c.level + 1) << "Play goes on to the next level";
     }
 }
 

@@ -135,11 +135,11 @@ TEST_F(KeyboardFocusTest, OnTheBoardTheChainComesFirstAndEscapeNeverThrowsTheRou
     Click("StartGame");
     Advance(0.2);
     ASSERT_EQ(Scene(), "Game");
-    for (int i = 0;
-         i < 600 && (Game().gameBoardController->MovingTiles.size() || Game().gameBoardController->BoardTiles.empty());
+    for (int i = 0; i < 600 && (Game().gameBoardController->Board().MovingTiles.size() ||
+                                Game().gameBoardController->Board().BoardTiles.empty());
          ++i)
         Advance(1.0 / 60);
-    GameBoardController& board = *Game().gameBoardController;
+    BoardController& board = Game().gameBoardController->Board();
     const std::string letter = board.BoardTiles[0][0]->Letter;
 
     Keys({"Tab"});

@@ -30,24 +30,42 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
+BoardController::BoardController(std::unique_ptr<BoardMode> mode) : mode_(std::move(mode)) { mode_->board_ = this; }
+
 void BoardController::Awake() { Session(*this).liveBoard = this; }
 
 BoardController::~BoardController() {
+    mode_.reset();  // the mode lets go of its place in the session while its board is whole
     if (Session(*this).liveBoard == this) Session(*this).liveBoard = nullptr;
+}
+
+void BoardController::Start() {
+    if (!mode_->Claim()) Object().Destroy();
+    ResetPots();
+    mode_->Begin();
+}
+
+void BoardController::Update(float) {
+    if (!GamePlaying) return;
+    View().timerScript.CallTimer();
+    if (View().timerScript.xScale > 0.0f && !mode_->TargetMet()) return;
+    mode_->EndRound();
+}
+
+void BoardController::StartRound() {
+    View().gameOverPanel.SetActive(false);
+    GamePlaying = true;
+    View().GameScoresPanel.SetActive(true);
+    View().Zibboline.Object().SetActive(true);
+    mode_->Announce();
+    CreatePotLetters();
+    BoardSetup();
 }
 
 void BoardController::ResetPots() { model = BoardModel{}; }
 
-void BoardController::Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void BoardController::Show(engine::Component* component, bool shown) {
-    if (component) component->Object().SetActive(shown);
-}
-
 void BoardController::CreatePotLetters() {
-    model.CreatePotLetters(SupplyLetters(), SupplyVowels(), SupplyConsonants());
+    model.CreatePotLetters(mode_->SupplyLetters(), mode_->SupplyVowels(), mode_->SupplyConsonants());
 }
 
 void BoardController::BoardSetup() {
@@ -141,8 +159,8 @@ void BoardController::EnterTile(LetterTile& tile) {
 
 void BoardController::UpdateMovement() {
     const std::string word = model.Word();
-    if (MouseDrag) MouseDrag->text = word;
-    if (Zibboline) Zibboline->DisplayWord(word);
+    View().MouseDrag.text = word;
+    View().Zibboline.DisplayWord(word);
 }
 
 void BoardController::ResetTileColour() {
@@ -152,8 +170,8 @@ void BoardController::ResetTileColour() {
 void BoardController::SubmitWord() {
     // A played word takes out only the tiles that stand exactly in their cells.
     NoteTilesAtRest([](engine::Vec3 position, engine::Vec3 cell) { return position == cell; });
-    Present(model.Submit(WordDic(), Rules(), *GetWorld().GetServices().random));
-    if (Zibboline) Zibboline->ResetZibbo();
+    Present(model.Submit(WordDic(), mode_->Rules(), *GetWorld().GetServices().random));
+    View().Zibboline.ResetZibbo();
 }
 
 void BoardController::Present(const BoardEvents& events) {
@@ -164,8 +182,8 @@ void BoardController::Present(const BoardEvent& event) {
     GameController& game = *Session(*this).gameController;
     std::visit(Overloaded{
                    [&](const WordScored& scored) {
-                       if (Zibboline) Zibboline->PlayParticle();
-                       timerScript->AddScoreToTime(static_cast<float>(scored.points) / 100.0f);
+                       View().Zibboline.PlayParticle();
+                       View().timerScript.AddScoreToTime(static_cast<float>(scored.points) / 100.0f);
                        game.PlaySFX_Success();
                    },
                    [&](const WordRefused& refused) {
@@ -270,8 +288,7 @@ void BoardController::ShowTypedChain() {
 }
 
 engine::Sequence BoardController::ShakeChainLabel() {
-    if (!MouseDrag) co_return;
-    engine::GameObject& label = MouseDrag->Object();
+    engine::GameObject& label = View().MouseDrag.Object();
     if (!shake_) labelRestX_ = label.position.x;
     constexpr float kSeconds = 0.3f, kPixels = 14.0f, kSwings = 3.0f;
     for (float t = 0.0f; t < kSeconds; t += GetWorld().DeltaTime()) {
@@ -310,7 +327,7 @@ void BoardController::NoteTilesAtRest(bool (*atRest)(engine::Vec3 position, engi
 
 void BoardController::ProcessAllMovementFinished() {
     NoteTilesAtRest(SamePosition);
-    Present(model.CollectGems(Rules(), *GetWorld().GetServices().random));
+    Present(model.CollectGems(mode_->Rules(), *GetWorld().GetServices().random));
     // Gems taken away while a chain was being typed have moved the tiles under it.
     if (!typed_.Empty()) RetypeChain();
 }

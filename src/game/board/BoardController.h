@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BoardMode.h"
 #include "BoardModel.h"
 #include "TypedChain.h"
 #include "engine/Component.h"
@@ -26,28 +28,55 @@ class TimerScript;
 class ZibbolineScript;
 class WordList;
 
-// The board engine that the numbered, endless and challenge rounds share:
-// tiles, selection and submission over the board's rules (BoardModel: pots,
-// the fill, removal, falling and the gem search). Each mode's controller derives from it and decides only what
-// differs: where the level comes from, how a word and a gem chain score, when
-// the round ends and what follows. A chain is built with a drag, or by typing.
-class BoardController : public engine::Component, public engine::KeyHandler {
+// What a board scene shows around the board, as its kit built it: the playing panel with the
+// level and score labels and the timer, the chain label, the mascot and the panel at the end.
+struct BoardView {
+    engine::GameObject& GameScoresPanel;
+    engine::Label& LevelText;
+    engine::Label& ScoreText;
+    TimerScript& timerScript;
+    engine::Label& MouseDrag;  // the chain label
+    ZibbolineScript& Zibboline;
+    engine::GameObject& gameOverPanel;
+};
+
+// A scene's view, which the scene's kit attaches as it builds the scene.
+template <class T>
+class AttachedView {
+public:
+    void Attach(const T& view) { view_.emplace(view); }
+    const T& View() const { return view_.value(); }
+
+private:
+    std::optional<T> view_;
+};
+
+// The one board of the numbered, endless and challenge rounds: tiles, selection and submission
+// over the board's rules (BoardModel: pots, the fill, removal, falling and the gem search), and the
+// round's timer. Its mode (BoardMode) decides only what differs: where the level comes from, how a
+// word and a gem chain score, when the round ends and what follows. A chain is built with a drag,
+// or by typing.
+class BoardController final : public engine::Component, public engine::KeyHandler, public AttachedView<BoardView> {
 public:
     using TileFactory = std::function<LetterTile&(engine::GameObject& board, engine::Vec3 position)>;
 
+    explicit BoardController(std::unique_ptr<BoardMode> mode);
     ~BoardController() override;
+
+    BoardMode& Mode() const { return *mode_; }
+
     // Becomes the session's live board: the board of the scene being played, whatever its mode.
     void Awake() override;
+    // The mode's scene is claimed (a second board destroys its own object, and starts up all
+    // the same), the board is fresh, and the mode begins.
+    void Start() override;
+    // The timer runs while the round is played, until the time is up or the mode's target is met.
+    void Update(float dt) override;
+    // Play starts: the end panel goes, the playing panel and the mascot show, the mode announces
+    // the round, the pots are made and the board fills.
+    void StartRound();
 
     // --- Scene data ---
-    TimerScript* timerScript = nullptr;
-    engine::Label* MouseDrag = nullptr;
-    engine::Label* ScoreText = nullptr;
-    engine::GameObject* gameOverPanel = nullptr;
-    engine::GameObject* GameScoresPanel = nullptr;
-    engine::Label* LevelText = nullptr;
-    engine::GameObject* TutorialPanel = nullptr;
-    ZibbolineScript* Zibboline = nullptr;
     TileFactory Tile;
     engine::Color Tile_Colour_Default;
     engine::Color Tile_Colour_Highlight;
@@ -72,8 +101,9 @@ public:
     void AddToBoardLetters(LetterTile& tile);
     const WordList& WordDic() const;
 
-    // The score as the player sees it: the round's, and the results' bonuses counted in so far.
-    virtual std::int32_t ShownScore() const { return model.score; }
+    // The results' bonuses counted in so far, and the score as the player sees it with them.
+    std::int32_t countedBonus = 0;
+    std::int32_t ShownScore() const { return model.score + countedBonus; }
 
     // --- Events ---
     // Everything that happens on the board, in order, once the board has shown it.
@@ -113,24 +143,13 @@ public:
     void ProcessAllMovementFinished();
 
     // The inclusive gem-level range of the level being played.
-    virtual int GemRangeMin() const = 0;
-    virtual int GemRangeMax() const = 0;
-
-protected:
-    // A fresh empty board with empty pots, as every mode's scene start has it.
-    void ResetPots();
-    // Shows or hides a scene object or a component's object; absent ones are left alone.
-    static void Show(engine::GameObject* object, bool shown);
-    static void Show(engine::Component* component, bool shown);
-
-    // The level's three letter supplies.
-    virtual std::string SupplyLetters() const = 0;
-    virtual std::string SupplyVowels() const = 0;
-    virtual std::string SupplyConsonants() const = 0;
-    // The mode's decisions on words and gems.
-    virtual const BoardRules& Rules() const = 0;
+    int GemRangeMin() const { return mode_->GemRangeMin(); }
+    int GemRangeMax() const { return mode_->GemRangeMax(); }
 
 private:
+    std::unique_ptr<BoardMode> mode_;
+    // A fresh empty board with empty pots, as every scene start has it.
+    void ResetPots();
     bool AcceptsKeys() const;
     TypedChain::Letters TypedLetters() const;
     // Finds the typed letters again on a board that has changed, as far as they go.

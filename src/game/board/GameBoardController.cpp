@@ -20,47 +20,48 @@ namespace {
 std::string Decimal(std::int64_t n) { return std::to_string(n); }
 }  // namespace
 
-GameBoardController::GameBoardController() {
-    Listen([this](const BoardEvent& event) { Count(event); });
-}
+GameBoardController::GameBoardController() = default;
 
 GameBoardController::~GameBoardController() {
-    if (Session(*this).gameBoardController == this) Session(*this).gameBoardController = nullptr;
+    if (Session(Board()).gameBoardController == this) Session(Board()).gameBoardController = nullptr;
 }
 
-void GameBoardController::Start() {
-    if (!Session(*this).gameBoardController)
-        Session(*this).gameBoardController = this;
-    else
-        Object().Destroy();
-    ResetPots();
-    GameController& game = *Session(*this).gameController;
-    Level = Session(*this).progress.CurrentLevel;
-    if (Level < 0 || Level >= static_cast<std::int32_t>(game.Levels.levelDetails.size())) {
-        // Beyond the numbered levels the endless mode carries the numbering on.
-        StartSequence(game.LoadYourAsyncScene("EndlessMode"));
-        return;
-    }
-    LevelDetails = game.Levels.levelDetails[static_cast<std::size_t>(Level)];
+bool GameBoardController::Claim() { return ClaimInstance(Session(Board()).gameBoardController, *this); }
+
+void GameBoardController::Begin() {
+    Board().Listen([this](const BoardEvent& event) { Count(event); });
+    if (!PickLevel()) return;
     for (int length = 3; length <= 8; ++length) LetterCounter[length] = 0;
     PassGate();
 }
 
+bool GameBoardController::PickLevel() {
+    GameController& game = *Session(Board()).gameController;
+    Level = Session(Board()).progress.CurrentLevel;
+    if (Level < 0 || Level >= static_cast<std::int32_t>(game.Levels.levelDetails.size())) {
+        // Beyond the numbered levels the endless mode carries the numbering on.
+        Board().StartSequence(game.LoadYourAsyncScene("EndlessMode"));
+        return false;
+    }
+    LevelDetails = game.Levels.levelDetails[static_cast<std::size_t>(Level)];
+    return true;
+}
+
 void GameBoardController::PassGate() {
-    const engine::Services& services = GetWorld().GetServices();
+    const engine::Services& services = Board().GetWorld().GetServices();
     std::string asked = services.store->GetString(keys::kAskedForReview, "");
     bool ratingLevel =
         LevelDetails.LevelNumber == 6 || LevelDetails.LevelNumber == 66 || LevelDetails.LevelNumber == 156;
     if (LevelDetails.HasTutorial()) {
-        Show(TutorialPanel, true);
+        View().TutorialPanel.SetActive(true);
         ShowPlay(false);
         std::string text = LevelDetails.TutorialText;
         for (char& c : text)
             if (c == '+') c = '\n';
-        if (ZibboSaysText) ZibboSaysText->text = text;
+        View().ZibboSaysText.text = text;
         services.analytics->Report(events::kTutorialStart, {{"tutorial", "Level:" + Decimal(Level)}});
     } else if (ratingLevel && asked.empty()) {
-        Show(AndroidRatingPanel, true);
+        View().AndroidRatingPanel.SetActive(true);
         ShowPlay(false);
         services.analytics->Report("AndroidRatingRequest", {});
         services.store->SetString(keys::kAskedForReview, DateText(services.clock->TodayUtc()));
@@ -70,33 +71,27 @@ void GameBoardController::PassGate() {
 }
 
 void GameBoardController::ShowPlay(bool playing) {
-    Show(gameOverPanel, false);
-    Show(Zibboline, playing);
-    Show(GameScoresPanel, playing);
-    GamePlaying = playing;
+    const BoardView& view = Board().View();
+    view.gameOverPanel.SetActive(false);
+    view.Zibboline.Object().SetActive(playing);
+    view.GameScoresPanel.SetActive(playing);
+    Board().GamePlaying = playing;
 }
 
 void GameBoardController::StartGame() {
-    Show(AndroidRatingPanel, false);
-    Show(gameOverPanel, false);
-    GamePlaying = true;
-    Show(GameScoresPanel, true);
-    Show(Zibboline, true);
-    GetWorld().GetServices().analytics->Report(events::kLevelStart, {{"level", Level}});
-    if (LevelText) LevelText->FormatInPlace({Decimal(std::int64_t{Level} + 1)});
-    std::int32_t high = Session(*this).progress.GetLevelHighScore(LevelDetails.LevelNumber);
-    if (StarTargetText) {
-        if (high > LevelDetails.StarOne)
-            StarTargetText->text = engine::FormatText("Highscore:{0}", {Decimal(high)});
-        else
-            StarTargetText->FormatInPlace({Decimal(LevelDetails.StarOne)});
-    }
-    Show(GameScoresPanel, true);
-    Show(Zibboline, true);
-    Show(gameOverPanel, false);
-    Show(TutorialPanel, false);
-    CreatePotLetters();
-    BoardSetup();
+    View().AndroidRatingPanel.SetActive(false);
+    Board().StartRound();
+}
+
+void GameBoardController::Announce() {
+    Board().GetWorld().GetServices().analytics->Report(events::kLevelStart, {{"level", Level}});
+    Board().View().LevelText.FormatInPlace({Decimal(std::int64_t{Level} + 1)});
+    std::int32_t high = Session(Board()).progress.GetLevelHighScore(LevelDetails.LevelNumber);
+    if (high > LevelDetails.StarOne)
+        View().StarTargetText.text = engine::FormatText("Highscore:{0}", {Decimal(high)});
+    else
+        View().StarTargetText.FormatInPlace({Decimal(LevelDetails.StarOne)});
+    View().TutorialPanel.SetActive(false);
 }
 
 void GameBoardController::Count(const BoardEvent& event) {
@@ -111,33 +106,28 @@ void GameBoardController::Count(const BoardEvent& event) {
     } else {
         return;
     }
-    if (ScoreText) ScoreText->text = engine::FormatText("Score: {0}", {Decimal(model.score)});
+    Board().View().ScoreText.text = engine::FormatText("Score: {0}", {Decimal(Board().model.score)});
 }
 
 void GameBoardController::ShowCountedBonus(std::int32_t bonus) {
-    bonusShown_ = bonus;
-    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(ShownScore())});
+    Board().countedBonus = bonus;
+    View().FinalScore.text = engine::FormatText("SCORE: {0}", {Decimal(Board().ShownScore())});
 }
 
-void GameBoardController::Update(float) {
-    if (!GamePlaying) return;
-    timerScript->CallTimer();
-    if (timerScript->xScale > 0.0f) return;
-    TimeIsUp();
-}
-
-void GameBoardController::TimeIsUp() {
-    GameController& game = *Session(*this).gameController;
-    GamePlaying = false;
-    Object().SetActive(false);
-    Show(NewHighScorePanel, false);
-    Show(HighScore, false);
-    timerScript->SetSize(0.0f);
-    Show(Zibboline, false);
-    Show(GameScoresPanel, false);
-    Show(gameOverPanel, true);
-    if (FinalScore) FinalScore->text = engine::FormatText("SCORE: {0}", {Decimal(model.score)});
-    ResultsText->SetFullText("Time's up!\n\nYou played....", 0);
+void GameBoardController::EndRound() {
+    GameController& game = *Session(Board()).gameController;
+    BoardController& board = Board();
+    board.GamePlaying = false;
+    board.Object().SetActive(false);
+    View().NewHighScorePanel.SetActive(false);
+    View().HighScore.Object().SetActive(false);
+    board.View().timerScript.SetSize(0.0f);
+    board.View().Zibboline.Object().SetActive(false);
+    board.View().GameScoresPanel.SetActive(false);
+    board.View().gameOverPanel.SetActive(true);
+    View().FinalScore.text = engine::FormatText("SCORE: {0}", {Decimal(board.model.score)});
+    ResultsObjectScript& results = View().ResultsText;
+    results.SetFullText("Time's up!\n\nYou played....", 0);
     game.PlaySFX_ZibboTimesUp();
     struct Line {
         int length;
@@ -151,34 +141,32 @@ void GameBoardController::TimeIsUp() {
     for (const Line& line : lines) {
         int count = LetterCounter[line.length];
         wordsPlayed += count;
-        if (count > 0)
-            ResultsText->SetFullText(engine::FormatText(line.text, {Decimal(count)}), count * line.multiplier);
+        if (count > 0) results.SetFullText(engine::FormatText(line.text, {Decimal(count)}), count * line.multiplier);
     }
     auto distinct = static_cast<int>(WordCounter.size());
     if (distinct > 0)
-        ResultsText->SetFullText(engine::FormatText("You made\n{0}\nunique words", {Decimal(distinct)}), distinct * 5);
+        results.SetFullText(engine::FormatText("You made\n{0}\nunique words", {Decimal(distinct)}), distinct * 5);
     if (gemCounter > 0)
-        ResultsText->SetFullText(engine::FormatText("And you collected\n{0}\ngems!", {Decimal(gemCounter)}),
-                                 gemCounter * 10);
+        results.SetFullText(engine::FormatText("And you collected\n{0}\ngems!", {Decimal(gemCounter)}),
+                            gemCounter * 10);
     if (wordsPlayed == 0)
-        ResultsText->SetFullText(engine::FormatText("No words were played.{0}{0}Ah boo!", {"\n"}), 0, true);
+        results.SetFullText(engine::FormatText("No words were played.{0}{0}Ah boo!", {"\n"}), 0, true);
     game.SaveWordCount(LetterCounter[3], LetterCounter[4], LetterCounter[5], LetterCounter[6], LetterCounter[7],
                        LetterCounter[8]);
     game.SaveGemCount(gemCounter);
     if (!RudeWords.empty()) {
-        ResultsText->RudeWords = RudeWords;
+        results.RudeWords = RudeWords;
         game.SaveNaughtyFound(Join(RudeWords, ','));
     }
     RecordLevelResult();
-    ResultsText->PlayObject();
+    results.PlayObject();
 }
 
 void GameBoardController::RecordLevelResult() {
-    engine::Analytics& analytics = *GetWorld().GetServices().analytics;
-    finalScore = model.score;
-    if (ResultsText)
-        for (int points : ResultsText->DisplayPoints) finalScore += points;
-    previousHighScore = Session(*this).progress.GetLevelHighScore(Level);
+    engine::Analytics& analytics = *Board().GetWorld().GetServices().analytics;
+    finalScore = Board().model.score;
+    for (int points : View().ResultsText.DisplayPoints) finalScore += points;
+    previousHighScore = Session(Board()).progress.GetLevelHighScore(Level);
     stars = LevelDetails.GetStars(finalScore);
     newHighScore = previousHighScore < finalScore && finalScore >= LevelDetails.StarOne;
     if (finalScore < LevelDetails.StarOne) {
@@ -186,27 +174,27 @@ void GameBoardController::RecordLevelResult() {
     } else if (!newHighScore) {
         analytics.Report(events::kLevelComplete, {{"level", Level}, {"stars", stars}});
     } else {
-        Session(*this).progress.SaveHighScore(finalScore, Level);
+        Session(Board()).progress.SaveHighScore(finalScore, Level);
         analytics.Report(events::kLevelComplete, {{"level", Level}, {"stars", stars}, {"highscore", finalScore}});
     }
 }
 
 void GameBoardController::ProcessLevelScore() {
-    GameController& game = *Session(*this).gameController;
-    if (StarRatings) StarRatings->SetStarRating(stars);
-    if (stars == 0) Show(PlayNextButton, false);
-    Show(HighScore, true);
-    if (HighScore)
-        HighScore->text =
-            engine::FormatText("HIGH SCORE: {0}", {Decimal(newHighScore ? finalScore : previousHighScore)});
-    Show(NewHighScorePanel, newHighScore);
+    GameController& game = *Session(Board()).gameController;
+    const LevelView& view = View();
+    view.StarRatings.SetStarRating(stars);
+    if (stars == 0) view.PlayNextButton.SetActive(false);
+    view.HighScore.Object().SetActive(true);
+    view.HighScore.text =
+        engine::FormatText("HIGH SCORE: {0}", {Decimal(newHighScore ? finalScore : previousHighScore)});
+    view.NewHighScorePanel.SetActive(newHighScore);
     if (newHighScore) {
         game.PlaySFX_HighScore();
         return;
     }
     game.PlaySFX_GameOver();
-    Show(UIButtons_BadLuckMessage, true);
-    if (finalScore >= LevelDetails.StarOne && UIButtons_BadLuckMessage) UIButtons_BadLuckMessage->text = "Well done";
+    view.UIButtons_BadLuckMessage.Object().SetActive(true);
+    if (finalScore >= LevelDetails.StarOne) view.UIButtons_BadLuckMessage.text = "Well done";
 }
 
 }  // namespace wordwyrm

@@ -15,26 +15,30 @@ namespace wordwyrm {
 class ResultsObjectScript;
 class StarScript;
 
-// The board of the numbered levels (scene "Game"): picks the level, passes the
-// tutorial and rating-prompt gate, plays the round on the shared board engine
-// and, when the time is up, queues the results and rates the level. The endless
-// board is this board with another level source (RandomModeController).
-class GameBoardController : public BoardController, public ResultsHost {
+// What the numbered and endless scenes show of their own: the target, the tutorial and the rating
+// prompt before play, and the results.
+struct LevelView {
+    engine::Label& StarTargetText;
+    engine::GameObject& TutorialPanel;
+    engine::Label& ZibboSaysText;
+    engine::GameObject& AndroidRatingPanel;
+    engine::Label& FinalScore;
+    StarScript& StarRatings;
+    ResultsObjectScript& ResultsText;
+    engine::Label& HighScore;
+    engine::GameObject& NewHighScorePanel;
+    engine::Label& UIButtons_BadLuckMessage;
+    engine::GameObject& PlayNextButton;
+};
+
+// The mode of the numbered levels (scene "Game"): picks the level, passes the tutorial and
+// rating-prompt gate, plays the round on the board and, when the time is up, queues the results
+// and rates the level. The endless mode is this mode with another level source
+// (RandomModeController).
+class GameBoardController : public BoardMode, public ResultsHost, public AttachedView<LevelView> {
 public:
     GameBoardController();
     ~GameBoardController() override;
-
-    // --- Scene data ---
-    engine::Label* HighScore = nullptr;
-    engine::GameObject* NewHighScorePanel = nullptr;
-    engine::Label* FinalScore = nullptr;
-    engine::GameObject* PlayNextButton = nullptr;
-    engine::Label* StarTargetText = nullptr;
-    engine::Label* ZibboSaysText = nullptr;
-    StarScript* StarRatings = nullptr;
-    ResultsObjectScript* ResultsText = nullptr;
-    engine::Label* UIButtons_BadLuckMessage = nullptr;
-    engine::GameObject* AndroidRatingPanel = nullptr;
 
     // --- State ---
     std::vector<std::string> RudeWordList{"pants", "bottom", "bum",  "boobs", "willy", "shlong",
@@ -51,11 +55,13 @@ public:
     std::int32_t previousHighScore = 0;
     bool newHighScore = false;
 
-    void Start() override;
-    void Update(float dt) override;
+    bool Claim() override;
+    void Begin() override;
+    void Announce() override;
+    void EndRound() override;
+    // Play starts, past the tutorial or the rating prompt.
     void StartGame();
     void ShowCountedBonus(std::int32_t bonus) override;
-    std::int32_t ShownScore() const override { return model.score + bonusShown_; }
     // Rates the level on the score the results will count up to (the score so far and every
     // queued bonus), stores a new high score and reports the result: at once when the time is
     // up, so that leaving during the results keeps the pass.
@@ -65,26 +71,26 @@ public:
 
     int GemRangeMin() const override { return LevelDetails.GemRangeMin(); }
     int GemRangeMax() const override { return LevelDetails.GemRangeMax(); }
-    std::int32_t CurrentScore() const override { return model.score; }
+    std::int32_t CurrentScore() const override { return Board().model.score; }
     int StarsFor(std::int32_t s) const override { return LevelDetails.GetStars(s); }
 
-protected:
     std::string SupplyLetters() const override { return LevelDetails.BaseLetters; }
     std::string SupplyVowels() const override { return LevelDetails.BaseVowels; }
     std::string SupplyConsonants() const override { return LevelDetails.BaseConsonants; }
     const BoardRules& Rules() const override { return rules_; }
 
-    // The tutorial or rating-prompt gate of scene start, shared by the modes that play a level
-    // record: it starts play unless a panel takes the player first.
-    void PassGate();
+protected:
+    // Picks the level record of the scene's start; false when another scene takes over.
+    virtual bool PickLevel();
 
 private:
+    // The tutorial or rating-prompt gate of scene start: it starts play unless a panel takes
+    // the player first.
+    void PassGate();
     // The round's record of a word played or gems collected.
     void Count(const BoardEvent& event);
     void ShowPlay(bool playing);
     LevelRules rules_;
-    std::int32_t bonusShown_ = 0;
-    void TimeIsUp();
 };
 
 }  // namespace wordwyrm

@@ -52,10 +52,6 @@ void GameUIController::PlayNextLevel() {
     Session(*this).gameController->StartGame();
 }
 
-void GameUIController::StartGame() {
-    if (Session(*this).gameBoardController) Session(*this).gameBoardController->StartGame();
-}
-
 void GameUIController::NextEndlessLevel() {
     // Endless numbers grow without end; the last one the counter can hold is played again.
     if (Session(*this).progress.CurrentLevel < std::numeric_limits<std::int32_t>::max())

@@ -15,7 +15,6 @@ public:
     void PlayAgain();
     void CompleteTutorial();
     void PlayNextLevel();
-    void StartGame();
     void NextEndlessLevel();
     void ReplayEndlessLevel();
 };

@@ -22,117 +22,97 @@ bool Holds(const std::vector<std::string>& list, const std::string& word) {
 }
 }  // namespace
 
-ChallengeController::ChallengeController() {
-    Listen([this](const BoardEvent& event) { Count(event); });
-}
+ChallengeController::ChallengeController() = default;
 
 ChallengeController::~ChallengeController() {
-    if (Session(*this).challengeController == this) Session(*this).challengeController = nullptr;
+    if (Session(Board()).challengeController == this) Session(Board()).challengeController = nullptr;
 }
 
-ChallengeMenuController* ChallengeController::Menu() const { return Session(*this).challengeMenuController.get(); }
+ChallengeMenuController* ChallengeController::Menu() const { return Session(Board()).challengeMenuController.get(); }
 
-void ChallengeController::Start() {
-    if (!Session(*this).challengeController)
-        Session(*this).challengeController = this;
-    else
-        Object().Destroy();
-    ResetPots();
-    const std::optional<ChallengeChoice>& chosen = Session(*this).challengeLevel;
+bool ChallengeController::Claim() { return ClaimInstance(Session(Board()).challengeController, *this); }
+
+void ChallengeController::Begin() {
+    BoardController& board = Board();
+    board.Listen([this](const BoardEvent& event) { Count(event); });
+    const std::optional<ChallengeChoice>& chosen = Session(board).challengeLevel;
     if (!chosen) {
         // A round is only ever started from the challenge menu, which selects its level.
-        GetWorld().GetServices().log->Write("Challenge: no challenge level selected; back to the challenge menu");
-        GamePlaying = false;
-        Session(*this).gameController->GoToChallengeMenu();
+        board.GetWorld().GetServices().log->Write("Challenge: no challenge level selected; back to the challenge menu");
+        board.GamePlaying = false;
+        Session(board).gameController->GoToChallengeMenu();
         return;
     }
     LevelDetails = chosen->level;
-    GetWorld().GetServices().log->Write(chosen->Text());
-    if (ScoreText) {
-        ScoreTextPattern = ScoreText->text;
-        ScoreText->text = engine::FormatText(ScoreTextPattern, {"0"});
-    }
-    if (LevelTargetText) LevelTargetText->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
-    StartGame();
+    board.GetWorld().GetServices().log->Write(chosen->Text());
+    ScoreTextPattern = board.View().ScoreText.text;
+    board.View().ScoreText.text = engine::FormatText(ScoreTextPattern, {"0"});
+    View().LevelTargetText.FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
+    board.StartRound();
 }
 
-void ChallengeController::StartGame() {
-    Show(gameOverPanel, false);
-    GamePlaying = true;
-    Show(GameScoresPanel, true);
-    Show(Zibboline, true);
-    GetWorld().GetServices().analytics->Report(
+void ChallengeController::Announce() {
+    BoardController& board = Board();
+    board.GetWorld().GetServices().analytics->Report(
         events::kLevelStart,
-        {{"level", Session(*this).challengeLevel->shortname + "-" + std::to_string(LevelDetails.LevelNumber)}});
-    if (LevelText) LevelText->FormatInPlace({std::to_string(LevelDetails.LevelNumber)});
-    if (LevelTargetText) LevelTargetText->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
+        {{"level", Session(board).challengeLevel->shortname + "-" + std::to_string(LevelDetails.LevelNumber)}});
+    board.View().LevelText.FormatInPlace({std::to_string(LevelDetails.LevelNumber)});
+    View().LevelTargetText.FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
     TargetScore = LevelDetails.GemsTarget;
-    Show(GameScoresPanel, true);
-    Show(Zibboline, true);
-    Show(gameOverPanel, false);
-    Show(TutorialPanel, false);
-    CreatePotLetters();
-    BoardSetup();
 }
 
 void ChallengeController::Count(const BoardEvent& event) {
     if (const auto* scored = std::get_if<WordScored>(&event)) {
         const std::string lower = ToLower(scored->word);
         if (Holds(LevelDetails.ChallengeWordList(), lower)) ChallengeWords.push_back(lower);
-    } else if (std::holds_alternative<GemsCollected>(event) && ScoreText) {
-        ScoreText->text = engine::FormatText(ScoreTextPattern, {std::to_string(model.score)});
+    } else if (std::holds_alternative<GemsCollected>(event)) {
+        Board().View().ScoreText.text = engine::FormatText(ScoreTextPattern, {std::to_string(Board().model.score)});
     }
 }
 
-void ChallengeController::Update(float) {
-    if (!GamePlaying) return;
-    timerScript->CallTimer();
-    if (timerScript->xScale > 0.0f && model.score < TargetScore) return;
-    EndRound();
-}
+bool ChallengeController::TargetMet() const { return Board().model.score >= TargetScore; }
 
 void ChallengeController::EndRound() {
-    timerScript->SetSize(0.0f);
-    GamePlaying = false;
-    Show(WellDone, false);
-    Show(TimesUp, true);
-    Show(boardHolder ? boardHolder : &Object(), false);
-    Show(Zibboline, false);
-    Show(GameScoresPanel, false);
-    Show(gameOverPanel, true);
-    if (GoTarget) GoTarget->FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
-    if (GoCollected) GoCollected->FormatInPlace({std::to_string(model.score)});
-    Show(LevelCompleteMessage, false);
-    Show(LevelFailedMessage, true);
+    BoardController& board = Board();
+    const ChallengeView& view = View();
+    board.View().timerScript.SetSize(0.0f);
+    board.GamePlaying = false;
+    view.WellDone.SetActive(false);
+    view.TimesUp.SetActive(true);
+    (board.boardHolder ? *board.boardHolder : board.Object()).SetActive(false);
+    board.View().Zibboline.Object().SetActive(false);
+    board.View().GameScoresPanel.SetActive(false);
+    board.View().gameOverPanel.SetActive(true);
+    view.GoTarget.FormatInPlace({std::to_string(LevelDetails.GemsTarget)});
+    view.GoCollected.FormatInPlace({std::to_string(board.model.score)});
+    view.LevelCompleteMessage.Object().SetActive(false);
+    view.LevelFailedMessage.SetActive(true);
     ChallengeMenuController& menu = *Menu();
-    const bool completed = model.score >= LevelDetails.GemsTarget;
+    const bool completed = board.model.score >= LevelDetails.GemsTarget;
     bool firstTime = false;
     if (completed) {
-        Show(WellDone, true);
-        Show(TimesUp, false);
-        Show(LevelCompleteMessage, true);
-        Show(LevelFailedMessage, false);
+        view.WellDone.SetActive(true);
+        view.TimesUp.SetActive(false);
+        view.LevelCompleteMessage.Object().SetActive(true);
+        view.LevelFailedMessage.SetActive(false);
         firstTime = menu.StoreLevelComplete(LevelDetails.LevelNumber);
     }
     std::vector<std::string> words;
     for (const std::string& word : ChallengeWords)
         if (!Holds(words, word)) words.push_back(word);
     if (!words.empty()) menu.StoreChallengeWordsFound(words);
-    auto* message = LevelCompleteMessage ? LevelCompleteMessage->GetComponent<engine::Label>() : nullptr;
-    if (completed && message) message->text = CompletionText(firstTime);
+    if (completed) view.LevelCompleteMessage.text = CompletionText(firstTime);
     const std::vector<std::string> levelWords = LevelDetails.ChallengeWordList();
     int found = 0;
     for (const std::string& word : levelWords) {
         if (!Holds(menu.ChallengeWordsFound, word)) continue;
-        if (ChallengeWordPrefab && ChallengeWordListControl) {
-            ChallengeWordScript& entry = ChallengeWordPrefab(*ChallengeWordListControl);
-            entry.Object().scale = {1.5f, 1.5f, 1.0f};
-            entry.SetChallengeWord(word);
-            entry.SetHasBeenFound(true);
-        }
+        ChallengeWordScript& entry = view.ChallengeWordPrefab(view.ChallengeWordListControl);
+        entry.Object().scale = {1.5f, 1.5f, 1.0f};
+        entry.SetChallengeWord(word);
+        entry.SetHasBeenFound(true);
         ++found;
     }
-    if (GoWordsFound) GoWordsFound->FormatInPlace({std::to_string(found), std::to_string(levelWords.size())});
+    view.GoWordsFound.FormatInPlace({std::to_string(found), std::to_string(levelWords.size())});
 }
 
 std::string ChallengeController::CompletionText(bool firstTime) const {
@@ -143,14 +123,15 @@ std::string ChallengeController::CompletionText(bool firstTime) const {
 }
 
 void ChallengeController::ReplayLevel() {
-    Session(*this).gameController->PlaySFX_ButtonClick();
-    GetWorld().GetServices().log->Write("LevelDetails.LevelNumber->" + std::to_string(LevelDetails.LevelNumber));
+    Session(Board()).gameController->PlaySFX_ButtonClick();
+    Board().GetWorld().GetServices().log->Write("LevelDetails.LevelNumber->" +
+                                                std::to_string(LevelDetails.LevelNumber));
     if (Menu()) Menu()->StartLevel(LevelDetails.LevelNumber - 1);
 }
 
 void ChallengeController::QuitToMenu() {
-    Session(*this).gameController->PlaySFX_ButtonClick();
-    Session(*this).gameController->GoToChallengeMenu();
+    Session(Board()).gameController->PlaySFX_ButtonClick();
+    Session(Board()).gameController->GoToChallengeMenu();
 }
 
 }  // namespace wordwyrm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,28 +14,29 @@ namespace wordwyrm {
 class ChallengeWordScript;
 class ChallengeMenuController;
 
-// The board of a challenge level (scene "Challenge"): the shared board engine played against a
-// gem target. Words do not score, but still top up the timer and refill the board, and the
-// level's challenge words are recorded; every collected gem counts one. The round ends on the
-// first frame after the target is met, or when the time runs out, with its own end panel.
-class ChallengeController : public BoardController {
-public:
+// What the challenge scene shows of its own: the gem target, and the end panel with its two
+// headings, the target and the gems collected, the message and the challenge words found.
+struct ChallengeView {
     using WordEntryFactory = std::function<ChallengeWordScript&(engine::GameObject& parent)>;
+    engine::Label& LevelTargetText;
+    engine::GameObject& WellDone;
+    engine::GameObject& TimesUp;
+    engine::Label& GoTarget;
+    engine::Label& GoCollected;
+    engine::Label& LevelCompleteMessage;
+    engine::GameObject& LevelFailedMessage;
+    engine::Label& GoWordsFound;
+    engine::GameObject& ChallengeWordListControl;
+    WordEntryFactory ChallengeWordPrefab;  // an entry of the list of words found
+};
 
+// The mode of a challenge level (scene "Challenge"): the board played against a gem target. Words do not score, but
+// still top up the timer and refill the board, and the level's challenge words are recorded; every collected gem counts
+// one. The round ends on the first frame after the target is met, or when the time runs out, with its own end panel.
+class ChallengeController : public BoardMode, public AttachedView<ChallengeView> {
+public:
     ChallengeController();
     ~ChallengeController() override;
-
-    // --- Scene data ---
-    engine::Label* LevelTargetText = nullptr;
-    engine::GameObject* TimesUp = nullptr;
-    engine::GameObject* WellDone = nullptr;
-    engine::Label* GoTarget = nullptr;
-    engine::Label* GoCollected = nullptr;
-    engine::Label* GoWordsFound = nullptr;
-    engine::GameObject* LevelCompleteMessage = nullptr;
-    engine::GameObject* LevelFailedMessage = nullptr;
-    WordEntryFactory ChallengeWordPrefab;
-    engine::GameObject* ChallengeWordListControl = nullptr;
 
     // --- State ---
     std::vector<std::string> ChallengeWords;  // the level's challenge words made, lower case, repeats included
@@ -42,9 +44,11 @@ public:
     Challengelevel LevelDetails;
     std::string ScoreTextPattern;
 
-    void Start() override;
-    void Update(float dt) override;
-    void StartGame();
+    bool Claim() override;
+    void Begin() override;
+    void Announce() override;
+    bool TargetMet() const override;
+    void EndRound() override;
 
     // The end panel's buttons.
     void ReplayLevel();
@@ -52,8 +56,6 @@ public:
 
     int GemRangeMin() const override { return 0; }
     int GemRangeMax() const override { return 0; }
-
-protected:
     std::string SupplyLetters() const override { return LevelDetails.BaseLetters; }
     std::string SupplyVowels() const override { return LevelDetails.BaseVowels; }
     std::string SupplyConsonants() const override { return LevelDetails.BaseConsonants; }
@@ -62,7 +64,6 @@ protected:
 private:
     // The round's record of a challenge word played or gems collected.
     void Count(const BoardEvent& event);
-    void EndRound();
     // The end panel's message for a completed level: what completing it did.
     std::string CompletionText(bool firstTime) const;
     // The challenge menu's controller, which keeps the challenge's progress (the session holds it).

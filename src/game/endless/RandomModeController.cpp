@@ -19,19 +19,15 @@ const std::string& Pick(const std::vector<std::string>& table, std::int32_t n, s
 }  // namespace
 
 RandomModeController::~RandomModeController() {
-    if (Session(*this).randomModeController == this) Session(*this).randomModeController = nullptr;
+    if (Session(Board()).randomModeController == this) Session(Board()).randomModeController = nullptr;
 }
 
-void RandomModeController::Start() {
-    if (!Session(*this).randomModeController)
-        Session(*this).randomModeController = this;
-    else
-        Object().Destroy();
-    ResetPots();
-    Level = std::max(0, Session(*this).progress.CurrentLevel);
+bool RandomModeController::Claim() { return ClaimInstance(Session(Board()).randomModeController, *this); }
+
+bool RandomModeController::PickLevel() {
+    Level = std::max(0, Session(Board()).progress.CurrentLevel);
     LevelDetails = GenerateLevel(Level);
-    for (int length = 3; length <= 8; ++length) LetterCounter[length] = 0;
-    PassGate();
+    return true;
 }
 
 LevelDetails RandomModeController::GenerateLevel(std::int32_t seed) const {
@@ -49,12 +45,12 @@ LevelDetails RandomModeController::GenerateLevel(std::int32_t seed) const {
     level.StarThree = 750;
     level.GemRange.clear();
     level.TutorialText.clear();
-    level.HighScore = Session(*this).progress.GetLevelHighScore(n);
+    level.HighScore = Session(Board()).progress.GetLevelHighScore(n);
     level.BaseConsonants = c1 + c2 + c3 + c4;
     level.BaseVowels = v1 + v2;
     level.BaseLetters = c1 + c4 + v1 + c3 + v2 + c2;
-    GetWorld().GetServices().log->Write("GenerateLevel => seed:" + std::to_string(n) +
-                                        " BaseLetters:" + level.BaseLetters);
+    Board().GetWorld().GetServices().log->Write("GenerateLevel => seed:" + std::to_string(n) +
+                                                " BaseLetters:" + level.BaseLetters);
     return level;
 }
 

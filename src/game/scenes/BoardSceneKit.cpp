@@ -115,8 +115,7 @@ LetterTile& MakeTile(engine::GameObject& board, Vec3 position) {
     return tile;
 }
 
-BoardController& BuildBoardArea(engine::World& world,
-                                const std::function<BoardController&(engine::GameObject& board)>& addBoard) {
+BoardController& BuildBoardArea(engine::World& world, std::unique_ptr<BoardMode> mode) {
     AddBackground(world);
     // The board: a frame, then board space with the tiles clipped to the 4 by 4 square.
     engine::GameObject& frame = world.CreateObject("BoardFrame");
@@ -127,7 +126,7 @@ BoardController& BuildBoardArea(engine::World& world,
     view.AddComponent<engine::WorldView>(kCell);
     engine::GameObject& boardObject = view.CreateChild("Board");
     boardObject.AddComponent<engine::ClipRect>(Vec2{4.0f, 4.0f}, Vec2{1.5f, 1.5f});
-    BoardController& board = addBoard(boardObject);
+    auto& board = boardObject.AddComponent<BoardController>(std::move(mode));
     engine::GameObject& chain = view.CreateChild("ChainLine");
     chain.AddComponent<ChainLine>(board, pictures::ChainLink(), palette::kOrangeBottom.WithAlpha(0.9f));
     board.Tile = MakeTile;
@@ -137,15 +136,15 @@ BoardController& BuildBoardArea(engine::World& world,
     return board;
 }
 
-engine::Label& BuildPlayPanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style) {
+PlayPanel BuildPlayPanel(engine::GameObject& ui, const PlayPanelStyle& style) {
     engine::GameObject& scores = ui.CreateChild("GameScoresPanel");
-    board.GameScoresPanel = &scores;
     AddButton(scores, "MenuButton", style.menuHandler, "Menu", style.menu, {-400, 95}, {220, 100},
               pictures::ButtonStyle::Pink);
-    board.LevelText = &AddLabel(scores, "LevelText", style.levelFormat, 58, {0, 95}, {420, 90}, style.accent);
+    engine::Label& level = AddLabel(scores, "LevelText", style.levelFormat, 58, {0, 95}, {420, 90}, style.accent);
     engine::Label& target =
         AddLabel(scores, style.targetName, style.targetFormat, 46, {330, 95}, {400, 90}, palette::kGold);
-    board.ScoreText = &AddLabel(scores, "ScoreText", style.scoreText, 84, {0, 205}, {900, 110}, palette::kLightText);
+    engine::Label& score =
+        AddLabel(scores, "ScoreText", style.scoreText, 84, {0, 205}, {900, 110}, palette::kLightText);
     engine::GameObject& timer = scores.CreateChild("Timer");
     timer.position = {0, 300, 0};
     timer.AddComponent<engine::Image>(&pictures::TimerBarBack(), Vec2{920, 56});
@@ -153,10 +152,14 @@ engine::Label& BuildPlayPanel(engine::GameObject& ui, BoardController& board, co
     bar.position = {-450, 0, 0};
     auto& fill = bar.AddComponent<engine::Image>(&pictures::TimerBarFill(), Vec2{900, 40});
     fill.offset = {450, 0};
-    board.timerScript = &timer.AddComponent<TimerScript>();
-    board.MouseDrag = &LargeTextLabel::Follow(AddLabel(ui, "MouseDrag", "", 96, {0, 720}, {1000, 120}, palette::kGold));
-    board.Zibboline = &BuildMascot(ui, {0, 520});
-    return target;
+    TimerScript& timerScript = timer.AddComponent<TimerScript>();
+    engine::Label& chain =
+        LargeTextLabel::Follow(AddLabel(ui, "MouseDrag", "", 96, {0, 720}, {1000, 120}, palette::kGold));
+    return {scores, level, target, score, timerScript, chain, BuildMascot(ui, {0, 520})};
+}
+
+BoardView PlayPanel::With(engine::GameObject& gameOverPanel) const {
+    return {GameScoresPanel, LevelText, ScoreText, timer, MouseDrag, Zibboline, gameOverPanel};
 }
 
 }  // namespace wordwyrm::kit

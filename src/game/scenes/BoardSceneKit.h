@@ -1,14 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "SceneKit.h"
+#include "board/BoardController.h"
 #include "engine/ui/ParticleEffect.h"
 
 namespace wordwyrm {
 class BoardController;
+class BoardMode;
 class LetterTile;
+class TimerScript;
 class ZibbolineScript;
 }  // namespace wordwyrm
 
@@ -26,9 +30,8 @@ engine::ParticleEffect::Settings Burst(const engine::World& world, int count, st
                                        float speed, float size);
 
 // The backdrop, the board's frame and the board object (clipped to the 4 by 4 square) with the
-// board component that `addBoard` puts on it, the tile template and colours, and the chain line.
-BoardController& BuildBoardArea(engine::World& world,
-                                const std::function<BoardController&(engine::GameObject& board)>& addBoard);
+// board of `mode` on it, the tile template and colours, and the chain line.
+BoardController& BuildBoardArea(engine::World& world, std::unique_ptr<BoardMode> mode);
 
 // What the playing panel shows.
 struct PlayPanelStyle {
@@ -41,7 +44,21 @@ struct PlayPanelStyle {
     std::function<void()> menu;
 };
 
-// The playing panel under `ui`, filled into the board's scene fields; gives the target label.
-engine::Label& BuildPlayPanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style);
+// The playing panel's parts.
+struct PlayPanel {
+    engine::GameObject& GameScoresPanel;
+    engine::Label& LevelText;
+    engine::Label& target;
+    engine::Label& ScoreText;
+    TimerScript& timer;
+    engine::Label& MouseDrag;  // the chain label
+    ZibbolineScript& Zibboline;
+
+    // The board's view: this panel, and the panel that ends the round.
+    BoardView With(engine::GameObject& gameOverPanel) const;
+};
+
+// The playing panel under `ui`.
+PlayPanel BuildPlayPanel(engine::GameObject& ui, const PlayPanelStyle& style);
 
 }  // namespace wordwyrm::kit

@@ -28,57 +28,53 @@ LetterTile& MakeChallengeTile(engine::GameObject& board, engine::Vec3 position) 
 
 void BuildChallengeScene(engine::World& world) {
     using pictures::ButtonStyle;
-    auto& board = static_cast<ChallengeController&>(kit::BuildBoardArea(
-        world,
-        [](engine::GameObject& object) -> BoardController& { return object.AddComponent<ChallengeController>(); }));
+    auto owned = std::make_unique<ChallengeController>();
+    ChallengeController& mode = *owned;
+    BoardController& board = kit::BuildBoardArea(world, std::move(owned));
     board.Tile = MakeChallengeTile;
     engine::GameObject& ui = world.CreateObject("GameUI");
     ui.position = {engine::kCanvasWidth * 0.5f, 0, 0};
-    board.LevelTargetText =
-        &kit::BuildPlayPanel(ui, board,
-                             {"Challenge {0}", palette::kBlueTop, "LevelTargetText", "Goal: {0} gems", "Gems: {0}",
-                              "QuitToMenu", [&board] { board.QuitToMenu(); }});
+    const kit::PlayPanel panel =
+        kit::BuildPlayPanel(ui, {"Challenge {0}", palette::kBlueTop, "LevelTargetText", "Goal: {0} gems", "Gems: {0}",
+                                 "QuitToMenu", [&mode] { mode.QuitToMenu(); }});
 
     // The end panel.
     engine::GameObject& over = kit::AddPanel(ui, "gameOverPanel", {0, 960}, {1000, 1700});
-    board.gameOverPanel = &over;
+    board.Attach(panel.With(over));
     engine::GameObject& wellDone = over.CreateChild("WellDone");
     kit::AddLabel(wellDone, "Text", "Well done!", 120, {0, -690}, {900, 160}, palette::kOrangeBottom);
     engine::GameObject& cheer = wellDone.CreateChild("Particles");
     cheer.position = {0, -690, 0};
     cheer.AddComponent<engine::ParticleEffect>(kit::Burst(
         world, 40, {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 700.0f, 46.0f));
-    board.WellDone = &wellDone;
     engine::GameObject& timesUp = over.CreateChild("TimesUp");
     kit::AddLabel(timesUp, "Text", "Time's up!", 120, {0, -690}, {900, 160}, palette::kPinkBottom);
-    board.TimesUp = &timesUp;
     engine::GameObject& gem = over.CreateChild("Gem");
     gem.position = {0, -480, 0};
     gem.AddComponent<engine::Image>(&pictures::ChallengeGem(), Vec2{170, 170});
-    board.GoTarget = &kit::AddLabel(over, "GoTarget", "Target: {0} gems", 62, {0, -330}, {900, 90}, palette::kInk);
-    board.GoCollected =
-        &kit::AddLabel(over, "GoCollected", "Collected: {0} gems", 62, {0, -240}, {900, 90}, palette::kInk);
-    board.LevelCompleteMessage =
-        &kit::AddLabel(over, "LevelCompleteMessage", "Level complete!\nThe next level is open.", 52, {0, -110},
-                       {900, 140}, palette::kTealBottom)
-             .Object();
-    board.LevelFailedMessage =
-        &kit::AddLabel(over, "LevelFailedMessage", "Try again!\nCollect the gems before the time runs out.", 52,
-                       {0, -110}, {900, 140}, palette::kPinkBottom)
-             .Object();
-    board.GoWordsFound = &kit::AddLabel(over, "GoWordsFound", "Challenge words found: {0} of {1}", 50, {0, 20},
-                                        {900, 80}, palette::kInk);
+    engine::Label& target =
+        kit::AddLabel(over, "GoTarget", "Target: {0} gems", 62, {0, -330}, {900, 90}, palette::kInk);
+    engine::Label& collected =
+        kit::AddLabel(over, "GoCollected", "Collected: {0} gems", 62, {0, -240}, {900, 90}, palette::kInk);
+    engine::Label& complete = kit::AddLabel(over, "LevelCompleteMessage", "Level complete!\nThe next level is open.",
+                                            52, {0, -110}, {900, 140}, palette::kTealBottom);
+    engine::GameObject& failed =
+        kit::AddLabel(over, "LevelFailedMessage", "Try again!\nCollect the gems before the time runs out.", 52,
+                      {0, -110}, {900, 140}, palette::kPinkBottom)
+            .Object();
+    engine::Label& wordsFound =
+        kit::AddLabel(over, "GoWordsFound", "Challenge words found: {0} of {1}", 50, {0, 20}, {900, 80}, palette::kInk);
     engine::GameObject& words = over.CreateChild("ChallengeWordListControl");
     words.position = {0, 90, 0};
     // The round shows its entries at one and a half times their size, in one column.
     words.AddComponent<engine::GridLayout>(1, kit::kChallengeWordSize * 1.5f, Vec2{0, 12});
-    board.ChallengeWordListControl = &words;
-    board.ChallengeWordPrefab = kit::AddChallengeWordEntry;
+    mode.Attach({panel.target, wellDone, timesUp, target, collected, complete, failed, wordsFound, words,
+                 kit::AddChallengeWordEntry});
     kit::AddButton(
-        over, "ReplayButton", "ReplayLevel", "Play again", [&board] { board.ReplayLevel(); }, {0, 620}, {620, 130},
+        over, "ReplayButton", "ReplayLevel", "Play again", [&mode] { mode.ReplayLevel(); }, {0, 620}, {620, 130},
         ButtonStyle::Teal);
     kit::AddButton(
-        over, "ChallengeMenuButton", "QuitToMenu", "Challenge menu", [&board] { board.QuitToMenu(); }, {0, 760},
+        over, "ChallengeMenuButton", "QuitToMenu", "Challenge menu", [&mode] { mode.QuitToMenu(); }, {0, 760},
         {620, 120}, ButtonStyle::Blue)
         .goesBack = true;
     over.SetActive(false);

@@ -1,5 +1,4 @@
 #include "BoardSceneKit.h"
-#include "GameSession.h"
 #include "RatingPromptKit.h"
 #include "SceneKit.h"
 #include "Scenes.h"
@@ -56,9 +55,9 @@ constexpr BoardSceneStyle kEndlessStyle{
     {"NextEndlessLevel", &GameUIController::NextEndlessLevel},
     {"ReturnToMenuFromEndlessScreen", &GameUIController::ReturnToMenuFromEndlessScreen}};
 
-GameBoardController& AddBoard(engine::GameObject& object, const BoardSceneStyle& style) {
-    if (style.endless) return object.AddComponent<RandomModeController>();
-    return object.AddComponent<GameBoardController>();
+std::unique_ptr<GameBoardController> MakeMode(const BoardSceneStyle& style) {
+    if (style.endless) return std::make_unique<RandomModeController>();
+    return std::make_unique<GameBoardController>();
 }
 
 engine::Button& AddResultButton(engine::GameObject& parent, const std::string& name, const ResultButton& button,
@@ -69,24 +68,26 @@ engine::Button& AddResultButton(engine::GameObject& parent, const std::string& n
         size, look);
 }
 
-void BuildBoardScene(engine::World& world, GameSession& session, const BoardSceneStyle& style) {
+void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     using pictures::ButtonStyle;
-    GameBoardController& board = static_cast<GameBoardController&>(kit::BuildBoardArea(
-        world, [&style](engine::GameObject& object) -> BoardController& { return AddBoard(object, style); }));
+    std::unique_ptr<GameBoardController> owned = MakeMode(style);
+    GameBoardController& mode = *owned;
+    BoardController& board = kit::BuildBoardArea(world, std::move(owned));
     engine::GameObject& ui = world.CreateObject("GameUI");
     ui.position = {engine::kCanvasWidth * 0.5f, 0, 0};
     auto& buttons = ui.AddComponent<GameUIController>();
-    board.StarTargetText = &kit::BuildPlayPanel(ui, board,
-                                                {style.levelFormat, style.accent, "StarTargetText", "Target: {0}",
-                                                 "Score: 0", "ReturnToMenu", [&buttons] { buttons.ReturnToMenu(); }});
+    const kit::PlayPanel panel =
+        kit::BuildPlayPanel(ui, {style.levelFormat, style.accent, "StarTargetText", "Target: {0}", "Score: 0",
+                                 "ReturnToMenu", [&buttons] { buttons.ReturnToMenu(); }});
 
     // The result screen.
     engine::GameObject& over = ui.CreateChild("gameOverPanel");
     over.position = {0, 960, 0};
     over.AddComponent<engine::Panel>(&pictures::Panel(), Vec2{1000, 1840});
-    board.gameOverPanel = &over;
-    board.FinalScore = &kit::AddLabel(over, "FinalScore", "SCORE: 0", 110, {0, -700}, {900, 140}, palette::kInk);
-    board.StarRatings = &kit::AddStars(over, {0, -500}, 200, 230);
+    board.Attach(panel.With(over));
+    engine::Label& finalScore =
+        kit::AddLabel(over, "FinalScore", "SCORE: 0", 110, {0, -700}, {900, 140}, palette::kInk);
+    StarScript& stars = kit::AddStars(over, {0, -500}, 200, 230);
     engine::GameObject& results = over.CreateChild("ResultsText");
     auto& sequence = results.AddComponent<ResultsObjectScript>();
     engine::GameObject& bubble = results.CreateChild("SpeachBubble");
@@ -106,19 +107,19 @@ void BuildBoardScene(engine::World& world, GameSession& session, const BoardScen
     bonus.AddComponent<engine::ParticleEffect>(kit::Burst(
         world, 40, {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 700.0f, 46.0f));
     engine::GameObject& uiButtons = results.CreateChild("UIButtons");
-    board.HighScore = &kit::AddLabel(uiButtons, "HighScore", "HIGH SCORE: 0", 62, {0, 220}, {900, 90}, palette::kInk);
+    engine::Label& highScore =
+        kit::AddLabel(uiButtons, "HighScore", "HIGH SCORE: 0", 62, {0, 220}, {900, 90}, palette::kInk);
     engine::GameObject& newHigh = uiButtons.CreateChild("NewHighScorePanel");
     newHigh.position = {0, 325, 0};
     // A bright caption, not a button shape: nothing here is to be pressed.
     kit::AddLabel(newHigh, "Text", "New high score!", 68, {0, 0}, {800, 100}, palette::kOrangeBottom);
-    board.NewHighScorePanel = &newHigh;
-    board.UIButtons_BadLuckMessage = &kit::AddLabel(uiButtons, "UIButtons_BadLuckMessage", style.badLuckMessage, 56,
-                                                    {0, 325}, {900, 130}, palette::kInk);
-    board.UIButtons_BadLuckMessage->Object().SetActive(false);  // the result decides which message shows
+    engine::Label& badLuck = kit::AddLabel(uiButtons, "UIButtons_BadLuckMessage", style.badLuckMessage, 56, {0, 325},
+                                           {900, 130}, palette::kInk);
+    badLuck.Object().SetActive(false);  // the result decides which message shows
     // The way on comes first; when it is hidden, the gap it leaves sits under the message.
-    board.PlayNextButton = &AddResultButton(uiButtons, "PlayNextButton", style.next, buttons, "Next level", {0, 470},
-                                            {620, 130}, ButtonStyle::Orange)
-                                .Object();
+    engine::GameObject& playNext = AddResultButton(uiButtons, "PlayNextButton", style.next, buttons, "Next level",
+                                                   {0, 470}, {620, 130}, ButtonStyle::Orange)
+                                       .Object();
     AddResultButton(uiButtons, "PlayAgainButton", style.playAgain, buttons, "Play again", {0, 615}, {620, 130},
                     ButtonStyle::Teal);
     AddResultButton(uiButtons, "ResultsMenuButton", style.menu, buttons, "Menu", {0, 760}, {620, 120},
@@ -134,9 +135,8 @@ void BuildBoardScene(engine::World& world, GameSession& session, const BoardScen
     sequence.ZibboHead = &head;
     sequence.ZibboHeadNormal = &pictures::WyrmHead();
     sequence.ZibboHeadEmbarressed = &pictures::WyrmHeadEmbarrassed();
-    sequence.StarRatings = board.StarRatings;
-    sequence.board = &board;
-    board.ResultsText = &sequence;
+    sequence.StarRatings = &stars;
+    sequence.board = &mode;
     over.SetActive(false);
 
     // The tutorial, told by the mascot.
@@ -146,28 +146,23 @@ void BuildBoardScene(engine::World& world, GameSession& session, const BoardScen
     engine::GameObject& tutorHead = tutorial.CreateChild("Wyrm");
     tutorHead.position = {0, -700, 0};
     tutorHead.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{300, 300});
-    board.ZibboSaysText = &kit::AddLabel(tutorial, "ZibboSaysText", "", 50, {0, -80}, {860, 900}, palette::kInk);
+    engine::Label& zibboSays = kit::AddLabel(tutorial, "ZibboSaysText", "", 50, {0, -80}, {860, 900}, palette::kInk);
     kit::AddButton(tutorial, "TutorialButton", "CompleteTutorial", "Let's play!",
                    [&buttons] { buttons.CompleteTutorial(); }, {0, 520}, {600, 150})
         .goesBack = true;
     tutorial.SetActive(false);
-    board.TutorialPanel = &tutorial;
 
-    // The rating prompt; its thank-you button starts play. The endless board has no handler of its own.
+    // The rating prompt; its thank-you button starts play.
     engine::GameObject& rating = ui.CreateChild("AndroidRatingPanel");
-    std::function<void()> playOn = [&buttons] { buttons.StartGame(); };
-    if (style.endless)
-        playOn = [&session] {
-            if (session.randomModeController) session.randomModeController->StartGame();
-        };
-    kit::AddRatingPrompt(rating, {0, 1000}, {"StartGame", std::move(playOn)});
+    kit::AddRatingPrompt(rating, {0, 1000}, {"StartGame", [&mode] { mode.StartGame(); }});
     rating.SetActive(false);
-    board.AndroidRatingPanel = &rating;
+    mode.Attach({panel.target, tutorial, zibboSays, rating, finalScore, stars, sequence, highScore, newHigh, badLuck,
+                 playNext});
 }
 
 }  // namespace
 
-void BuildGameScene(engine::World& world, GameSession& session) { BuildBoardScene(world, session, kLevelStyle); }
-void BuildEndlessScene(engine::World& world, GameSession& session) { BuildBoardScene(world, session, kEndlessStyle); }
+void BuildGameScene(engine::World& world) { BuildBoardScene(world, kLevelStyle); }
+void BuildEndlessScene(engine::World& world) { BuildBoardScene(world, kEndlessStyle); }
 
 }  // namespace wordwyrm

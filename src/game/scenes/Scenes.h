@@ -10,21 +10,19 @@ class World;
 
 namespace wordwyrm {
 
-class GameSession;
-
 // The name under which the first scene (the splash screen) is registered.
 inline constexpr const char* kFirstScene = "Splash";
 
-// Registers every scene of the game with the world; the scenes share `session`, which lives as long as the world.
-void RegisterScenes(engine::World& world, GameSession& session, std::shared_ptr<const GameContent> content);
+// Registers every scene of the game with the world.
+void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> content);
 
 // Scene builders, one per file.
 void BuildSplashScene(engine::World& world, std::shared_ptr<const GameContent> content);
 void BuildMainMenuScene(engine::World& world);
 void BuildLevelSelectScene(engine::World& world);
 void BuildAdvertScene(engine::World& world);
-void BuildGameScene(engine::World& world, GameSession& session);
-void BuildEndlessScene(engine::World& world, GameSession& session);
+void BuildGameScene(engine::World& world);
+void BuildEndlessScene(engine::World& world);
 void BuildChallengeMenuScene(engine::World& world);
 void BuildChallengeScene(engine::World& world);
 void BuildSettingsScene(engine::World& world);

@@ -45,18 +45,22 @@ struct SimulatedPlayer::Round {
     BoardController& Board() const { return *board; }
     GameSession& Session() const { return GameSession::Of(*world); }
     // The gems collected so far: a challenge board's score counts them, the others count them apart.
-    int Gems() const { return levelBoard ? levelBoard->gemCounter : board->model.score; }
+    int Gems() const { return levelMode ? levelMode->gemCounter : board->model.score; }
     // The board of the round's scene, once it is up.
     BoardController* SceneBoard() const {
+        const BoardMode* mode = nullptr;
         switch (kind) {
             case Kind::Endless:
-                return Session().randomModeController;
+                mode = Session().randomModeController;
+                break;
             case Kind::Challenge:
-                return Session().challengeController;
+                mode = Session().challengeController;
+                break;
             case Kind::Numbered:
+                mode = Session().gameBoardController;
                 break;
         }
-        return Session().gameBoardController;
+        return mode ? &mode->Board() : nullptr;
     }
 
     engine::MemoryServices services;
@@ -66,8 +70,8 @@ struct SimulatedPlayer::Round {
     std::set<std::string> played;
     Kind kind;
     RoundResult result;
-    BoardController* board = nullptr;           // once the round's board is up: gem times are taken
-    GameBoardController* levelBoard = nullptr;  // the same board, when it plays a level record
+    BoardController* board = nullptr;          // once the round's board is up: gem times are taken
+    GameBoardController* levelMode = nullptr;  // the board's mode, when it plays a level record
 };
 
 SimulatedPlayer::SimulatedPlayer(std::shared_ptr<const GameContent> content, const WordSolver& solver,
@@ -116,15 +120,15 @@ RoundResult SimulatedPlayer::PlayRound(Round& round, int level) const {
     PlayUntilTimeIsUp(round);
     round.result.score = round.Board().model.score;
     round.result.gems = round.Gems();
-    if (GameBoardController* board = round.levelBoard) {
+    if (GameBoardController* mode = round.levelMode) {
         WatchResults(round);
-        round.result.score = board->finalScore;
-        round.result.stars = board->stars;
-        round.result.finalScoreText = board->FinalScore ? board->FinalScore->text : "";
-        round.result.baseLetters = board->LevelDetails.BaseLetters;
+        round.result.score = mode->finalScore;
+        round.result.stars = mode->stars;
+        round.result.finalScoreText = mode->View().FinalScore.text;
+        round.result.baseLetters = mode->LevelDetails.BaseLetters;
         round.result.storedHighScore = round.Session().progress.GetLevelHighScore(level);
     } else if (const ChallengeController* challenge = round.Session().challengeController) {
-        round.result.finalScoreText = challenge->GoCollected ? challenge->GoCollected->text : "";
+        round.result.finalScoreText = challenge->View().GoCollected.text;
         round.result.baseLetters = challenge->LevelDetails.BaseLetters;
     }
     RoundResult result = std::move(round.result);
@@ -164,11 +168,11 @@ void SimulatedPlayer::EnterLevel(Round& round, int level) const {
         "the \"" + scene + "\" scene");
     round.Step();  // the board starts: tutorial, rating prompt or play
     round.board = round.SceneBoard();
-    round.levelBoard = dynamic_cast<GameBoardController*>(round.board);
+    round.levelMode = dynamic_cast<GameBoardController*>(&round.board->Mode());
     BoardController& board = round.Board();
-    if (board.TutorialPanel && board.TutorialPanel->ActiveInHierarchy()) Click(round, "CompleteTutorial");
-    if (GameBoardController* levelBoard = round.levelBoard;
-        levelBoard && levelBoard->AndroidRatingPanel && levelBoard->AndroidRatingPanel->ActiveInHierarchy()) {
+    GameBoardController* levelMode = round.levelMode;
+    if (levelMode && levelMode->View().TutorialPanel.ActiveInHierarchy()) Click(round, "CompleteTutorial");
+    if (levelMode && levelMode->View().AndroidRatingPanel.ActiveInHierarchy()) {
         // Happy to play on, but not to rate it now.
         for (const char* answer : {"ShowPositivePanel", "PositivePanelNegative", "StartGame"}) Click(round, answer);
     }
@@ -194,7 +198,7 @@ void SimulatedPlayer::PlayUntilTimeIsUp(Round& round) const {
 }
 
 void SimulatedPlayer::WatchResults(Round& round) const {
-    engine::GameObject* buttons = round.levelBoard->ResultsText ? round.levelBoard->ResultsText->UIButtons : nullptr;
+    engine::GameObject* buttons = round.levelMode->View().ResultsText.UIButtons;
     if (!buttons) throw std::runtime_error("the board has no results buttons to wait for");
     AdvanceUntil(
         round, [&] { return buttons->ActiveInHierarchy(); }, 300.0, "the end of the results");

@@ -1,0 +1,73 @@
+// The three modes on the one board: a scene's second board gives way to the first.
+
+#include <algorithm>
+
+#include "board/BoardController.h"
+#include "board/GameBoardController.h"
+#include "challenge/ChallengeController.h"
+#include "challenge/ChallengeMenuController.h"
+#include "core/PlayerProgress.h"
+#include "endless/RandomModeController.h"
+#include "scenes/Scenes.h"
+#include "support/GameFixture.h"
+
+namespace wordwyrm::testing {
+namespace {
+
+class BoardModesTest : public GameFixture {
+protected:
+    int Boards() {
+        int boards = 0;
+        world->VisitActive(
+            [&](const engine::GameObject& o) { boards += o.GetComponent<BoardController>() != nullptr; });
+        return boards;
+    }
+    long LevelStarts() {
+        const auto& events = services.analytics.events;
+        return std::count_if(events.begin(), events.end(), [](const auto& e) { return e.name == "LevelStart"; });
+    }
+};
+
+TEST_F(BoardModesTest, ASecondBoardOfTheSceneDestroysItselfYetStartsUp) {
+    struct Case {
+        const char* scene;
+        const char* click;  // the main menu's button to the scene, or to the challenge menu
+        void (*build)(engine::World&);
+        const BoardMode* (*instance)(const GameSession&);
+    };
+    const Case cases[] = {
+        {"Game", "StartGame", BuildGameScene,
+         [](const GameSession& s) -> const BoardMode* { return s.gameBoardController; }},
+        {"EndlessMode", "PlayEndlessMode", BuildEndlessScene,
+         [](const GameSession& s) -> const BoardMode* { return s.randomModeController; }},
+        {"Challenge", "OpenChallenge", BuildChallengeScene,
+         [](const GameSession& s) -> const BoardMode* { return s.challengeController; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        TearDown();
+        Launch();
+        Advance(1.1);
+        Game().progress.CurrentLevel = 0;
+        Click(c.click);
+        Advance(0.5);
+        if (Scene() == "ChallengeMenu") {
+            Game().challengeMenuController->StartLevel(0);
+            Advance(0.5);
+        }
+        ASSERT_EQ(Scene(), c.scene);
+        const BoardMode* first = c.instance(Game());
+        ASSERT_TRUE(first);
+        ASSERT_EQ(Boards(), 1);
+        const long starts = LevelStarts();
+
+        c.build(*world);
+        Advance(1.0 / 60);
+        EXPECT_EQ(c.instance(Game()), first);
+        EXPECT_EQ(Boards(), 1) << "the second board's object is gone";
+        EXPECT_EQ(LevelStarts(), starts + 1) << "the second board still started its round";
+    }
+}
+
+}  // namespace
+}  // namespace wordwyrm::testing
