@@ -43,6 +43,10 @@ protected:
             if (o["name"] == name) return &o;
         return nullptr;
     }
+    std::size_t Count(const json& state, const std::string& name) {
+        return static_cast<std::size_t>(std::count_if(state["objects"].begin(), state["objects"].end(),
+                                                      [&](const json& o) { return o["name"] == name; }));
+    }
 
     // A path of resting cells spelling `word` on the board, or empty.
     std::vector<std::pair<int, int>> FindPath(const std::string& word) {
@@ -89,6 +93,8 @@ TEST_F(LevelRoundTest, AValidWordScoresAndRefillsAnInvalidOneChangesNothing) {
     int points = played.size() == 4 ? 20 : 6;
     EXPECT_EQ(state["score"], points);
     EXPECT_EQ((*Object(state, "ScoreText"))["text"], "Score: " + std::to_string(points));
+    ASSERT_TRUE(Object(state, "ScorePopup"));
+    EXPECT_EQ((*Object(state, "ScorePopup"))["text"], "+" + std::to_string(points));
     EXPECT_EQ(state["sounds"], json({"SFX_Success"}));
     EXPECT_EQ(state["board"].size(), 16u);
     int falling = 0;
@@ -98,13 +104,43 @@ TEST_F(LevelRoundTest, AValidWordScoresAndRefillsAnInvalidOneChangesNothing) {
     Settle();
     std::vector<std::pair<int, int>> junk;
     for (int x = 0; x < 2; ++x) junk.emplace_back(x, 0);
-    std::string before = State()["board"].dump();
+    state = State();
+    const std::string before = state["board"].dump();
+    const std::size_t popups = Count(state, "ScorePopup");
     Drag(junk);  // two letters are never a word
     state = State();
     EXPECT_EQ(state["sounds"], json({"SFX_Failed"}));
     EXPECT_EQ(state["board"].dump(), before);
     EXPECT_EQ(state["score"], points);
     EXPECT_EQ((*Object(state, "MouseDrag"))["text"], "");
+    EXPECT_EQ(Count(state, "ScorePopup"), popups) << "a refused word shows no points";
+}
+
+TEST_F(LevelRoundTest, APlayedWordsPointsRiseToTheScoreOrStayStillAndFadeAway) {
+    for (const int reduceMotion : {0, 1}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
+        TearDown();
+        services.store = {};
+        services.store.SetInt(keys::kReduceMotion, reduceMotion);
+        // Every board is all A, and "AAA" is a word.
+        StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
+            "BaseConsonants":"A","StarOne":10,"StarTwo":20,"StarThree":30}]})",
+                                "aaa"));
+        Settle();
+        Drag({{0, 0}, {1, 0}, {2, 0}});
+        engine::GameObject* popup = world->SceneRoot().FindDescendant("ScorePopup");
+        ASSERT_TRUE(popup);
+        const float startY = popup->position.y;
+        // It appears over the word's tiles, below the score label.
+        EXPECT_GT(startY, Board().View().ScoreText.Object().position.y + 600.0f);
+        Advance(0.5);
+        EXPECT_EQ(popup->position.y < startY - 100.0f, !reduceMotion);
+        EXPECT_EQ(popup->position.y == startY, static_cast<bool>(reduceMotion));
+        Advance(0.3);
+        EXPECT_LT(popup->GetComponent<engine::Label>()->Opacity(), 1.0f);
+        Advance(0.3);
+        EXPECT_FALSE(Shown("ScorePopup"));
+    }
 }
 
 TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {

@@ -5,6 +5,7 @@
 #include "board/BoardController.h"
 #include "board/ChainLine.h"
 #include "board/LetterTile.h"
+#include "board/ScorePopups.h"
 #include "board/TimerScript.h"
 #include "board/ZibboLetterScript.h"
 #include "board/ZibbolineScript.h"
@@ -156,6 +157,13 @@ PlayPanel BuildPlayPanel(engine::GameObject& ui, const PlayPanelStyle& style) {
     engine::Label& chain =
         LargeTextLabel::Follow(AddLabel(ui, "MouseDrag", "", 96, {0, 720}, {1000, 120}, palette::kGold));
     return {scores, level, target, score, timerScript, chain, BuildMascot(ui, {0, 520})};
+}
+
+void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPanel& panel) {
+    const engine::Vec3 score = panel.ScoreText.Object().position;
+    ui.AddComponent<ScorePopups>(
+        board, ScorePopups::Layout{
+                   {kBoardOrigin.x - ui.position.x, kBoardOrigin.y - ui.position.y}, kCell, {score.x, score.y}});
 }
 
 BoardView PlayPanel::With(engine::GameObject& gameOverPanel) const {

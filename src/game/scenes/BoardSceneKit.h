@@ -61,4 +61,7 @@ struct PlayPanel {
 // The playing panel under `ui`.
 PlayPanel BuildPlayPanel(engine::GameObject& ui, const PlayPanelStyle& style);
 
+// The "+N" of each scoring word of `board`, rising under `ui` to the panel's score label.
+void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPanel& panel);
+
 }  // namespace wordwyrm::kit
