@@ -58,8 +58,9 @@ void ScorePopups::Start() {
                                 layout_.cellZero.y - centre.y * layout_.cell};
         engine::GameObject& popup = Object().CreateChild("ScorePopup");
         popup.position = {from.x, from.y, 0.0f};
-        popup.AddComponent<engine::Label>("+" + std::to_string(word->scored), 110.0f, palette::kGold,
-                                          engine::Vec2{500.0f, 140.0f});
+        std::string text = "+";
+        text += std::to_string(word->scored);
+        popup.AddComponent<engine::Label>(text, 110.0f, palette::kGold, engine::Vec2{500.0f, 140.0f});
         popup.AddComponent<ScorePopup>(from, layout_.score, ComfortSettings::ReduceMotion(GetWorld()));
     });
 }
