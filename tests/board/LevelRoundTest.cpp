@@ -306,6 +306,30 @@ TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {
     EXPECT_EQ((*Object(state, "FinalScore"))["text"], "SCORE: " + std::to_string(Board().ShownScore()));
 }
 
+TEST_F(LevelRoundTest, OnceTheBubbleGoesTheSummaryNamesTheLongestWordAndTheBestOneMissed) {
+    // A board of nothing but A: every chain spells a word of its length, the best being the longest.
+    StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"AAAAAAAAAAAAAAAA",
+                                "BaseVowels":"A","BaseConsonants":"A","StarOne":50,"StarTwo":100,"StarThree":200}]})",
+                            "aaa,aaaa,aaaaa,aaaaaa,aaaaaaaaa"));
+    for (const std::string word : {"AAA", "AAAAA"}) {
+        Settle();
+        Drag(FindPath(word));
+    }
+    while (Board().GamePlaying) Advance(1.0 / 60);
+    const auto summary = [&] {
+        const json state = State();
+        const json* label = Object(state, "Summary");
+        return label ? (*label)["text"].get<std::string>() : "";
+    };
+    EXPECT_EQ(summary(), "");  // the bubble speaks first
+    Advance(2.0 * 4 + 0.6);
+    ASSERT_TRUE(Shown("UIButtons"));
+    EXPECT_FALSE(Shown("SpeachBubble"));
+    // Nine letters score nothing on a numbered level: the six are the best missed.
+    EXPECT_EQ(summary(),
+              "Words played: 2\nAAA, AAAAA\nLongest: AAAAA\nBest: AAAAA, 50 points\nA word you missed: AAAAAA");
+}
+
 TEST_F(LevelRoundTest, TheLevelResultDecidesStarsAndHighScore) {
     struct Case {
         const char* stored;

@@ -101,6 +101,7 @@ void GameBoardController::Count(const BoardEvent& event) {
             RudeWords.push_back(ToUpper(word));
         ++LetterCounter[static_cast<int>(word.size())];
         ++WordCounter[word];
+        summary.Add(word, scored->scored);
     } else if (const auto* gems = std::get_if<GemsCollected>(&event)) {
         gemCounter += static_cast<int>(gems->cells.size());
     } else {
@@ -158,6 +159,8 @@ void GameBoardController::EndRound() {
         results.RudeWords = RudeWords;
         game.SaveNaughtyFound(Join(RudeWords, ','));
     }
+    summary.FindMissed(game.Solver(), board.model.Letters(), Rules());
+    results.SummaryText = summary.Text();
     RecordLevelResult();
     results.PlayObject();
 }
