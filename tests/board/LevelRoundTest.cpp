@@ -286,7 +286,7 @@ TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {
     ResultsObjectScript& results = Mode().View().ResultsText;
     std::vector<std::string> expected = {"Time's up!\n\nYou played...."};
     if (played) {
-        expected.push_back("1\nTHREE letter words.");
+        expected.push_back("1\nTHREE letter word.");
         expected.push_back("You made\n1\nunique words");
     } else {
         expected.push_back("No words were played.\n\nAh boo!");
@@ -311,7 +311,7 @@ TEST_F(LevelRoundTest, OnceTheBubbleGoesTheSummaryNamesTheLongestWordAndTheBestO
     StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"AAAAAAAAAAAAAAAA",
                                 "BaseVowels":"A","BaseConsonants":"A","StarOne":50,"StarTwo":100,"StarThree":200}]})",
                             "aaa,aaaa,aaaaa,aaaaaa,aaaaaaaaa"));
-    for (const std::string word : {"AAA", "AAAAA"}) {
+    for (const std::string word : {"AAA", "AAAAA", "AAA"}) {
         Settle();
         Drag(FindPath(word));
     }
@@ -322,12 +322,15 @@ TEST_F(LevelRoundTest, OnceTheBubbleGoesTheSummaryNamesTheLongestWordAndTheBestO
         return label ? (*label)["text"].get<std::string>() : "";
     };
     EXPECT_EQ(summary(), "");  // the bubble speaks first
+    const std::vector<std::string> lines = {"Time's up!\n\nYou played....", "2\nTHREE letter words.",
+                                            "1\nFIVE letter word.", "You made\n2\nunique words"};
+    EXPECT_EQ(Mode().View().ResultsText.DisplayText, lines);
     Advance(2.0 * 4 + 0.6);
     ASSERT_TRUE(Shown("UIButtons"));
     EXPECT_FALSE(Shown("SpeachBubble"));
     // Nine letters score nothing on a numbered level: the six are the best missed.
     EXPECT_EQ(summary(),
-              "Words played: 2\nAAA, AAAAA\nLongest: AAAAA\nBest: AAAAA, 50 points\nA word you missed: AAAAAA");
+              "Words played: 3\nAAA, AAAAA\nLongest: AAAAA\nBest: AAAAA, 50 points\nA word you missed: AAAAAA");
 }
 
 TEST_F(LevelRoundTest, TheLevelResultDecidesStarsAndHighScore) {
