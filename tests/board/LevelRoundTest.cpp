@@ -322,7 +322,7 @@ TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {
     ResultsObjectScript& results = Mode().View().ResultsText;
     std::vector<std::string> expected = {"Time's up!\n\nYou played...."};
     if (played) {
-        expected.push_back("1\nTHREE letter words.");
+        expected.push_back("1\nTHREE letter word.");
         expected.push_back("You made\n1\nunique words");
     } else {
         expected.push_back("No words were played.\n\nAh boo!");
@@ -340,6 +340,33 @@ TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {
     EXPECT_TRUE(Shown("UIButtons"));
     EXPECT_EQ(Board().ShownScore(), played ? 6 + 2 + 5 : 0);
     EXPECT_EQ((*Object(state, "FinalScore"))["text"], "SCORE: " + std::to_string(Board().ShownScore()));
+}
+
+TEST_F(LevelRoundTest, OnceTheBubbleGoesTheSummaryNamesTheLongestWordAndTheBestOneMissed) {
+    // A board of nothing but A: every chain spells a word of its length, the best being the longest.
+    StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"AAAAAAAAAAAAAAAA",
+                                "BaseVowels":"A","BaseConsonants":"A","StarOne":50,"StarTwo":100,"StarThree":200}]})",
+                            "aaa,aaaa,aaaaa,aaaaaa,aaaaaaaaa"));
+    for (const std::string word : {"AAA", "AAAAA", "AAA"}) {
+        Settle();
+        Drag(FindPath(word));
+    }
+    while (Board().GamePlaying) Advance(1.0 / 60);
+    const auto summary = [&] {
+        const json state = State();
+        const json* label = Object(state, "Summary");
+        return label ? (*label)["text"].get<std::string>() : "";
+    };
+    EXPECT_EQ(summary(), "");  // the bubble speaks first
+    const std::vector<std::string> lines = {"Time's up!\n\nYou played....", "2\nTHREE letter words.",
+                                            "1\nFIVE letter word.", "You made\n2\nunique words"};
+    EXPECT_EQ(Mode().View().ResultsText.DisplayText, lines);
+    Advance(2.0 * 4 + 0.6);
+    ASSERT_TRUE(Shown("UIButtons"));
+    EXPECT_FALSE(Shown("SpeachBubble"));
+    // Nine letters score nothing on a numbered level: the six are the best missed.
+    EXPECT_EQ(summary(),
+              "Words played: 3\nAAA, AAAAA\nLongest: AAAAA\nBest: AAAAA, 50 points\nA word you missed: AAAAAA");
 }
 
 TEST_F(LevelRoundTest, TheLevelResultDecidesStarsAndHighScore) {

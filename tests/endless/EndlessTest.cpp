@@ -212,7 +212,7 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
     const std::size_t length = path.size();
     std::vector<std::string> lines = {"Time's up!\n\nYou played...."};
     const char* names[] = {"THREE", "FOUR", "FIVE"};
-    lines.push_back("1\n" + std::string(names[length - 3]) + " letter words.");
+    lines.push_back("1\n" + std::string(names[length - 3]) + " letter word.");
     lines.push_back("You made\n1\nunique words");
     EXPECT_EQ(Mode().View().ResultsText.DisplayText, lines);  // never the gem line
     std::string letters = "1,0,0,0,0,0";

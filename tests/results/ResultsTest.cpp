@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "board/GameBoardController.h"
+#include "board/ModeRules.h"
 #include "core/PlayerProgress.h"
 #include "endless/RandomModeController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "results/ResultsHost.h"
 #include "results/ResultsObjectScript.h"
+#include "results/RoundSummary.h"
 #include "results/StarScript.h"
 #include "support/GameFixture.h"
 
@@ -222,6 +224,33 @@ TEST_F(LeavingTheResultsTest, TheNextStartHasTheHighScoreAndTheNextLevelOpen) {
         Advance(0.3);
         ASSERT_NE(Board(), nullptr);
         EXPECT_EQ(Mode()->Level, c.level + 1) << "Play goes on to the next level";
+    }
+}
+
+// Column by column from the left, each from the bottom: C A T S / D O G E / R A I N / T L P E.
+// TRAIN and DOGS are on it; ZEBRAS is in the list but not on the board.
+TEST(RoundSummaryTest, TheSummaryNamesTheWordsTheLongestTheBestAndTheBestOneMissed) {
+    const WordSolver solver(WordList({"cat", "cats", "dog", "dogs", "rain", "train", "zebras"}));
+    BoardLetters board{};
+    const std::string letters = "CATSDOGERAINTLPE";
+    std::copy(letters.begin(), letters.end(), board.begin());
+    struct Case {
+        std::vector<std::pair<std::string, int>> played;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{{"cat", 6}, {"RAIN", 20}, {"cats", 20}, {"cat", 6}},
+         "Words played: 4\nCAT, RAIN, CATS\nLongest: RAIN\nBest: RAIN, 20 points\nA word you missed: TRAIN"},
+        {{{"TRAIN", 50}, {"CATS", 20}},
+         "Words played: 2\nTRAIN, CATS\nLongest: TRAIN\nBest: TRAIN, 50 points\n"
+         "A word you missed: DOGS"},
+        {{}, "Words played: 0\nA word you missed: TRAIN"},
+    };
+    for (const Case& c : cases) {
+        RoundSummary summary;
+        for (const auto& [word, scored] : c.played) summary.Add(word, scored);
+        summary.FindMissed(solver, board, LevelRules{});
+        EXPECT_EQ(summary.Text(), c.text);
     }
 }
 

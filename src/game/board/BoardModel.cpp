@@ -163,7 +163,7 @@ BoardEvents BoardModel::Submit(const WordList& words, const BoardRules& rules, e
         events.emplace_back(WordRefused{word, Refusal::Length, cells});
         return events;
     }
-    const int points = static_cast<int>(word.size()) * kWordValues[word.size()];
+    const int points = WordPoints(word.size());
     const int scored = rules.WordScore(points);
     score += scored;
     events.emplace_back(WordScored{word, points, scored, cells});

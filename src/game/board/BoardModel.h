@@ -53,6 +53,8 @@ class WordList;
 
 // The worth of a word by its length: its letters times this value.
 constexpr std::array<int, 11> kWordValues{0, 0, 0, 2, 5, 10, 20, 50, 100, 200, 500};
+// What a word of `length` letters is worth, before the mode's rules; for a length the mode accepts.
+constexpr int WordPoints(std::size_t length) { return static_cast<int>(length) * kWordValues[length]; }
 // The points of a gem by its level.
 constexpr std::array<int, 4> kGemPoints{10, 25, 50, 100};
 int GemPoints(int gemLevel);

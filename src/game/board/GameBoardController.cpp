@@ -101,6 +101,7 @@ void GameBoardController::Count(const BoardEvent& event) {
             RudeWords.push_back(ToUpper(word));
         ++LetterCounter[static_cast<int>(word.size())];
         ++WordCounter[word];
+        summary.Add(word, scored->scored);
     } else if (const auto* gems = std::get_if<GemsCollected>(&event)) {
         gemCounter += static_cast<int>(gems->cells.size());
     } else {
@@ -134,14 +135,16 @@ void GameBoardController::EndRound() {
         const char* text;
         int multiplier;
     };
-    const Line lines[] = {{3, "{0}\nTHREE letter words.", 2},  {4, "{0}\nFOUR letter words.", 5},
-                          {5, "{0}\nFIVE letter words.", 10},  {6, "{0}\nSIX letter words.", 25},
-                          {7, "{0}\nSEVEN letter words.", 50}, {8, "{0}\nEIGHT letter words.", 100}};
+    const Line lines[] = {{3, "{0}\nTHREE letter word{1}.", 2},  {4, "{0}\nFOUR letter word{1}.", 5},
+                          {5, "{0}\nFIVE letter word{1}.", 10},  {6, "{0}\nSIX letter word{1}.", 25},
+                          {7, "{0}\nSEVEN letter word{1}.", 50}, {8, "{0}\nEIGHT letter word{1}.", 100}};
     int wordsPlayed = 0;
     for (const Line& line : lines) {
         int count = LetterCounter[line.length];
         wordsPlayed += count;
-        if (count > 0) results.SetFullText(engine::FormatText(line.text, {Decimal(count)}), count * line.multiplier);
+        if (count > 0)
+            results.SetFullText(engine::FormatText(line.text, {Decimal(count), count == 1 ? "" : "s"}),
+                                count * line.multiplier);
     }
     auto distinct = static_cast<int>(WordCounter.size());
     if (distinct > 0)
@@ -158,6 +161,8 @@ void GameBoardController::EndRound() {
         results.RudeWords = RudeWords;
         game.SaveNaughtyFound(Join(RudeWords, ','));
     }
+    summary.FindMissed(game.Solver(), board.model.Letters(), Rules());
+    results.SummaryText = summary.Text();
     RecordLevelResult();
     results.PlayObject();
 }

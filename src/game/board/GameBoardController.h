@@ -9,6 +9,7 @@
 #include "ModeRules.h"
 #include "core/LevelDetails.h"
 #include "results/ResultsHost.h"
+#include "results/RoundSummary.h"
 
 namespace wordwyrm {
 
@@ -49,6 +50,7 @@ public:
     std::map<std::string, int> WordCounter;
     std::map<int, int> LetterCounter;
     int gemCounter = 0;
+    RoundSummary summary;
     int stars = 0;
     // The level's result, decided and stored when the time is up.
     std::int32_t finalScore = 0;

@@ -5,6 +5,7 @@
 #include "GameSession.h"
 #include "PlayerProgress.h"
 #include "StoredLists.h"
+#include "WordSolver.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -48,6 +49,11 @@ void GameController::Awake() {
 
 void GameController::LoadLevels() { Levels = content_->levels; }
 void GameController::LoadDictionary() { WordDictionary = content_->dictionary; }
+const WordSolver& GameController::Solver() {
+    if (!solver_) solver_ = std::make_shared<const WordSolver>(*WordDictionary);
+    return *solver_;
+}
+
 void GameController::LoadTranslations() { AllTranslations = content_->allTranslations; }
 
 const translationpack& GameController::Translations() const {

@@ -16,6 +16,8 @@ class Audio;
 
 namespace wordwyrm {
 
+class WordSolver;
+
 // A named sound. The name is what the audio service plays.
 struct AudioClip {
     std::string name;
@@ -105,11 +107,14 @@ public:
 
     // The challenge resource, for the challenge menu.
     const GameContent& Content() const { return *content_; }
+    // The solver over the dictionary, made on first use: a round's results look for a word missed.
+    const WordSolver& Solver();
 
 private:
     void PlaySound(const AudioClip& clip);
     void LoadScene(const std::string& sceneName);
     std::shared_ptr<const GameContent> content_;
+    std::shared_ptr<const WordSolver> solver_;
 };
 
 }  // namespace wordwyrm

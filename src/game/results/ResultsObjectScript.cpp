@@ -81,6 +81,10 @@ engine::Sequence ResultsObjectScript::RunSequence() {
     co_await engine::WaitSeconds(delay);
     board->ProcessLevelScore();
     if (SpeachBubble) SpeachBubble->SetActive(false);
+    if (Summary && !SummaryText.empty()) {
+        Summary->text = SummaryText;
+        Summary->Object().SetActive(true);
+    }
     if (UIButtons) UIButtons->SetActive(true);
     Points->Object().SetActive(false);
     Title->Object().SetActive(false);

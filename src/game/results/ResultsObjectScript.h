@@ -26,6 +26,9 @@ public:
     engine::Label* Title = nullptr;
     engine::Label* Points = nullptr;
     engine::GameObject* SpeachBubble = nullptr;
+    // Takes the bubble's place once it goes, when the board gave a summary of the round.
+    engine::Label* Summary = nullptr;
+    std::string SummaryText;
     engine::GameObject* UIButtons = nullptr;
     StarScript* StarRatings = nullptr;
     const engine::VectorImage* ZibboHeadNormal = nullptr;

@@ -100,6 +100,10 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     sequence.Title =
         &LargeTextLabel::Follow(kit::AddLabel(bubble, "Title", "", 56, {0, -60 - apart}, {680, 240}, palette::kInk));
     sequence.Points = &kit::AddLabel(bubble, "Points", "", 72, {0, 95 + apart}, {680, 100}, palette::kOrangeBottom);
+    // Once the bubble goes, the round's summary takes its place.
+    sequence.Summary =
+        &LargeTextLabel::Follow(kit::AddLabel(results, "Summary", "", 44, {110, -150}, {700, 440}, palette::kInk));
+    sequence.Summary->Object().SetActive(false);
     engine::GameObject& head = results.CreateChild("ZibboHead");
     head.position = {-360, 60, 0};
     head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{210, 210});
