@@ -162,7 +162,7 @@ TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {
 }
 
 // Every way to pause (the button, Escape with no chain, P where no tile takes it, turning away from the
-// window) stops the timer and hides the tiles under the pause panel until Resume; then play goes on.
+// window) stops the timer and hides the tiles under the pause panel until resumed; then play goes on.
 TEST_F(LevelRoundTest, PausingFreezesTheTimerAndHidesTheLettersUntilResumed) {
     StartLevel();
     Settle();
@@ -180,7 +180,8 @@ TEST_F(LevelRoundTest, PausingFreezesTheTimerAndHidesTheLettersUntilResumed) {
         const float frozen = state["xScale"];
         Advance(3.0);
         EXPECT_EQ(State()["xScale"], frozen);
-        Click("Resume");
+        // A key resumes as it paused; the panel's button resumes the rest.
+        pause["cmd"] == "key" ? Send(pause) : Click("Resume");
         state = State();
         EXPECT_EQ(state["paused"], false);
         EXPECT_TRUE(Shown("Tile"));
