@@ -65,6 +65,11 @@ public:
     // The earliest game time some sequence or component waits for; negative if none does.
     double NextWakeTime() const;
 
+    // The player has turned away from the game: its window lost the focus or was hidden. Counts
+    // each time, so that a scene can tell on its next frame that it was left.
+    void NoteAway() { ++aways_; }
+    std::uint64_t Aways() const { return aways_; }
+
     PointerRouter& Pointer() { return pointer_; }
     KeyRouter& Keys() { return keys_; }
     Scheduler& Sequences() { return scheduler_; }
@@ -130,6 +135,7 @@ private:
     double time_ = 0.0;
     float deltaTime_ = 0.0f;
     std::uint64_t frame_ = 0;
+    std::uint64_t aways_ = 0;
     double wakeAt_ = -1.0;
     bool awake_ = false;
     bool inFrame_ = false;

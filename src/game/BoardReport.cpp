@@ -28,6 +28,7 @@ void Report(const BoardController* board, nlohmann::json& state) {
     const TimerScript& timer = board->View().timerScript;
     state["timer"] = timer.bar ? timer.bar->scale.x : timer.xScale;
     state["xScale"] = timer.xScale;
+    state["paused"] = board->Paused();
 }
 
 }  // namespace

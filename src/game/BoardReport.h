@@ -10,7 +10,7 @@ class World;
 namespace wordwyrm {
 
 // What adds the board of the scene being played in `world` to an automation state: its tiles
-// as {"letter","x","y","moving"}, the score and the timer bar's width.
+// as {"letter","x","y","moving"}, the score, the timer bar's width and whether the round is paused.
 std::function<void(nlohmann::json& state)> ReportBoard(engine::World& world);
 
 }  // namespace wordwyrm

@@ -96,7 +96,8 @@ protected:
                 *timerScript,
                 label("MouseDrag"),
                 world->CreateObject("Zibboline").AddComponent<ZibbolineScript>(),
-                world->CreateObject("gameOverPanel")};
+                world->CreateObject("gameOverPanel"),
+                world->CreateObject("PausePanel")};
     }
 
     void Step(int frames = 1) {

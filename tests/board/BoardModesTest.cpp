@@ -70,4 +70,48 @@ TEST_F(BoardModesTest, ASecondBoardOfTheSceneDestroysItselfYetStartsUp) {
 }
 
 }  // namespace
+// On every board the pause panel holds the round, and its "Restart level" and "Menu" lead where the
+// mode's own buttons do.
+TEST_F(BoardModesTest, EveryBoardPausesAndItsPanelRestartsTheLevelOrLeaves) {
+    struct Case {
+        const char* scene;
+        const char* click;  // the main menu's button to the scene, or to the challenge menu
+        const char* menu;   // where the mode's "Menu" goes
+    };
+    const Case cases[] = {{"Game", "StartGame", "MainMenu"},
+                          {"EndlessMode", "PlayEndlessMode", "MainMenu"},
+                          {"Challenge", "OpenChallenge", "ChallengeMenu"}};
+    for (const Case& c : cases) {
+        for (const std::string leave : {"RestartLevel", "PauseMenu"}) {
+            SCOPED_TRACE(std::string(c.scene) + ", " + leave);
+            TearDown();
+            Launch();
+            Advance(1.1);
+            Game().progress.CurrentLevel = 0;
+            Click(c.click);
+            Advance(0.5);
+            if (Scene() == "ChallengeMenu") {
+                Game().challengeMenuController->StartLevel(0);
+                Advance(0.5);
+            }
+            ASSERT_EQ(Scene(), c.scene);
+            Click("Pause");
+            const nlohmann::json paused = State();
+            ASSERT_EQ(paused["paused"], true);
+            Advance(2.0);
+            EXPECT_EQ(State()["timer"], paused["timer"]);
+            Click(leave);
+            Advance(0.5);
+            if (leave == "PauseMenu") {
+                EXPECT_EQ(Scene(), c.menu);
+                continue;
+            }
+            const nlohmann::json restarted = State();
+            EXPECT_EQ(Scene(), c.scene);
+            EXPECT_EQ(restarted["score"], 0);
+            EXPECT_EQ(restarted["paused"], false) << "the level starts afresh, and is played";
+        }
+    }
+}
+
 }  // namespace wordwyrm::testing

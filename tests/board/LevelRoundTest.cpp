@@ -197,6 +197,45 @@ TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {
     EXPECT_EQ(Board().model.score, score);
 }
 
+// Every way to pause (the button, Escape with no chain, P where no tile takes it, turning away from the
+// window) stops the timer and hides the tiles under the pause panel until resumed; then play goes on.
+TEST_F(LevelRoundTest, PausingFreezesTheTimerAndHidesTheLettersUntilResumed) {
+    StartLevel();
+    Settle();
+    const bool pTaken = !FindPath("P").empty();
+    std::vector<json> pauses = {
+        {{"cmd", "click"}, {"handler", "Pause"}}, {{"cmd", "key"}, {"key", "Escape"}}, {{"cmd", "away"}}};
+    if (!pTaken) pauses.push_back({{"cmd", "key"}, {"key", "P"}});
+    for (const json& pause : pauses) {
+        SCOPED_TRACE(pause.dump());
+        Send(pause);
+        json state = State();
+        EXPECT_EQ(state["paused"], true);
+        EXPECT_FALSE(Shown("Tile"));
+        EXPECT_TRUE(Shown("PausePanel"));
+        const float frozen = state["xScale"];
+        Advance(3.0);
+        EXPECT_EQ(State()["xScale"], frozen);
+        // A key resumes as it paused; the panel's button resumes the rest.
+        pause["cmd"] == "key" ? Send(pause) : Click("Resume");
+        state = State();
+        EXPECT_EQ(state["paused"], false);
+        EXPECT_TRUE(Shown("Tile"));
+        EXPECT_FALSE(Shown("PausePanel"));
+        Advance(3.0);
+        EXPECT_LT(State()["xScale"].get<float>(), frozen);
+    }
+    // A chain in hand is let go, unplayed, and the keys resume as they paused.
+    const std::int32_t score = Board().model.score;
+    Send({{"cmd", "pointer"}, {"action", "down"}, {"cell", {0, 0}}});
+    Send({{"cmd", "away"}});
+    EXPECT_TRUE(Board().model.Chain().empty());
+    Send({{"cmd", "key"}, {"key", "Escape"}});
+    EXPECT_EQ(State()["paused"], false);
+    Send({{"cmd", "pointer"}, {"action", "up"}, {"cell", {0, 0}}});
+    EXPECT_EQ(Board().model.score, score);
+}
+
 // The word list is split and indexed by the first word checked, not at start-up: nothing on the
 // way from the splash to a board reads it, and the first word is judged right all the same.
 TEST_F(LevelRoundTest, TheFirstWordPlayedMakesTheWordListAndIsJudgedByIt) {

@@ -149,8 +149,12 @@ TEST_F(KeyboardFocusTest, OnTheBoardTheChainComesFirstAndEscapeNeverThrowsTheRou
     EXPECT_EQ(board.model.Chain().size(), 1u);
     Keys({"Escape"});
     EXPECT_TRUE(board.model.Chain().empty()) << "Escape clears the chain";
-    Keys({"Escape", "Enter", "Space"});
-    EXPECT_EQ(Scene(), "Game") << "nor with no chain does Escape leave the round, nor does Enter with no ring";
+    Keys({"Escape"});
+    EXPECT_TRUE(board.Paused()) << "with no chain, Escape pauses the round and does not leave it";
+    Keys({"Escape"});
+    EXPECT_FALSE(board.Paused()) << "and again resumes it";
+    Keys({"Enter", "Space"});
+    EXPECT_EQ(Scene(), "Game") << "nor does Enter with no ring leave the round";
     EXPECT_TRUE(board.GamePlaying);
 
     Keys({letter, "Tab"});
@@ -158,7 +162,9 @@ TEST_F(KeyboardFocusTest, OnTheBoardTheChainComesFirstAndEscapeNeverThrowsTheRou
     Keys({"Enter"});
     EXPECT_EQ(Scene(), "Game") << "with a chain typed, Enter plays it";
     State();
-    Keys({"Tab", "Enter"});
+    Keys({"Tab"});
+    EXPECT_EQ(Focus(), "GameUI/GameScoresPanel/PauseButton");
+    Keys({"Shift+Tab", "Enter"});
     EXPECT_EQ(Scene(), "MainMenu") << "with none, Enter presses the focused button";
     EXPECT_EQ(State()["sounds"], json({"SFX_ButtonClick"}));
 }

@@ -82,6 +82,11 @@ json HeadlessSession::Handle(const json& command, bool& quit) {
     if (name == "wheel") return Wheel(command);
     if (name == "key") return Key(command);
     if (name == "state") return State();
+    if (name == "away") {
+        world_.NoteAway();
+        Step();
+        return {{"ok", true}};
+    }
     if (name == "quit") {
         quit = true;
         return {{"ok", true}};

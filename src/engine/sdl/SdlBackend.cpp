@@ -323,7 +323,9 @@ void SdlBackend::SetHold(FramePacer::Hold hold, bool held, Loop& loop, World& wo
     FramePacer& pacer = loop.frames.Pacer();
     bool wasHeld = pacer.Held();
     pacer.SetHold(hold, held, Now());
-    if (!wasHeld && pacer.Held()) input_.Cancel(world.Pointer());
+    if (wasHeld || !pacer.Held()) return;
+    input_.Cancel(world.Pointer());
+    world.NoteAway();
 }
 
 bool SdlBackend::Draw(const DrawList& list) {

@@ -32,7 +32,10 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 BoardController::BoardController(std::unique_ptr<BoardMode> mode) : mode_(std::move(mode)) { mode_->board_ = this; }
 
-void BoardController::Awake() { Session(*this).liveBoard = this; }
+void BoardController::Awake() {
+    Session(*this).liveBoard = this;
+    aways_ = GetWorld().Aways();
+}
 
 BoardController::~BoardController() {
     mode_.reset();  // the mode lets go of its place in the session while its board is whole
@@ -46,7 +49,12 @@ void BoardController::Start() {
 }
 
 void BoardController::Update(float) {
+    // Coming back to a round left while it was played finds it paused, waiting for the player.
+    const bool wasAway = GetWorld().Aways() != aways_;
+    aways_ = GetWorld().Aways();
     if (!GamePlaying) return;
+    if (wasAway) Pause();
+    if (paused_) return;
     View().timerScript.CallTimer();
     if (View().timerScript.xScale > 0.0f && !mode_->TargetMet()) return;
     mode_->EndRound();
@@ -60,6 +68,26 @@ void BoardController::StartRound() {
     mode_->Announce();
     CreatePotLetters();
     BoardSetup();
+}
+
+void BoardController::Pause() {
+    if (!GamePlaying || paused_) return;
+    paused_ = true;
+    AbandonChain();
+    ShowTiles(false);
+    View().pausePanel.SetActive(true);
+}
+
+void BoardController::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    ShowTiles(true);
+    View().pausePanel.SetActive(false);
+}
+
+void BoardController::ShowTiles(bool shown) {
+    for (const auto& line : BoardTiles)
+        for (LetterTile* tile : line) tile->Object().SetActive(shown);
 }
 
 void BoardController::ResetPots() { model = BoardModel{}; }
@@ -223,11 +251,23 @@ void BoardController::EndChain() {
     UpdateMovement();
 }
 
-bool BoardController::AcceptsKeys() const { return GamePlaying && !MouseDown; }
+bool BoardController::AcceptsKeys() const { return GamePlaying && !MouseDown && !paused_; }
+
+namespace {
+bool IsPauseKey(char letter) { return letter == 'p' || letter == 'P'; }
+}  // namespace
 
 bool BoardController::OnLetterTyped(char letter) {
+    if (paused_) {
+        if (IsPauseKey(letter)) Resume();
+        return true;
+    }
     if (!AcceptsKeys()) return MouseDown;
     if (!typed_.Type(letter, TypedLetters())) {
+        if (typed_.Empty() && IsPauseKey(letter)) {
+            Pause();
+            return true;
+        }
         // Refused: the chain label shakes, once however fast the keys come, and makes no sound.
         if (shake_ && Object().ActiveInHierarchy()) StopSequence(shake_);
         shake_ = StartSequence(ShakeChainLabel());
@@ -238,6 +278,10 @@ bool BoardController::OnLetterTyped(char letter) {
 }
 
 bool BoardController::OnKeyPressed(engine::Key key) {
+    if (key == engine::Key::Escape && (paused_ || (AcceptsKeys() && typed_.Empty()))) {
+        paused_ ? Resume() : Pause();
+        return true;
+    }
     if (!AcceptsKeys() || typed_.Empty()) return false;
     switch (key) {
         case engine::Key::Backspace:

@@ -38,6 +38,7 @@ struct BoardView {
     engine::Label& MouseDrag;  // the chain label
     ZibbolineScript& Zibboline;
     engine::GameObject& gameOverPanel;
+    engine::GameObject& pausePanel;  // covers the board while the round is paused
 };
 
 // A scene's view, which the scene's kit attaches as it builds the scene.
@@ -75,6 +76,13 @@ public:
     // Play starts: the end panel goes, the playing panel and the mascot show, the mode announces
     // the round, the pots are made and the board fills.
     void StartRound();
+
+    // --- Pause ---
+    // While the round is paused the timer stands still, the tiles are hidden under the pause panel
+    // and a chain in hand is let go. A round that is over does not pause.
+    void Pause();
+    void Resume();
+    bool Paused() const { return paused_; }
 
     // --- Scene data ---
     TileFactory Tile;
@@ -128,7 +136,8 @@ public:
     void AbandonChain();
 
     // --- Typing ---
-    // Letters extend the chain, Backspace takes one back, Enter submits, Escape clears.
+    // Letters extend the chain, Backspace takes one back, Enter submits, Escape clears. With no
+    // chain, Escape pauses, and so does P where no tile takes it; while paused, either resumes.
     bool OnLetterTyped(char letter) override;
     bool OnKeyPressed(engine::Key key) override;
     // Forgets a typed chain and its highlight (a drag starts, or the chain can no longer be shown).
@@ -157,6 +166,9 @@ private:
     // Shows the typed chain's path as the selection, exactly as a drag over it would.
     void ShowTypedChain();
     engine::Sequence ShakeChainLabel();
+    bool paused_ = false;
+    std::uint64_t aways_ = 0;  // the world's count of the player turning away, as last seen
+    void ShowTiles(bool shown);
     TypedChain typed_{4, 4};
     engine::SequenceId shake_ = 0;
     float labelRestX_ = 0.0f;

@@ -84,6 +84,21 @@ ZibbolineScript& BuildMascot(engine::GameObject& parent, Vec2 position) {
     return mascot;
 }
 
+// The card over the board while the round is paused: it hides every tile.
+engine::GameObject& BuildPausePanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style) {
+    using pictures::ButtonStyle;
+    engine::GameObject& panel = AddPanel(ui, "PausePanel", {0, kBoardOrigin.y - kCell * 1.5f}, {1000, 1000});
+    AddLabel(panel, "Title", "Paused", 120, {0, -300}, {900, 160}, palette::kOrangeBottom);
+    AddButton(
+        panel, "ResumeButton", "Resume", "Resume", [&board] { board.Resume(); }, {0, -90}, {620, 130},
+        ButtonStyle::Orange);
+    AddButton(panel, "RestartButton", "RestartLevel", "Restart level", style.restart, {0, 70}, {620, 130},
+              ButtonStyle::Teal);
+    AddButton(panel, "PauseMenuButton", "PauseMenu", "Menu", style.menu, {0, 230}, {620, 120}, ButtonStyle::Pink);
+    panel.SetActive(false);
+    return panel;
+}
+
 }  // namespace
 
 engine::ParticleEffect::Settings Burst(const engine::World& world, int count, std::vector<engine::Color> colours,
@@ -137,10 +152,13 @@ BoardController& BuildBoardArea(engine::World& world, std::unique_ptr<BoardMode>
     return board;
 }
 
-PlayPanel BuildPlayPanel(engine::GameObject& ui, const PlayPanelStyle& style) {
+PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style) {
     engine::GameObject& scores = ui.CreateChild("GameScoresPanel");
     AddButton(scores, "MenuButton", style.menuHandler, "Menu", style.menu, {-400, 95}, {220, 100},
               pictures::ButtonStyle::Pink);
+    AddButton(
+        scores, "PauseButton", "Pause", "Pause", [&board] { board.Pause(); }, {400, 205}, {200, 100},
+        pictures::ButtonStyle::Blue);
     engine::Label& level = AddLabel(scores, "LevelText", style.levelFormat, 58, {0, 95}, {420, 90}, style.accent);
     engine::Label& target =
         AddLabel(scores, style.targetName, style.targetFormat, 46, {330, 95}, {400, 90}, palette::kGold);
@@ -156,7 +174,8 @@ PlayPanel BuildPlayPanel(engine::GameObject& ui, const PlayPanelStyle& style) {
     TimerScript& timerScript = timer.AddComponent<TimerScript>();
     engine::Label& chain =
         LargeTextLabel::Follow(AddLabel(ui, "MouseDrag", "", 96, {0, 720}, {1000, 120}, palette::kGold));
-    return {scores, level, target, score, timerScript, chain, BuildMascot(ui, {0, 520})};
+    ZibbolineScript& mascot = BuildMascot(ui, {0, 520});
+    return {scores, level, target, score, timerScript, chain, mascot, BuildPausePanel(ui, board, style)};
 }
 
 void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPanel& panel) {
@@ -167,7 +186,7 @@ void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPa
 }
 
 BoardView PlayPanel::With(engine::GameObject& gameOverPanel) const {
-    return {GameScoresPanel, LevelText, ScoreText, timer, MouseDrag, Zibboline, gameOverPanel};
+    return {GameScoresPanel, LevelText, ScoreText, timer, MouseDrag, Zibboline, gameOverPanel, pausePanel};
 }
 
 }  // namespace wordwyrm::kit

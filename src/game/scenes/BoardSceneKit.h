@@ -42,6 +42,7 @@ struct PlayPanelStyle {
     const char* scoreText;     // the score label's scene text
     const char* menuHandler;   // the menu button's handler
     std::function<void()> menu;
+    std::function<void()> restart;  // the pause panel's "Restart level"
 };
 
 // The playing panel's parts.
@@ -53,13 +54,14 @@ struct PlayPanel {
     TimerScript& timer;
     engine::Label& MouseDrag;  // the chain label
     ZibbolineScript& Zibboline;
+    engine::GameObject& pausePanel;
 
     // The board's view: this panel, and the panel that ends the round.
     BoardView With(engine::GameObject& gameOverPanel) const;
 };
 
-// The playing panel under `ui`.
-PlayPanel BuildPlayPanel(engine::GameObject& ui, const PlayPanelStyle& style);
+// The playing panel under `ui`, with its pause button, and the pause panel that covers `board`.
+PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style);
 
 // The "+N" of each scoring word of `board`, rising under `ui` to the panel's score label.
 void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPanel& panel);

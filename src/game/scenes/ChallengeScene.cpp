@@ -35,8 +35,9 @@ void BuildChallengeScene(engine::World& world) {
     engine::GameObject& ui = world.CreateObject("GameUI");
     ui.position = {engine::kCanvasWidth * 0.5f, 0, 0};
     const kit::PlayPanel panel =
-        kit::BuildPlayPanel(ui, {"Challenge {0}", palette::kBlueTop, "LevelTargetText", "Goal: {0} gems", "Gems: {0}",
-                                 "QuitToMenu", [&mode] { mode.QuitToMenu(); }});
+        kit::BuildPlayPanel(ui, board,
+                            {"Challenge {0}", palette::kBlueTop, "LevelTargetText", "Goal: {0} gems", "Gems: {0}",
+                             "QuitToMenu", [&mode] { mode.QuitToMenu(); }, [&mode] { mode.ReplayLevel(); }});
 
     // The end panel.
     engine::GameObject& over = kit::AddPanel(ui, "gameOverPanel", {0, 960}, {1000, 1700});

@@ -77,8 +77,10 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     ui.position = {engine::kCanvasWidth * 0.5f, 0, 0};
     auto& buttons = ui.AddComponent<GameUIController>();
     const kit::PlayPanel panel =
-        kit::BuildPlayPanel(ui, {style.levelFormat, style.accent, "StarTargetText", "Target: {0}", "Score: 0",
-                                 "ReturnToMenu", [&buttons] { buttons.ReturnToMenu(); }});
+        kit::BuildPlayPanel(ui, board,
+                            {style.levelFormat, style.accent, "StarTargetText", "Target: {0}", "Score: 0",
+                             "ReturnToMenu", [&buttons] { buttons.ReturnToMenu(); },
+                             [&buttons, restart = style.playAgain.action] { (buttons.*restart)(); }});
 
     // The result screen.
     engine::GameObject& over = ui.CreateChild("gameOverPanel");
