@@ -199,6 +199,16 @@ try {
     hidden[0] === 'hidden' && hidden[1] - hiddenFrom < 0.2 && shown > hidden[1],
     `${hidden[0]}: ${hiddenFrom.toFixed(2)} s -> ${hidden[1].toFixed(2)} s hidden -> ${shown.toFixed(2)} s shown`);
   check('sound rests while the tab is hidden and comes back with it', soundHidden === 'suspended' && (await sound(page)) === 'running', `${soundHidden} -> ${await sound(page)}`);
+  // Coming back shows the pause panel, and the round waits for the player to resume it.
+  s = await until(page, 'the pause panel', (x) => x.paused === true && button(x, 'Resume'), 10).catch(() => null);
+  const xScaleHeld = s && s.xScale;
+  await sleep(1000);
+  check('coming back to the tab shows the pause panel and the timer waits', !!s && (await state(page)).xScale === xScaleHeld,
+    s ? `xScale ${xScaleHeld}` : 'no pause panel');
+  await page.screenshot({ path: join(shots, 'paused.png') });
+  if (s) await tap(page, client, button(s, 'Resume'));
+  s = await until(page, 'play to go on', (x) => x.paused === false, 10).catch(() => null);
+  check('Resume goes on with the round', !!s);
 
   // Let the round run out for the result screen, which stores the level's result.
   const ends = ['PlayNextLevel', 'PlayAgain', 'ReturnToMenuFromGameCompleteScreen'];
