@@ -26,6 +26,20 @@ protected:
         const auto& events = services.analytics.events;
         return std::count_if(events.begin(), events.end(), [](const auto& e) { return e.name == "LevelStart"; });
     }
+    // A fresh game, taken from the main menu by the button `click` to its board at the first level
+    // (through the challenge menu's first level for the challenge).
+    void OpenFreshBoard(const char* click) {
+        TearDown();
+        Launch();
+        Advance(1.1);
+        Game().progress.CurrentLevel = 0;
+        Click(click);
+        Advance(0.5);
+        if (Scene() == "ChallengeMenu") {
+            Game().challengeMenuController->StartLevel(0);
+            Advance(0.5);
+        }
+    }
 };
 
 TEST_F(BoardModesTest, ASecondBoardOfTheSceneDestroysItselfYetStartsUp) {
@@ -45,16 +59,7 @@ TEST_F(BoardModesTest, ASecondBoardOfTheSceneDestroysItselfYetStartsUp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        TearDown();
-        Launch();
-        Advance(1.1);
-        Game().progress.CurrentLevel = 0;
-        Click(c.click);
-        Advance(0.5);
-        if (Scene() == "ChallengeMenu") {
-            Game().challengeMenuController->StartLevel(0);
-            Advance(0.5);
-        }
+        OpenFreshBoard(c.click);
         ASSERT_EQ(Scene(), c.scene);
         const BoardMode* first = c.instance(Game());
         ASSERT_TRUE(first);
@@ -69,7 +74,6 @@ TEST_F(BoardModesTest, ASecondBoardOfTheSceneDestroysItselfYetStartsUp) {
     }
 }
 
-}  // namespace
 // On every board the pause panel holds the round, and its "Restart level" and "Menu" lead where the
 // mode's own buttons do.
 TEST_F(BoardModesTest, EveryBoardPausesAndItsPanelRestartsTheLevelOrLeaves) {
@@ -84,16 +88,7 @@ TEST_F(BoardModesTest, EveryBoardPausesAndItsPanelRestartsTheLevelOrLeaves) {
     for (const Case& c : cases) {
         for (const std::string leave : {"RestartLevel", "PauseMenu"}) {
             SCOPED_TRACE(std::string(c.scene) + ", " + leave);
-            TearDown();
-            Launch();
-            Advance(1.1);
-            Game().progress.CurrentLevel = 0;
-            Click(c.click);
-            Advance(0.5);
-            if (Scene() == "ChallengeMenu") {
-                Game().challengeMenuController->StartLevel(0);
-                Advance(0.5);
-            }
+            OpenFreshBoard(c.click);
             ASSERT_EQ(Scene(), c.scene);
             Click("Pause");
             const nlohmann::json paused = State();
@@ -114,4 +109,5 @@ TEST_F(BoardModesTest, EveryBoardPausesAndItsPanelRestartsTheLevelOrLeaves) {
     }
 }
 
+}  // namespace
 }  // namespace wordwyrm::testing
