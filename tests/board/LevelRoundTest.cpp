@@ -143,6 +143,59 @@ TEST_F(LevelRoundTest, APlayedWordsPointsRiseToTheScoreOrStayStillAndFadeAway) {
     }
 }
 
+TEST_F(LevelRoundTest, TheHudShowsTheThreeStarGoalsAndTheResultsRepeatThem) {
+    // Every board is all A, and "AAA" scores 6: two words reach the second star, not the third.
+    StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
+        "BaseConsonants":"A","StarOne":6,"StarTwo":12,"StarThree":30}]})",
+                            "aaa"));
+    Settle();
+    const std::string track = "GameUI/GameScoresPanel/GoalTrack/";
+    const auto shown = [&](const json& state, const std::string& path) {
+        for (const auto& o : state["objects"])
+            if (o["path"] == path) return o.contains("text") ? o["text"].get<std::string>() : "shown";
+        return std::string();
+    };
+    const auto fill = [&] { return world->SceneRoot().FindDescendant("GoalTrack")->FindChild("Fill")->scale.x; };
+    json state = State();
+    const std::vector<std::string> numbers = {"6", "12", "30"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string mark = track + "Goal" + std::to_string(i + 1);
+        EXPECT_EQ(shown(state, mark + "/Number"), numbers[i]);
+        EXPECT_EQ(shown(state, mark + "/Full"), "") << mark;
+    }
+    EXPECT_EQ(fill(), 0.0f);
+    Drag({{0, 0}, {1, 0}, {2, 0}});
+    state = State();
+    EXPECT_EQ(shown(state, track + "Goal1/Full"), "shown");
+    EXPECT_EQ(shown(state, track + "Goal2/Full"), "");
+    EXPECT_FLOAT_EQ(fill(), 1.0f / 3);
+    Settle();
+    Drag({{0, 1}, {1, 1}, {2, 1}});
+    state = State();
+    EXPECT_EQ(shown(state, track + "Goal2/Full"), "shown");
+    EXPECT_EQ(shown(state, track + "Goal3/Full"), "");
+    EXPECT_FLOAT_EQ(fill(), 2.0f / 3);
+
+    while (Board().GamePlaying) Advance(1.0 / 60);
+    state = State();
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(shown(state, "GameUI/gameOverPanel/StarRatings/Goal" + std::to_string(i + 1)), numbers[i]);
+}
+
+TEST_F(LevelRoundTest, TheFirstTutorialAloneSaysWhatStarsAreFor) {
+    const std::string twoTutorials =
+        std::string(kSmallLevels)
+            .replace(std::string(kSmallLevels).find("]}"), 2,
+                     R"(,{"LevelNumber":2,"BaseLetters":"ABC","BaseVowels":"AE","BaseConsonants":"BC",
+             "StarOne":60,"StarTwo":120,"StarThree":240,"TutorialText":"Gems"}]})");
+    for (const int level : {1, 2}) {
+        TearDown();
+        StartLevel(SmallContent(twoTutorials), level);
+        ASSERT_TRUE(Shown("TutorialPanel")) << level;
+        EXPECT_EQ(Shown("StarsTip"), level == 1) << level;
+    }
+}
+
 TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {
     StartLevel();
     Settle();

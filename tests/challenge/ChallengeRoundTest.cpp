@@ -62,12 +62,16 @@ TEST_F(ChallengeRoundTest, TheRoundStartsWithTheSelectedLevelAndItsTarget) {
 TEST_F(ChallengeRoundTest, GemsCountOneEachAndTheTargetEndsTheRoundOnTheNextFrame) {
     OpenMenu(SmallContent(kSmallLevels, kSmallDictionary, ChallengeText({}, "CAT", 4)));
     Play(0);
+    // The goal sits at the end of the track, its mark filled once the gems reach it.
+    EXPECT_EQ(Text("Number"), "4");
+    EXPECT_FALSE(Shown("Full"));
     Board().model.score = 2;
     // The left column and the cell to the right of its foot: one chain of five.
     GemsAt({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}});
     Board().ProcessAllMovementFinished();
     EXPECT_EQ(Board().model.score, 7);
     EXPECT_EQ(Text("ScoreText"), "Gems: 7");
+    EXPECT_TRUE(Shown("Full"));
     EXPECT_TRUE(Board().GamePlaying);  // the chain's own frame goes on
     Advance(1.0 / 60);
     EXPECT_FALSE(Board().GamePlaying);

@@ -199,7 +199,15 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
     Settle();
     auto path = FindPath({"BABES", "BABE", "ABBE", "SAP", "SPA", "ASP", "BAP", "SAB", "APE", "PEA", "BEE"});
     ASSERT_FALSE(path.empty()) << Arrangement();
-    State();
+    // The stars' fixed scores, on the track while playing and under the stars of the results.
+    const auto texts = [](const json& state, const std::string& name) {
+        std::vector<std::string> found;
+        for (const auto& o : state["objects"])
+            if (o["name"] == name) found.push_back(o["text"]);
+        return found;
+    };
+    const std::vector<std::string> goals = {"300", "500", "750"};
+    EXPECT_EQ(texts(State(), "Number"), goals);
     Drag(path);
     json state = State();
     EXPECT_EQ(state["sounds"], json({"SFX_Success"}));
@@ -209,6 +217,8 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
     state = State();
     EXPECT_EQ(state["sounds"][0], "SFX_ZibboTimesUp");
     EXPECT_FALSE(Shown("Board"));
+    EXPECT_EQ(texts(state, "Goal1"), std::vector<std::string>{"300"});
+    EXPECT_EQ(texts(state, "Goal3"), std::vector<std::string>{"750"});
     const std::size_t length = path.size();
     std::vector<std::string> lines = {"Time's up!\n\nYou played...."};
     const char* names[] = {"THREE", "FOUR", "FIVE"};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace wordwyrm {
 
@@ -22,6 +24,9 @@ public:
     virtual void Announce() = 0;
     // The round is won before the time is up.
     virtual bool TargetMet() const { return false; }
+    // What the round's score is measured against, rising: the score of each star, or the gems to
+    // collect. None by default.
+    virtual std::vector<std::int32_t> Goals() const { return {}; }
     virtual void EndRound() = 0;
 
     // The level's three letter supplies and gem-level range, and the mode's decisions on words and gems.

@@ -1,5 +1,7 @@
 #include "GameBoardController.h"
 
+#include <algorithm>
+
 #include "GameSession.h"
 #include "LetterTile.h"
 #include "TimerScript.h"
@@ -59,6 +61,7 @@ void GameBoardController::PassGate() {
         for (char& c : text)
             if (c == '+') c = '\n';
         View().ZibboSaysText.text = text;
+        View().StarsTip.SetActive(IsFirstTutorial());
         services.analytics->Report(events::kTutorialStart, {{"tutorial", "Level:" + Decimal(Level)}});
     } else if (ratingLevel && asked.empty()) {
         View().AndroidRatingPanel.SetActive(true);
@@ -68,6 +71,12 @@ void GameBoardController::PassGate() {
     } else {
         StartGame();
     }
+}
+
+bool GameBoardController::IsFirstTutorial() const {
+    const auto& levels = Session(Board()).gameController->Levels.levelDetails;
+    const auto first = std::find_if(levels.begin(), levels.end(), [](const auto& l) { return l.HasTutorial(); });
+    return first - levels.begin() == Level;
 }
 
 void GameBoardController::ShowPlay(bool playing) {
@@ -127,6 +136,7 @@ void GameBoardController::EndRound() {
     board.View().GameScoresPanel.SetActive(false);
     board.View().gameOverPanel.SetActive(true);
     View().FinalScore.text = engine::FormatText("SCORE: {0}", {Decimal(board.model.score)});
+    View().StarRatings.ShowGoals(Goals());
     ResultsObjectScript& results = View().ResultsText;
     results.SetFullText("Time's up!\n\nYou played....", 0);
     game.PlaySFX_ZibboTimesUp();

@@ -22,6 +22,7 @@ struct LevelView {
     engine::Label& StarTargetText;
     engine::GameObject& TutorialPanel;
     engine::Label& ZibboSaysText;
+    engine::GameObject& StarsTip;  // what stars are for, told with the first tutorial
     engine::GameObject& AndroidRatingPanel;
     engine::Label& FinalScore;
     StarScript& StarRatings;
@@ -75,6 +76,9 @@ public:
     int GemRangeMax() const override { return LevelDetails.GemRangeMax(); }
     std::int32_t CurrentScore() const override { return Board().model.score; }
     int StarsFor(std::int32_t s) const override { return LevelDetails.GetStars(s); }
+    std::vector<std::int32_t> Goals() const override {
+        return {LevelDetails.StarOne, LevelDetails.StarTwo, LevelDetails.StarThree};
+    }
 
     std::string SupplyLetters() const override { return LevelDetails.BaseLetters; }
     std::string SupplyVowels() const override { return LevelDetails.BaseVowels; }
@@ -92,6 +96,8 @@ private:
     // The round's record of a word played or gems collected.
     void Count(const BoardEvent& event);
     void ShowPlay(bool playing);
+    // The level's is the first tutorial of the game.
+    bool IsFirstTutorial() const;
     LevelRules rules_;
 };
 

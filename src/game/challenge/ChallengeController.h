@@ -48,6 +48,7 @@ public:
     void Begin() override;
     void Announce() override;
     bool TargetMet() const override;
+    std::vector<std::int32_t> Goals() const override { return {LevelDetails.GemsTarget}; }
     void EndRound() override;
 
     // The end panel's buttons.

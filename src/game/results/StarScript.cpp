@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace wordwyrm {
 
@@ -18,6 +19,11 @@ void StarScript::SetStarRating(int rating) {
     Show(Star2, valid && rating >= 2);
     Show(Star3, valid && rating >= 3);
     if (valid && !ComfortSettings::ReduceMotion(GetWorld())) StartSequence(GrowStars(Star1, Star2, Star3, rating));
+}
+
+void StarScript::ShowGoals(const std::vector<std::int32_t>& goals) {
+    for (std::size_t i = 0; i < Goals.size() && i < goals.size(); ++i)
+        if (Goals[i]) Goals[i]->text = std::to_string(goals[i]);
 }
 
 engine::Sequence StarScript::GrowStars(engine::GameObject* transform1, engine::GameObject* transform2,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Sequence.h"
@@ -8,7 +10,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Label;
+}  // namespace engine
 
 namespace wordwyrm {
 
@@ -20,6 +23,10 @@ public:
     engine::GameObject* Star1 = nullptr;
     engine::GameObject* Star2 = nullptr;
     engine::GameObject* Star3 = nullptr;
+    std::array<engine::Label*, 3> Goals{};  // the score each star asks for, under it, if shown
+
+    // Writes the score of each star under it.
+    void ShowGoals(const std::vector<std::int32_t>& goals);
 
     void SetStarRating(int rating);
     // The user-interface variant; stars of both kinds are images here.

@@ -4,6 +4,7 @@
 #include "art/Palette.h"
 #include "board/BoardController.h"
 #include "board/ChainLine.h"
+#include "board/GoalTrack.h"
 #include "board/LetterTile.h"
 #include "board/ScorePopups.h"
 #include "board/TimerScript.h"
@@ -99,6 +100,17 @@ engine::GameObject& BuildPausePanel(engine::GameObject& ui, BoardController& boa
     return panel;
 }
 
+// The track of the goals, just under the timer bar and as long as it.
+void BuildGoalTrack(engine::GameObject& scores, BoardController& board, const PlayPanelStyle& style,
+                    const engine::GameObject& timer) {
+    const engine::Image& bar = *timer.GetComponent<engine::Image>();
+    constexpr float kMark = 54.0f;
+    engine::GameObject& track = scores.CreateChild("GoalTrack");
+    track.position = {timer.position.x, timer.position.y + bar.size.y * 0.5f + kMark * 0.5f + 12.0f, 0};
+    track.AddComponent<GoalTrack>(
+        board, GoalTrack::Look{bar.size.x - kMark, kMark, 34.0f, style.goalOpen, style.goalOpenTint, style.goalMark});
+}
+
 }  // namespace
 
 engine::ParticleEffect::Settings Burst(const engine::World& world, int count, std::vector<engine::Color> colours,
@@ -175,6 +187,7 @@ PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, const P
     engine::Label& chain =
         LargeTextLabel::Follow(AddLabel(ui, "MouseDrag", "", 96, {0, 720}, {1000, 120}, palette::kGold));
     ZibbolineScript& mascot = BuildMascot(ui, {0, 520});
+    BuildGoalTrack(scores, board, style, timer);
     return {scores, level, target, score, timerScript, chain, mascot, BuildPausePanel(ui, board, style)};
 }
 

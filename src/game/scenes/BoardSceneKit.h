@@ -35,12 +35,15 @@ BoardController& BuildBoardArea(engine::World& world, std::unique_ptr<BoardMode>
 
 // What the playing panel shows.
 struct PlayPanelStyle {
-    const char* levelFormat;   // the level label, a format with "{0}"
-    engine::Color accent;      // the level label's colour
-    const char* targetName;    // the target label's object name
-    const char* targetFormat;  // the target label, a format with "{0}"
-    const char* scoreText;     // the score label's scene text
-    const char* menuHandler;   // the menu button's handler
+    const char* levelFormat;              // the level label, a format with "{0}"
+    engine::Color accent;                 // the level label's colour
+    const char* targetName;               // the target label's object name
+    const char* targetFormat;             // the target label, a format with "{0}"
+    const char* scoreText;                // the score label's scene text
+    const engine::VectorImage* goalMark;  // the goal track's mark of a goal reached
+    const engine::VectorImage* goalOpen;  // and of one still to reach, drawn in this tint:
+    engine::Color goalOpenTint;
+    const char* menuHandler;  // the menu button's handler
     std::function<void()> menu;
     std::function<void()> restart;  // the pause panel's "Restart level"
 };
@@ -60,7 +63,8 @@ struct PlayPanel {
     BoardView With(engine::GameObject& gameOverPanel) const;
 };
 
-// The playing panel under `ui`, with its pause button, and the pause panel that covers `board`.
+// The playing panel under `ui`, with its pause button and the track of the mode's goals, and the
+// pause panel that covers `board`.
 PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style);
 
 // The "+N" of each scoring word of `board`, rising under `ui` to the panel's score label.

@@ -37,6 +37,7 @@ void BuildChallengeScene(engine::World& world) {
     const kit::PlayPanel panel =
         kit::BuildPlayPanel(ui, board,
                             {"Challenge {0}", palette::kBlueTop, "LevelTargetText", "Goal: {0} gems", "Gems: {0}",
+                             &pictures::ChallengeGem(), &pictures::ChallengeGem(), engine::Color{1, 1, 1, 0.3f},
                              "QuitToMenu", [&mode] { mode.QuitToMenu(); }, [&mode] { mode.ReplayLevel(); }});
 
     // The end panel.

@@ -76,11 +76,11 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     engine::GameObject& ui = world.CreateObject("GameUI");
     ui.position = {engine::kCanvasWidth * 0.5f, 0, 0};
     auto& buttons = ui.AddComponent<GameUIController>();
-    const kit::PlayPanel panel =
-        kit::BuildPlayPanel(ui, board,
-                            {style.levelFormat, style.accent, "StarTargetText", "Target: {0}", "Score: 0",
-                             "ReturnToMenu", [&buttons] { buttons.ReturnToMenu(); },
-                             [&buttons, restart = style.playAgain.action] { (buttons.*restart)(); }});
+    const kit::PlayPanel panel = kit::BuildPlayPanel(
+        ui, board,
+        {style.levelFormat, style.accent, "StarTargetText", "Target: {0}", "Score: 0", &pictures::StarFull(),
+         &pictures::StarEmpty(), engine::Color{1, 1, 1, 1}, "ReturnToMenu", [&buttons] { buttons.ReturnToMenu(); },
+         [&buttons, restart = style.playAgain.action] { (buttons.*restart)(); }});
 
     // The result screen.
     engine::GameObject& over = ui.CreateChild("gameOverPanel");
@@ -91,6 +91,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     engine::Label& finalScore =
         kit::AddLabel(over, "FinalScore", "SCORE: 0", 110, {0, -700}, {900, 140}, palette::kInk);
     StarScript& stars = kit::AddStars(over, {0, -500}, 200, 230);
+    kit::AddStarGoals(stars, 125, 44, palette::kOrangeBottom);
     engine::GameObject& results = over.CreateChild("ResultsText");
     auto& sequence = results.AddComponent<ResultsObjectScript>();
     engine::GameObject& bubble = results.CreateChild("SpeachBubble");
@@ -154,6 +155,13 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     tutorHead.position = {0, -700, 0};
     tutorHead.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{300, 300});
     engine::Label& zibboSays = kit::AddLabel(tutorial, "ZibboSaysText", "", 50, {0, -80}, {860, 900}, palette::kInk);
+    engine::GameObject& starsTip =
+        LargeTextLabel::Follow(kit::AddLabel(tutorial, "StarsTip",
+                                             "Points earn stars, and one star opens the next level. The track "
+                                             "under the timer shows the points for each.",
+                                             40, {0, 320}, {860, 140}, palette::kOrangeBottom))
+            .Object();
+    starsTip.SetActive(false);
     kit::AddButton(tutorial, "TutorialButton", "CompleteTutorial", "Let's play!",
                    [&buttons] { buttons.CompleteTutorial(); }, {0, 520}, {600, 150})
         .goesBack = true;
@@ -163,8 +171,8 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     engine::GameObject& rating = ui.CreateChild("AndroidRatingPanel");
     kit::AddRatingPrompt(rating, {0, 1000}, {"StartGame", [&mode] { mode.StartGame(); }});
     rating.SetActive(false);
-    mode.Attach({panel.target, tutorial, zibboSays, rating, finalScore, stars, sequence, highScore, newHigh, badLuck,
-                 playNext});
+    mode.Attach({panel.target, tutorial, zibboSays, starsTip, rating, finalScore, stars, sequence, highScore, newHigh,
+                 badLuck, playNext});
 }
 
 }  // namespace

@@ -81,6 +81,17 @@ StarScript& AddStars(engine::GameObject& parent, Vec2 position, float size, floa
     return stars;
 }
 
+void AddStarGoals(StarScript& stars, float below, float fontSize, engine::Color colour) {
+    const engine::GameObject* made[3] = {stars.Star1, stars.Star2, stars.Star3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        // Beside the stars, not under them, so that a star's pulse leaves its number still; all
+        // three on one line.
+        stars.Goals[i] =
+            &LargeTextLabel::Follow(AddLabel(stars.Object(), "Goal" + std::to_string(i + 1), "", fontSize,
+                                             {made[i]->position.x, below}, {fontSize * 4.0f, fontSize * 1.4f}, colour));
+    }
+}
+
 engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
     engine::GameObject& object = parent.CreateChild(name);
     object.position = {position.x, position.y, 0};

@@ -36,6 +36,9 @@ engine::GameObject& AddWyrm(engine::GameObject& parent, const std::string& name,
 // Three stars in a row, all empty, under an object "StarRatings" that shows the rating; the middle
 // star stands a little higher. `size` is one star's, `spacing` from one star's centre to the next.
 StarScript& AddStars(engine::GameObject& parent, engine::Vec2 position, float size, float spacing);
+// Under the three stars, labels "Goal1" to "Goal3" for the score each asks for, in a row `below`
+// the outer stars' centres.
+void AddStarGoals(StarScript& stars, float below, float fontSize, engine::Color colour);
 
 engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                              engine::Vec2 size);
