@@ -155,7 +155,9 @@ TEST_F(LevelRoundTest, TheHudShowsTheThreeStarGoalsAndTheResultsRepeatThem) {
             if (o["path"] == path) return o.contains("text") ? o["text"].get<std::string>() : "shown";
         return std::string();
     };
-    const auto fill = [&] { return world->SceneRoot().FindDescendant("GoalTrack")->FindChild("Fill")->scale.x; };
+    const engine::GameObject* goals = world->SceneRoot().FindDescendant("GoalTrack");
+    ASSERT_TRUE(goals);
+    const auto fill = [&] { return goals->FindChild("Fill")->scale.x; };
     json state = State();
     const std::vector<std::string> numbers = {"6", "12", "30"};
     for (std::size_t i = 0; i < 3; ++i) {
