@@ -31,6 +31,7 @@ inline constexpr Color kButtonEdge = Hex(0x3a2356, 0.55f);
 inline constexpr Color kTileDefault = Hex(0xfff1d6);
 inline constexpr Color kTileHighlight = Hex(0xffc940);
 inline constexpr Color kTileReplacement = Hex(0xffe4c4);
+inline constexpr Color kTileRefused = Hex(0xff7b6b);
 
 inline constexpr Color kWyrmBody = Hex(0x6fd08c);
 inline constexpr Color kWyrmBelly = Hex(0xc9f2b5);

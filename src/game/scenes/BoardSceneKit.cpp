@@ -149,6 +149,7 @@ BoardController& BuildBoardArea(engine::World& world, std::unique_ptr<BoardMode>
     board.Tile_Colour_Default = palette::kTileDefault;
     board.Tile_Colour_Highlight = palette::kTileHighlight;
     board.Tile_Colour_Replacement = palette::kTileReplacement;
+    board.Tile_Colour_Refused = palette::kTileRefused;
     return board;
 }
 
