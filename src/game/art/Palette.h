@@ -13,6 +13,7 @@ inline constexpr Color kSkyBottom = Hex(0x6b3fa0);
 inline constexpr Color kLetterbox = Hex(0x1b1140);
 inline constexpr Color kInk = Hex(0x3a2356);          // text on light surfaces
 inline constexpr Color kLightText = Hex(0xfff7e8);    // text on dark surfaces
+inline constexpr Color kMutedInk = Hex(0x7a6590);    // quieter text on light surfaces
 inline constexpr Color kGold = Hex(0xffc940);
 inline constexpr Color kPanel = Hex(0xfff4dc);
 inline constexpr Color kPanelEdge = Hex(0xe8c98f);
