@@ -8,6 +8,7 @@
 #include "challenge/ChallengeMenuController.h"
 #include "core/PlayerProgress.h"
 #include "endless/RandomModeController.h"
+#include "engine/GameObject.h"
 #include "scenes/Scenes.h"
 #include "support/GameFixture.h"
 
@@ -105,6 +106,61 @@ TEST_F(BoardModesTest, EveryBoardPausesAndItsPanelRestartsTheLevelOrLeaves) {
             EXPECT_EQ(Scene(), c.scene);
             EXPECT_EQ(restarted["score"], 0);
             EXPECT_EQ(restarted["paused"], false) << "the level starts afresh, and is played";
+        }
+    }
+}
+
+// Once the round has a score, each way out of it (the playing panel's "Menu", the pause panel's
+// "Menu" and "Restart level") asks first, over the paused board. "Stay" and Escape take the player
+// back where they were, played or paused, and letters do not reach the board while it asks.
+TEST_F(BoardModesTest, LeavingARoundWithAScoreAsksFirst) {
+    struct Case {
+        const char* scene;
+        const char* click;  // the main menu's button to the scene, or to the challenge menu
+        const char* hudMenu;
+        const char* menu;  // where "Menu" goes
+    };
+    const Case cases[] = {{"Game", "StartGame", "ReturnToMenu", "MainMenu"},
+                          {"EndlessMode", "PlayEndlessMode", "ReturnToMenu", "MainMenu"},
+                          {"Challenge", "OpenChallenge", "QuitToMenu", "ChallengeMenu"}};
+    auto asking = [&] {
+        bool shown = false;
+        world->VisitActive([&](const engine::GameObject& o) { shown |= o.Name() == "ConfirmLeavePanel"; });
+        return shown;
+    };
+    for (const Case& c : cases) {
+        for (const std::string leave : {"hud", "PauseMenu", "RestartLevel"}) {
+            SCOPED_TRACE(std::string(c.scene) + ", " + leave);
+            OpenFreshBoard(c.click);
+            ASSERT_EQ(Scene(), c.scene);
+            Game().liveBoard->model.score = 1;  // short of every goal
+            const bool fromPause = leave != "hud";
+            const std::string button = fromPause ? leave : c.hudMenu;
+            if (fromPause) Click("Pause");
+            for (const char* stay : {"Escape", "Stay"}) {
+                Click(button);
+                ASSERT_TRUE(asking());
+                EXPECT_EQ(State()["paused"], true) << "the round waits while it asks";
+                Send({{"cmd", "key"}, {"key", "P"}});
+                EXPECT_TRUE(asking()) << "a letter does not reach the board";
+                std::string(stay) == "Stay" ? Click("Stay") : Send({{"cmd", "key"}, {"key", "Escape"}});
+                EXPECT_FALSE(asking());
+                const nlohmann::json state = State();
+                EXPECT_EQ(Scene(), c.scene);
+                EXPECT_EQ(state["paused"], fromPause) << stay << " goes back to where the player was";
+                EXPECT_EQ(state["score"], 1);
+            }
+            Click(button);
+            Click("Leave");
+            Advance(0.5);
+            EXPECT_FALSE(asking());
+            if (leave == "RestartLevel") {
+                EXPECT_EQ(Scene(), c.scene);
+                EXPECT_EQ(State()["score"], 0);
+                EXPECT_EQ(State()["paused"], false);
+            } else {
+                EXPECT_EQ(Scene(), c.menu);
+            }
         }
     }
 }

@@ -160,6 +160,7 @@ TEST_F(BoardTest, AnInvalidWordLeavesTheBoardAndRemovesTheHighlight) {
     services.audio.played.clear();
     Pointer("up", 1, 0);
     EXPECT_EQ(services.audio.played, std::vector<std::string>{"SFX_Failed"});
+    Step(30);  // the refusal's flash is over
     EXPECT_EQ(At(0, 0)->face->colour, At(0, 0)->Colour_Default);
     EXPECT_EQ(At(0, 0)->Letter, "Q");
     EXPECT_TRUE(mode->scoredWords.empty());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "board/GameBoardController.h"
@@ -9,6 +11,8 @@
 #include "board/TimerScript.h"
 #include "core/ComfortSettings.h"
 #include "core/PlayerProgress.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "results/ResultsObjectScript.h"
 #include "results/StarScript.h"
@@ -114,6 +118,56 @@ TEST_F(LevelRoundTest, AValidWordScoresAndRefillsAnInvalidOneChangesNothing) {
     EXPECT_EQ(state["score"], points);
     EXPECT_EQ((*Object(state, "MouseDrag"))["text"], "");
     EXPECT_EQ(Count(state, "ScorePopup"), popups) << "a refused word shows no points";
+}
+
+// A refused drag flashes its tiles and shakes them where they are drawn, with the failed sound;
+// the board the protocol reports stays still. With reduce motion the tiles flash without the shake.
+TEST_F(LevelRoundTest, ARefusedDragFlashesItsTilesAndShakesOnlyTheirDrawing) {
+    for (const int reduceMotion : {0, 1}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
+        TearDown();
+        services.store = {};
+        services.store.SetInt(keys::kReduceMotion, reduceMotion);
+        StartLevel();
+        Settle();
+        State();
+        const std::vector<std::pair<int, int>> chain{{0, 0}, {1, 0}};  // two letters are never a word
+        auto drawnX = [&](const LetterTile& tile) { return tile.face->CanvasBounds().x; };
+        auto letterX = [&](const LetterTile& tile) {
+            return tile.Object().FindChild("LetterSprite")->GetComponent<engine::Image>()->CanvasBounds().x;
+        };
+        std::vector<float> restX;
+        for (auto [x, y] : chain) restX.push_back(drawnX(*Board().BoardTiles[x][y]));
+        const std::string board = State()["board"].dump();
+
+        Drag(chain);
+        EXPECT_EQ(State()["sounds"], json({"SFX_Failed"}));
+        float sway = 0.0f, reddest = 1.0f;
+        for (int frame = 0; frame < 30; ++frame) {
+            EXPECT_EQ(State()["board"].dump(), board) << "frame " << frame;
+            for (std::size_t i = 0; i < chain.size(); ++i) {
+                const LetterTile& tile = *Board().BoardTiles[chain[i].first][chain[i].second];
+                sway = std::max(sway, std::fabs(drawnX(tile) - restX[i]));
+                EXPECT_EQ(letterX(tile), drawnX(tile)) << "the letter shakes with its face";
+                reddest = std::min(reddest, tile.face->colour.g);
+            }
+            Advance(1.0 / 60);
+        }
+        EXPECT_EQ(sway > 5.0f, !reduceMotion) << sway;
+        EXPECT_LT(reddest, Board().Tile_Colour_Default.g - 0.3f) << "the tiles flash";
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const LetterTile& tile = *Board().BoardTiles[chain[i].first][chain[i].second];
+            EXPECT_EQ(drawnX(tile), restX[i]);
+            EXPECT_EQ(tile.face->colour, tile.Colour_Default);
+        }
+        // A pause in mid-shake hides the tiles; they come back at rest.
+        Drag(chain);
+        Send({{"cmd", "key"}, {"key", "Escape"}});
+        Send({{"cmd", "key"}, {"key", "Escape"}});
+        const LetterTile& tile = *Board().BoardTiles[0][0];
+        EXPECT_EQ(drawnX(tile), restX[0]);
+        EXPECT_EQ(tile.face->colour, tile.Colour_Default);
+    }
 }
 
 TEST_F(LevelRoundTest, APlayedWordsPointsRiseToTheScoreOrStayStillAndFadeAway) {

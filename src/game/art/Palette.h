@@ -13,6 +13,7 @@ inline constexpr Color kSkyBottom = Hex(0x6b3fa0);
 inline constexpr Color kLetterbox = Hex(0x1b1140);
 inline constexpr Color kInk = Hex(0x3a2356);          // text on light surfaces
 inline constexpr Color kLightText = Hex(0xfff7e8);    // text on dark surfaces
+inline constexpr Color kMutedInk = Hex(0x7a6590);    // quieter text on light surfaces
 inline constexpr Color kGold = Hex(0xffc940);
 inline constexpr Color kPanel = Hex(0xfff4dc);
 inline constexpr Color kPanelEdge = Hex(0xe8c98f);
@@ -31,6 +32,7 @@ inline constexpr Color kButtonEdge = Hex(0x3a2356, 0.55f);
 inline constexpr Color kTileDefault = Hex(0xfff1d6);
 inline constexpr Color kTileHighlight = Hex(0xffc940);
 inline constexpr Color kTileReplacement = Hex(0xffe4c4);
+inline constexpr Color kTileRefused = Hex(0xff7b6b);
 
 inline constexpr Color kWyrmBody = Hex(0x6fd08c);
 inline constexpr Color kWyrmBelly = Hex(0xc9f2b5);

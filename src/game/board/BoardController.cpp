@@ -1,13 +1,14 @@
 #include "BoardController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "GameSession.h"
 #include "LetterTile.h"
+#include "Shake.h"
 #include "TimerScript.h"
 #include "ZibbolineScript.h"
+#include "core/ComfortSettings.h"
 #include "core/GameController.h"
 #include "core/StoredLists.h"
 #include "engine/GameObject.h"
@@ -216,7 +217,8 @@ void BoardController::Present(const BoardEvent& event) {
                    },
                    [&](const WordRefused& refused) {
                        game.PlaySFX_Failed();
-                       for (Cell cell : refused.cells) TileAt(cell)->HighLightTile(false);
+                       const bool still = ComfortSettings::ReduceMotion(GetWorld());
+                       for (Cell cell : refused.cells) TileAt(cell)->ShowRefusal(Tile_Colour_Refused, still);
                    },
                    [&](const TilesRemoved& removed) {
                        for (Cell cell : removed.cells) {
@@ -334,10 +336,9 @@ void BoardController::ShowTypedChain() {
 engine::Sequence BoardController::ShakeChainLabel() {
     engine::GameObject& label = View().MouseDrag.Object();
     if (!shake_) labelRestX_ = label.position.x;
-    constexpr float kSeconds = 0.3f, kPixels = 14.0f, kSwings = 3.0f;
-    for (float t = 0.0f; t < kSeconds; t += GetWorld().DeltaTime()) {
-        const float fade = 1.0f - t / kSeconds;
-        label.position.x = labelRestX_ + kPixels * fade * std::sin(t / kSeconds * kSwings * 2.0f * 3.14159265f);
+    constexpr float kPixels = 14.0f;
+    for (float t = 0.0f; t < kShakeSeconds; t += GetWorld().DeltaTime()) {
+        label.position.x = labelRestX_ + kPixels * ShakeSway(t);
         co_await engine::NextFrame();
     }
     label.position.x = labelRestX_;

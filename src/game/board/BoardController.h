@@ -89,6 +89,7 @@ public:
     engine::Color Tile_Colour_Default;
     engine::Color Tile_Colour_Highlight;
     engine::Color Tile_Colour_Replacement;
+    engine::Color Tile_Colour_Refused;  // the flash of a refused word's tiles
 
     // --- State ---
     // The rules' board with its one chain; BoardTiles holds its tiles' views, line for line.

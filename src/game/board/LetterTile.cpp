@@ -5,6 +5,8 @@
 
 #include "BoardController.h"
 #include "BoardModel.h"
+#include "Shake.h"
+#include "art/ShapeKit.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -60,6 +62,37 @@ void LetterTile::Update(float) {
 
 void LetterTile::HighLightTile(bool highlight) { SetStartColour(highlight ? Colour_Highlight : Colour_Default); }
 
+void LetterTile::ShowRefusal(engine::Color flash, bool still) {
+    if (refusal_) StopSequence(refusal_);
+    refusal_ = StartSequence(Refusal(flash, still));
+}
+
+engine::Sequence LetterTile::Refusal(engine::Color flash, bool still) {
+    constexpr float kSway = 0.07f;  // cells
+    engine::Image* letter = LetterImage();
+    for (float t = 0.0f; t < kShakeSeconds; t += GetWorld().DeltaTime()) {
+        const engine::Color rest = HasBeenSelected() ? Colour_Highlight : Colour_Default;
+        SetStartColour(pictures::Mix(flash, rest, t / kShakeSeconds));
+        const engine::Vec2 sway{still ? 0.0f : kSway * ShakeSway(t), 0.0f};
+        if (face) face->offset = sway;
+        if (letter) letter->offset = sway;
+        co_await engine::NextFrame();
+    }
+    SettleRefusal();
+}
+
+void LetterTile::SettleRefusal() {
+    refusal_ = 0;
+    if (face) face->offset = {};
+    if (engine::Image* letter = LetterImage()) letter->offset = {};
+    HighLightTile(HasBeenSelected());
+}
+
+engine::Image* LetterTile::LetterImage() const {
+    engine::GameObject* letterSprite = Object().FindChild("LetterSprite");
+    return letterSprite ? letterSprite->GetComponent<engine::Image>() : nullptr;
+}
+
 void LetterTile::SetStartColour(engine::Color colour) {
     if (face) face->colour = colour;
 }
@@ -97,6 +130,8 @@ void LetterTile::Destroy() {
 }
 
 void LetterTile::OnDisable() {
+    // Hidden mid-refusal (a pause), the tile comes back at rest.
+    if (refusal_) SettleRefusal();
     // A chain whose tile leaves the screen (the round ends, the scene goes) can no longer be
     // released: it ends here, unsubmitted.
     if (board && HasBeenSelected()) board->AbandonChain();

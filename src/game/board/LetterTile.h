@@ -56,6 +56,9 @@ public:
     void OnDisable() override;
 
     void HighLightTile(bool highlight);
+    // The tile was part of a refused word: it flashes `flash`, fading back to its colour, and
+    // shakes unless `still`. The shake moves only what is drawn; the tile stays in its cell.
+    void ShowRefusal(engine::Color flash, bool still);
     void SetStartColour(engine::Color colour);
     void FallDown(engine::Vec3 destination);
     engine::Sequence SmoothMovement(engine::Vec3 end, bool destroy = false);
@@ -68,6 +71,13 @@ public:
 
     // The points this tile is worth when collected as a gem.
     int GemValue() const;
+
+private:
+    engine::Sequence Refusal(engine::Color flash, bool still);
+    // The face and the letter are drawn in the cell again, in the tile's own colour.
+    void SettleRefusal();
+    engine::Image* LetterImage() const;
+    engine::SequenceId refusal_ = 0;
 };
 
 }  // namespace wordwyrm

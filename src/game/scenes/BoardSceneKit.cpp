@@ -1,5 +1,7 @@
 #include "BoardSceneKit.h"
 
+#include <utility>
+
 #include "art/BoardPictures.h"
 #include "art/Palette.h"
 #include "board/BoardController.h"
@@ -85,6 +87,46 @@ ZibbolineScript& BuildMascot(engine::GameObject& parent, Vec2 position) {
     return mascot;
 }
 
+// Asks before a round with a score is thrown away. The round is paused while it asks; "Stay" (or
+// Escape) takes the player back to where the question found them, played or paused.
+class LeaveQuestion final : public engine::Component, public engine::KeyHandler {
+public:
+    explicit LeaveQuestion(BoardController& board) : board_(board) {}
+
+    void Place(engine::GameObject& panel) { panel_ = &panel; }
+    // Leaves at once when the round has nothing to lose; otherwise asks first.
+    void Ask(std::function<void()> leave) {
+        if (!board_.GamePlaying || board_.model.score <= 0) return leave();
+        leave_ = std::move(leave);
+        wasPaused_ = board_.Paused();
+        board_.Pause();
+        panel_->SetActive(true);
+    }
+    void Leave() {
+        panel_->SetActive(false);
+        std::exchange(leave_, {})();
+    }
+    void Stay() {
+        panel_->SetActive(false);
+        if (!wasPaused_) board_.Resume();
+    }
+
+    // While it asks, Escape stays, and no letter reaches the board beneath.
+    bool OnKeyPressed(engine::Key key) override {
+        if (!Asking() || key != engine::Key::Escape) return false;
+        Stay();
+        return true;
+    }
+    bool OnLetterTyped(char) override { return Asking(); }
+
+private:
+    bool Asking() const { return panel_ && panel_->ActiveSelf(); }
+    BoardController& board_;
+    engine::GameObject* panel_ = nullptr;
+    std::function<void()> leave_;
+    bool wasPaused_ = false;
+};
+
 // The card over the board while the round is paused: it hides every tile.
 engine::GameObject& BuildPausePanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style) {
     using pictures::ButtonStyle;
@@ -161,10 +203,18 @@ BoardController& BuildBoardArea(engine::World& world, std::unique_ptr<BoardMode>
     board.Tile_Colour_Default = palette::kTileDefault;
     board.Tile_Colour_Highlight = palette::kTileHighlight;
     board.Tile_Colour_Replacement = palette::kTileReplacement;
+    board.Tile_Colour_Refused = palette::kTileRefused;
     return board;
 }
 
-PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style) {
+PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, PlayPanelStyle style) {
+    // Leaving the round, to the menu or to start it again, asks first when the round has a score.
+    auto& question = ui.AddComponent<LeaveQuestion>(board);
+    auto asking = [&question](std::function<void()> leave) {
+        return [&question, leave = std::move(leave)] { question.Ask(leave); };
+    };
+    style.menu = asking(std::move(style.menu));
+    style.restart = asking(std::move(style.restart));
     engine::GameObject& scores = ui.CreateChild("GameScoresPanel");
     AddButton(scores, "MenuButton", style.menuHandler, "Menu", style.menu, {-400, 95}, {220, 100},
               pictures::ButtonStyle::Pink);
@@ -188,7 +238,11 @@ PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, const P
         LargeTextLabel::Follow(AddLabel(ui, "MouseDrag", "", 96, {0, 720}, {1000, 120}, palette::kGold));
     ZibbolineScript& mascot = BuildMascot(ui, {0, 520});
     BuildGoalTrack(scores, board, style, timer);
-    return {scores, level, target, score, timerScript, chain, mascot, BuildPausePanel(ui, board, style)};
+    engine::GameObject& pausePanel = BuildPausePanel(ui, board, style);
+    question.Place(
+        BuildQuestionPanel(ui, {"Leave", "Leave this round?", "Your score will be lost.", "Leave", "Leave",
+                                [&question] { question.Leave(); }, "Stay", "Stay", [&question] { question.Stay(); }}));
+    return {scores, level, target, score, timerScript, chain, mascot, pausePanel};
 }
 
 void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPanel& panel) {

@@ -64,8 +64,9 @@ struct PlayPanel {
 };
 
 // The playing panel under `ui`, with its pause button and the track of the mode's goals, and the
-// pause panel that covers `board`.
-PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style);
+// pause panel that covers `board`. Its "Menu" buttons and "Restart level" ask before they throw away
+// a round with a score.
+PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, PlayPanelStyle style);
 
 // The "+N" of each scoring word of `board`, rising under `ui` to the panel's score label.
 void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPanel& panel);

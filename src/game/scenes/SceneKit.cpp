@@ -1,9 +1,11 @@
 #include "SceneKit.h"
 
 #include <cmath>
+#include <utility>
 
 #include "art/BoardPictures.h"
 #include "art/Palette.h"
+#include "art/ScreenPictures.h"
 #include "core/LargeTextLabel.h"
 #include "engine/World.h"
 #include "results/StarScript.h"
@@ -97,6 +99,27 @@ engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name
     object.position = {position.x, position.y, 0};
     object.AddComponent<engine::Panel>(&pictures::Panel(), size);
     return object;
+}
+
+engine::GameObject& BuildQuestionPanel(engine::GameObject& root, Question q) {
+    using pictures::ButtonStyle;
+    engine::GameObject& confirm = root.CreateChild("Confirm" + q.what + "Panel");
+    engine::GameObject& shade = confirm.CreateChild("Shade");
+    shade.position = {0, engine::kCanvasHeight * 0.5f, 0};
+    shade.AddComponent<engine::Panel>(&pictures::Shade(), Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    engine::GameObject& panel = AddPanel(confirm, "Panel", {0, 990}, {900, 860});
+    engine::GameObject& wyrm = panel.CreateChild("Wyrm");
+    wyrm.position = {0, -420, 0};
+    wyrm.AddComponent<engine::Image>(&pictures::WyrmHeadEmbarrassed(), Vec2{230, 230});
+    AddLabel(panel, "Question", q.question, 60, {0, -240}, {820, 150}, palette::kInk);
+    AddLabel(panel, "Warning", q.warning, 42, {0, -50}, {780, 220}, palette::kMutedInk);
+    AddButton(panel, "Confirm" + q.what + "Button", q.confirmHandler, q.confirmCaption, std::move(q.confirm), {0, 160},
+              {620, 140}, ButtonStyle::Pink);
+    AddButton(panel, "Cancel" + q.what + "Button", q.cancelHandler, q.cancelCaption, std::move(q.cancel), {0, 310},
+              {620, 130}, ButtonStyle::Teal)
+        .goesBack = true;
+    confirm.SetActive(false);
+    return confirm;
 }
 
 }  // namespace wordwyrm::kit

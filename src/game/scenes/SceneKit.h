@@ -43,4 +43,22 @@ void AddStarGoals(StarScript& stars, float below, float fontSize, engine::Color 
 engine::GameObject& AddPanel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                              engine::Vec2 size);
 
+// A question asked before something is lost for good, over a shade that keeps the screen behind it
+// from being pressed. `what` names the panel ("Confirm" + what + "Panel") and its buttons
+// ("Confirm" + what + "Button", "Cancel" + what + "Button"); Escape presses the cancel.
+struct Question {
+    std::string what;
+    std::string question;
+    std::string warning;
+    std::string confirmHandler;
+    std::string confirmCaption;
+    std::function<void()> confirm;
+    std::string cancelHandler;
+    std::string cancelCaption;
+    std::function<void()> cancel;
+};
+
+// The question's panel under `root`, hidden until shown.
+engine::GameObject& BuildQuestionPanel(engine::GameObject& root, Question q);
+
 }  // namespace wordwyrm::kit

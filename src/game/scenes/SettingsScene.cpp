@@ -13,7 +13,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr engine::Color kMutedInk = engine::Hex(0x7a6590);
 constexpr float kRowTextLeft = -420.0f;  // the left edge of a row's texts, in panel pixels
 constexpr Vec2 kRowTextBox{560, 70};
 constexpr float kControlX = 285.0f;
@@ -24,7 +23,7 @@ engine::Label& AddRowTexts(engine::GameObject& panel, const std::string& name, f
                            const std::string& detail) {
     const float x = kRowTextLeft + kRowTextBox.x * 0.5f;
     kit::AddLabel(panel, name + "Title", title, 56, {x, y - 32}, kRowTextBox, palette::kInk, engine::TextAlign::Left);
-    return kit::AddLabel(panel, name + "Detail", detail, 36, {x, y + 36}, {kRowTextBox.x, 80}, kMutedInk,
+    return kit::AddLabel(panel, name + "Detail", detail, 36, {x, y + 36}, {kRowTextBox.x, 80}, palette::kMutedInk,
                          engine::TextAlign::Left);
 }
 
@@ -42,41 +41,6 @@ void AddDivider(engine::GameObject& panel, float y) {
     engine::GameObject& line = panel.CreateChild("Divider");
     line.position = {0, y, 0};
     line.AddComponent<engine::Image>(&pictures::Divider(), Vec2{840, 6});
-}
-
-// A question asked before the high scores are replaced, over a shade that keeps the screen
-// behind it from being pressed. `what` names the panel ("Confirm" + what + "Panel") and its
-// buttons ("Confirm" + what + "Button", "Cancel" + what + "Button").
-struct Question {
-    std::string what;
-    std::string question;
-    std::string warning;
-    std::string confirmHandler;
-    std::string confirmCaption;
-    std::function<void()> confirm;
-    std::string cancelHandler;
-    std::function<void()> cancel;
-};
-
-engine::GameObject& BuildQuestionPanel(engine::GameObject& root, Question q) {
-    using pictures::ButtonStyle;
-    engine::GameObject& confirm = root.CreateChild("Confirm" + q.what + "Panel");
-    engine::GameObject& shade = confirm.CreateChild("Shade");
-    shade.position = {0, engine::kCanvasHeight * 0.5f, 0};
-    shade.AddComponent<engine::Panel>(&pictures::Shade(), Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
-    engine::GameObject& panel = kit::AddPanel(confirm, "Panel", {0, 990}, {900, 860});
-    engine::GameObject& wyrm = panel.CreateChild("Wyrm");
-    wyrm.position = {0, -420, 0};
-    wyrm.AddComponent<engine::Image>(&pictures::WyrmHeadEmbarrassed(), Vec2{230, 230});
-    kit::AddLabel(panel, "Question", q.question, 60, {0, -240}, {820, 150}, palette::kInk);
-    kit::AddLabel(panel, "Warning", q.warning, 42, {0, -50}, {780, 220}, kMutedInk);
-    kit::AddButton(panel, "Confirm" + q.what + "Button", q.confirmHandler, q.confirmCaption, std::move(q.confirm),
-                   {0, 160}, {620, 140}, ButtonStyle::Pink);
-    kit::AddButton(panel, "Cancel" + q.what + "Button", q.cancelHandler, "Keep them", std::move(q.cancel), {0, 310},
-                   {620, 130}, ButtonStyle::Teal)
-        .goesBack = true;
-    confirm.SetActive(false);
-    return confirm;
 }
 
 // A note over the high-score row's detail line that says what was done to the scores.
@@ -160,16 +124,16 @@ void BuildSettingsScene(engine::World& world) {
                    {0, 1790}, {620, 140})
         .goesBack = true;
 
-    settings.ConfirmResetPanel = &BuildQuestionPanel(
+    settings.ConfirmResetPanel = &kit::BuildQuestionPanel(
         root, {"Reset", "Erase all high scores?",
                "This also locks every level but the first again. Every level's best score and stars will be gone "
                "for good. Your statistics and badges stay.",
                "ResetHighscore", "Erase them", [&settings] { settings.ResetHighscore(); }, "CancelResetHighscore",
-               [&settings] { settings.CancelResetHighscore(); }});
-    settings.ConfirmFillPanel =
-        &BuildQuestionPanel(root, {"Fill", "Fill the high-score list for testing?", "This erases every high score.",
-                                   "SetMaxHighscore", "Fill the list", [&settings] { settings.SetMaxHighscore(); },
-                                   "CancelSetMaxHighscore", [&settings] { settings.CancelSetMaxHighscore(); }});
+               "Keep them", [&settings] { settings.CancelResetHighscore(); }});
+    settings.ConfirmFillPanel = &kit::BuildQuestionPanel(
+        root, {"Fill", "Fill the high-score list for testing?", "This erases every high score.", "SetMaxHighscore",
+               "Fill the list", [&settings] { settings.SetMaxHighscore(); }, "CancelSetMaxHighscore", "Keep them",
+               [&settings] { settings.CancelSetMaxHighscore(); }});
 }
 
 }  // namespace wordwyrm
