@@ -64,6 +64,7 @@ engine::GameObject& BuildQuestionPanel(engine::GameObject& root, Question q) {
     engine::GameObject& shade = confirm.CreateChild("Shade");
     shade.position = {0, engine::kCanvasHeight * 0.5f, 0};
     shade.AddComponent<engine::Panel>(&pictures::Shade(), Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    kit::CoverScreen(shade);
     engine::GameObject& panel = kit::AddPanel(confirm, "Panel", {0, 990}, {900, 860});
     engine::GameObject& wyrm = panel.CreateChild("Wyrm");
     wyrm.position = {0, -420, 0};
@@ -98,6 +99,7 @@ void BuildSettingsScene(engine::World& world) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("Settings");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    kit::CentreOnScreen(root);
     SettingsController& settings = root.AddComponent<SettingsController>();
     settings.SoundsOn = &pictures::SoundsOnSwitch();
     settings.SoundsOff = &pictures::SoundsOffSwitch();
