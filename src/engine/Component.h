@@ -24,6 +24,8 @@ public:
     virtual void Update(float /*dt*/) {}
     // Called when the object stops being active in the tree (hidden or destroyed).
     virtual void OnDisable() {}
+    // The window changed shape: World::GetScreen() is new.
+    virtual void OnScreenChanged() {}
 
     GameObject& Object() const { return *object_; }
     World& GetWorld() const;

@@ -215,6 +215,17 @@ void World::DestroyPending() {
     }
 }
 
+void World::SetScreen(const Screen& screen) {
+    if (screen == screen_) return;
+    screen_ = screen;
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        for (const auto& component : o.Components()) component->OnScreenChanged();
+        for (const auto& child : o.Children()) walk(*child);
+    };
+    walk(*sceneRoot_);
+    walk(*persistentRoot_);
+}
+
 void World::VisitActive(const std::function<void(const GameObject&)>& visit) const {
     std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
         for (const auto& child : o.Children()) {

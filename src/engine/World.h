@@ -12,6 +12,7 @@
 #include "KeyRouter.h"
 #include "PointerRouter.h"
 #include "Scheduler.h"
+#include "Screen.h"
 #include "Services.h"
 
 namespace engine {
@@ -70,6 +71,11 @@ public:
     void NoteAway() { ++aways_; }
     std::uint64_t Aways() const { return aways_; }
 
+    // What the window shows. A new shape tells every component, shown or not, so that each scene
+    // lays itself out anew at once.
+    const Screen& GetScreen() const { return screen_; }
+    void SetScreen(const Screen& screen);
+
     PointerRouter& Pointer() { return pointer_; }
     KeyRouter& Keys() { return keys_; }
     Scheduler& Sequences() { return scheduler_; }
@@ -103,6 +109,7 @@ private:
     std::uint64_t ThisFrame() const;
 
     Services services_;
+    Screen screen_;
     std::shared_ptr<void> gameState_;
     std::unique_ptr<GameObject> sceneRoot_;
     std::unique_ptr<GameObject> persistentRoot_;

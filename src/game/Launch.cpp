@@ -22,6 +22,7 @@ void LaunchGame(engine::World& world, std::shared_ptr<const GameContent> content
     // the pointer through to whatever lies under it.
     engine::GameObject& notice = world.CreateObject("SaveNotice");
     notice.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    kit::CentreOnScreen(notice);
     notice.DontDestroyOnLoad();
     auto& script = notice.AddComponent<SaveNotice>();
     script.Panel = &kit::AddPanel(notice, "SaveNoticePanel", {0, 465}, {1000, 240});

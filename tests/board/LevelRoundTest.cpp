@@ -345,6 +345,34 @@ TEST_F(LevelRoundTest, PausingFreezesTheTimerAndHidesTheLettersUntilResumed) {
     EXPECT_EQ(Board().model.score, score);
 }
 
+// Turning a phone or resizing the window in the middle of a drag lays the screen out anew and takes
+// nothing from the round: the chain in hand, the score and the timer go on, and the tiles are where
+// the pointer finds them.
+TEST_F(LevelRoundTest, AResizeInTheMiddleOfARoundKeepsTheChainTheScoreAndTheTimer) {
+    StartLevel();
+    Settle();
+    Send({{"cmd", "pointer"}, {"action", "down"}, {"cell", {0, 0}}});
+    Send({{"cmd", "pointer"}, {"action", "move"}, {"cell", {1, 0}}});
+    const json before = State();
+    const std::string chain = (*Object(before, "MouseDrag"))["text"];
+    ASSERT_EQ(chain.size(), 2u);
+    for (const json& size : {json{1920, 1080}, json{390, 844}, json{1080, 1920}}) {
+        SCOPED_TRACE(size.dump());
+        Send({{"cmd", "resize"}, {"size", size}});
+        const json state = State();
+        EXPECT_EQ(state["screen"]["size"][0].get<float>() / state["screen"]["size"][1].get<float>(),
+                  size[0].get<float>() / size[1].get<float>());
+        EXPECT_EQ((*Object(state, "MouseDrag"))["text"], chain);
+        EXPECT_EQ(Board().model.score, 0);
+        EXPECT_LT(state["xScale"].get<float>(), before["xScale"].get<float>() + 1e-6f);
+        EXPECT_GT(state["xScale"].get<float>(), 0.0f);
+    }
+    // The next cell, found where the board now stands, carries the chain on.
+    Send({{"cmd", "pointer"}, {"action", "move"}, {"cell", {2, 0}}});
+    EXPECT_EQ((*Object(State(), "MouseDrag"))["text"].get<std::string>().size(), 3u);
+    Send({{"cmd", "pointer"}, {"action", "up"}, {"cell", {2, 0}}});
+}
+
 // The word list is split and indexed by the first word checked, not at start-up: nothing on the
 // way from the splash to a board reads it, and the first word is judged right all the same.
 TEST_F(LevelRoundTest, TheFirstWordPlayedMakesTheWordListAndIsJudgedByIt) {

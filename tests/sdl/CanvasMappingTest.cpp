@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Screen.h"
 #include "engine/sdl/CanvasMapping.h"
 
 namespace engine::sdl {
@@ -24,6 +25,23 @@ TEST(CanvasMappingTest, CanvasIsScaledUniformlyAndCentredBetweenBars) {
         CanvasMapping mapping(c.outputWidth, c.outputHeight);
         EXPECT_FLOAT_EQ(mapping.Scale(), c.scale) << c.outputWidth << "x" << c.outputHeight;
         EXPECT_EQ(mapping.CanvasArea(), c.canvas) << c.outputWidth << "x" << c.outputHeight;
+    }
+}
+
+TEST(CanvasMappingTest, ACanvasOfTheWindowsShapeCoversItWhole) {
+    for (const Vec2 window : {Vec2{1920, 1080}, Vec2{390, 844}, Vec2{768, 1024}}) {
+        const Screen screen = FitScreen(window);
+        // A high-density output: twice the window's points.
+        const int w = static_cast<int>(window.x) * 2, h = static_cast<int>(window.y) * 2;
+        CanvasMapping mapping(w, h, static_cast<int>(window.x), static_cast<int>(window.y), screen.size);
+        const Rect area = mapping.CanvasArea();
+        EXPECT_NEAR(area.x, 0, 0.01f);
+        EXPECT_NEAR(area.y, 0, 0.01f);
+        EXPECT_NEAR(area.w, w, 0.01f);
+        EXPECT_NEAR(area.h, h, 0.01f);
+        const Vec2 corner = mapping.WindowToCanvas(window);
+        EXPECT_NEAR(corner.x, screen.size.x, 0.1f);
+        EXPECT_NEAR(corner.y, screen.size.y, 0.1f);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "HeadlessSession.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <iostream>
@@ -82,6 +83,7 @@ json HeadlessSession::Handle(const json& command, bool& quit) {
     if (name == "wheel") return Wheel(command);
     if (name == "key") return Key(command);
     if (name == "state") return State();
+    if (name == "resize") return Resize(command);
     if (name == "away") {
         world_.NoteAway();
         Step();
@@ -178,14 +180,43 @@ json HeadlessSession::Key(const json& command) {
     return {{"ok", true}};
 }
 
+json HeadlessSession::Resize(const json& command) {
+    auto size = command.find("size");
+    if (size == command.end()) throw CommandError("\"resize\" needs a \"size\"");
+    const Vec2 window = ReadPair(*size, "size");
+    constexpr float kLargest = 16384.0f;
+    if (!(window.x >= 1.0f && window.x <= kLargest && window.y >= 1.0f && window.y <= kLargest))
+        throw CommandError("\"size\" must be between 1 and 16384 on each side");
+    Insets insets;
+    if (auto safe = command.find("insets"); safe != command.end()) {
+        if (!safe->is_array() || safe->size() != 4 ||
+            !std::all_of(safe->begin(), safe->end(), [](const json& v) { return v.is_number(); }))
+            throw CommandError("\"insets\" must be an array of four numbers: top, right, bottom, left");
+        insets = {(*safe)[0].get<float>(), (*safe)[1].get<float>(), (*safe)[2].get<float>(), (*safe)[3].get<float>()};
+        const float sides[] = {insets.top, insets.right, insets.bottom, insets.left};
+        if (!std::all_of(std::begin(sides), std::end(sides), [&](float v) { return v >= 0.0f && v <= kLargest; }))
+            throw CommandError("\"insets\" must be between 0 and 16384");
+    }
+    world_.SetScreen(FitScreen(window, insets));
+    Step();
+    return {{"ok", true}};
+}
+
 json HeadlessSession::State() {
     json state = {{"ok", true}, {"scene", world_.CurrentSceneName()}, {"time", world_.Time()}};
+    const Screen& screen = world_.GetScreen();
+    state["screen"] = {{"size", {screen.size.x, screen.size.y}},
+                       {"safe", {screen.safe.x, screen.safe.y, screen.safe.w, screen.safe.h}},
+                       {"pointsPerUnit", screen.pointsPerUnit}};
     json objects = json::array();
     world_.VisitActive([&](const GameObject& object) {
         json o = {{"path", object.Path()}, {"name", object.Name()}};
         if (auto* label = object.GetComponent<Label>()) {
             o["text"] = label->text;
             o["opacity"] = label->Opacity();
+            const Rect box = CanvasRect(object, label->box);
+            o["box"] = {box.x, box.y, box.w, box.h};
+            o["fontSize"] = label->fontSize * std::fabs(object.WorldScale().y);
         }
         if (auto* button = object.GetComponent<Button>()) {
             o["handler"] = button->handler;

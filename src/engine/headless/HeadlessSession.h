@@ -42,6 +42,7 @@ private:
     nlohmann::json Pointer(const nlohmann::json& command);
     nlohmann::json Wheel(const nlohmann::json& command);
     nlohmann::json Key(const nlohmann::json& command);
+    nlohmann::json Resize(const nlohmann::json& command);
     nlohmann::json State();
 
     World& world_;

@@ -154,16 +154,27 @@ void SdlBackend::SavePlace() {
     SavePlacement(options_.placementFile, windowed_);
 }
 
-void SdlBackend::UpdateMapping() {
+void SdlBackend::UpdateMapping(World* world) {
     int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    mapping_ = CanvasMapping(outputWidth, outputHeight, windowWidth, windowHeight);
+    // Window sizes are in device-independent pixels; the output may hold more pixels than that.
+    const Screen screen =
+        FitScreen({static_cast<float>(windowWidth), static_cast<float>(windowHeight)}, insets_);
+    mapping_ = CanvasMapping(outputWidth, outputHeight, windowWidth, windowHeight, screen.size);
+    if (world) world->SetScreen(screen);
+}
+
+void SdlBackend::SetInsets(const Insets& insets, World& world) {
+    if (insets == insets_) return;
+    insets_ = insets;
+    UpdateMapping(&world);
+    if (loop_) loop_->frames.Invalidate();
 }
 
 SdlBackend::Loop& SdlBackend::Begin(World& world) {
     loop_ = std::make_unique<Loop>(Loop{FrameLoop(world, Now(), [this](const DrawList& list) { return Draw(list); })});
-    UpdateMapping();
+    UpdateMapping(&world);
     return *loop_;
 }
 
@@ -285,7 +296,7 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Loop& loop, Wor
             loop.running = false;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            UpdateMapping();
+            UpdateMapping(&world);
             loop.frames.Invalidate();
             NoteWindowedPlace();
             break;

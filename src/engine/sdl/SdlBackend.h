@@ -36,6 +36,8 @@ public:
     // of `world`. Returns the seconds until the next frame is due, negative when only an event
     // can bring one.
     double Pump(World& world);
+    // Where the system's bars and cut-outs reach into the window (a phone browser's safe area).
+    void SetInsets(const Insets& insets, World& world);
 
 private:
     struct Loop;
@@ -44,7 +46,8 @@ private:
     void Close();
     void OpenWindow();
     void SetWindowIcon();
-    void UpdateMapping();
+    // Fits the canvas to the window, and tells the world its new screen if there is one.
+    void UpdateMapping(World* world = nullptr);
     void NoteWindowedPlace();
     void SavePlace();
     void WaitForEvents(Loop& loop, World& world);
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<SdlAudio> audio_;
     CanvasMapping mapping_;
+    Insets insets_;
     PointerInput input_;
     WindowPlacement windowed_;  // the window's place when it last did not fill the screen
     std::unique_ptr<Loop> loop_;

@@ -28,7 +28,7 @@ bool IsWithin(const GameObject& object, const GameObject& ancestor) {
 
 // What is on screen for the focus: the buttons that could take it, and what catches the pointer
 // above them (panels and shades), each with its place in drawing order.
-struct Screen {
+struct FocusView {
     struct Placed {
         const GameObject* object;
         std::size_t drawn;
@@ -36,7 +36,7 @@ struct Screen {
     std::vector<std::pair<Button*, Placed>> buttons;
     std::vector<std::pair<const Image*, Placed>> covers;
 
-    explicit Screen(const World& world) {
+    explicit FocusView(const World& world) {
         std::size_t drawn = 0;
         world.VisitActive([&](const GameObject& object) {
             for (const auto& c : object.Components()) {
@@ -104,7 +104,7 @@ Rect KeyboardFocus::RingRect(Rect area) {
 }
 
 std::vector<KeyboardFocus::Candidate> KeyboardFocus::Candidates() const {
-    const Screen screen(world_);
+    const FocusView screen(world_);
     std::vector<Candidate> found;
     for (const auto& [button, placed] : screen.buttons) {
         const Rect now = button->CanvasBounds();

@@ -190,9 +190,11 @@ BoardController& BuildBoardArea(engine::World& world, std::unique_ptr<BoardMode>
     // The board: a frame, then board space with the tiles clipped to the 4 by 4 square.
     engine::GameObject& frame = world.CreateObject("BoardFrame");
     frame.position = {540, kBoardOrigin.y - kCell * 1.5f, 0};
+    CentreOnScreen(frame);
     frame.AddComponent<engine::Image>(&pictures::BoardFrame(), Vec2{kCell * 4 + 50, kCell * 4 + 50});
     engine::GameObject& view = world.CreateObject("BoardView");
     view.position = {kBoardOrigin.x, kBoardOrigin.y, 0};
+    CentreOnScreen(view);
     view.AddComponent<engine::WorldView>(kCell);
     engine::GameObject& boardObject = view.CreateChild("Board");
     boardObject.AddComponent<engine::ClipRect>(Vec2{4.0f, 4.0f}, Vec2{1.5f, 1.5f});

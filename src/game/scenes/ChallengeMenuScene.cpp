@@ -39,6 +39,7 @@ engine::GameObject& AddOverlay(engine::GameObject& root, const std::string& name
     engine::GameObject& overlay = root.CreateChild(name);
     overlay.position = {0, kScreen.y * 0.5f, 0};
     overlay.AddComponent<engine::Panel>(&pictures::ScreenShade(), kScreen);
+    kit::CoverScreen(overlay);
     kit::AddPanel(overlay, "Card", {0, 0}, cardSize);
     overlay.SetActive(false);
     return overlay;
@@ -178,6 +179,7 @@ void BuildChallengeMenuScene(engine::World& world) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("ChallengeMenu");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    kit::CentreOnScreen(root);
     // The controller is made as the script wakes; the screen below is its scene data.
     ChallengeMenuController& menu = root.AddComponent<ChallengeMenuScript>().Controller();
     const std::string& name = menu.Challenges.challengename;

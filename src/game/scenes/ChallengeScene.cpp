@@ -34,6 +34,7 @@ void BuildChallengeScene(engine::World& world) {
     board.Tile = MakeChallengeTile;
     engine::GameObject& ui = world.CreateObject("GameUI");
     ui.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    kit::CentreOnScreen(ui);
     const kit::PlayPanel panel =
         kit::BuildPlayPanel(ui, board,
                             {"Challenge {0}", palette::kBlueTop, "LevelTargetText", "Goal: {0} gems", "Gems: {0}",

@@ -75,6 +75,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     BoardController& board = kit::BuildBoardArea(world, std::move(owned));
     engine::GameObject& ui = world.CreateObject("GameUI");
     ui.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    kit::CentreOnScreen(ui);
     auto& buttons = ui.AddComponent<GameUIController>();
     const kit::PlayPanel panel = kit::BuildPlayPanel(
         ui, board,

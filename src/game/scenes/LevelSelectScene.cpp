@@ -66,6 +66,7 @@ void BuildLevelSelectScene(engine::World& world) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("LevelSelect");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    kit::CentreOnScreen(root);
     auto& controller = root.AddComponent<LevelSelectController>();
 
     kit::AddLabel(root, "Title", "Levels", 130, {0, 160}, {1000, 180}, palette::kGold);

@@ -11,6 +11,7 @@ void BuildMainMenuScene(engine::World& world) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("MainMenu");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    kit::CentreOnScreen(root);
     MainMenuController& menu = root.AddComponent<MainMenuController>();
 
     kit::AddLabel(root, "Title", "Wordwyrm", 160, {0, 270}, {1000, 220}, palette::kGold);

@@ -14,12 +14,41 @@ namespace wordwyrm::kit {
 
 using engine::Vec2;
 
+namespace {
+
+// Sizes the picture on its object to the window and centres it there. The sky is drawn anew for
+// each shape, so that its dots stay round.
+class ScreenCover : public engine::Component {
+public:
+    explicit ScreenCover(bool sky) : sky_(sky) {}
+    void Awake() override { OnScreenChanged(); }
+    void OnScreenChanged() override {
+        const engine::Screen& screen = GetWorld().GetScreen();
+        auto* image = Object().GetComponent<engine::Image>();
+        if (!image) return;
+        image->size = screen.size;
+        if (sky_) image->image = &pictures::Background(screen.size);
+        Object().SetWorldPosition({screen.size.x * 0.5f, screen.size.y * 0.5f, Object().WorldPosition().z});
+    }
+
+private:
+    bool sky_;
+};
+
+}  // namespace
+
 engine::GameObject& AddBackground(engine::World& world) {
     engine::GameObject& bg = world.CreateObject("Background");
-    bg.position = {engine::kCanvasWidth * 0.5f, engine::kCanvasHeight * 0.5f, 0};
     bg.AddComponent<engine::Image>(&pictures::Background(), Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    bg.AddComponent<ScreenCover>(true);
     return bg;
 }
+
+void CentreOnScreen(engine::GameObject& root) {
+    root.AddComponent<engine::Placement>(Vec2{root.position.x, root.position.y}, Vec2{0.5f, 0.5f});
+}
+
+void CoverScreen(engine::GameObject& object) { object.AddComponent<ScreenCover>(false); }
 
 engine::Label& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text, float fontSize,
                         Vec2 position, Vec2 box, engine::Color colour, engine::TextAlign align) {
@@ -107,6 +136,7 @@ engine::GameObject& BuildQuestionPanel(engine::GameObject& root, Question q) {
     engine::GameObject& shade = confirm.CreateChild("Shade");
     shade.position = {0, engine::kCanvasHeight * 0.5f, 0};
     shade.AddComponent<engine::Panel>(&pictures::Shade(), Vec2{engine::kCanvasWidth, engine::kCanvasHeight});
+    CoverScreen(shade);
     engine::GameObject& panel = AddPanel(confirm, "Panel", {0, 990}, {900, 860});
     engine::GameObject& wyrm = panel.CreateChild("Wyrm");
     wyrm.position = {0, -420, 0};

@@ -16,8 +16,15 @@ class StarScript;
 // Small helpers the scene builders share: the backdrop, labels, buttons, stars and panels.
 namespace wordwyrm::kit {
 
-// The full-canvas sky behind every screen.
+// The sky behind every screen, covering the whole window at any shape.
 engine::GameObject& AddBackground(engine::World& world);
+
+// Keeps a scene's root where it was designed on the portrait box, carried to the centre of the
+// window's safe area.
+void CentreOnScreen(engine::GameObject& root);
+
+// Makes the picture on `object` cover the whole window, wherever its parent stands.
+void CoverScreen(engine::GameObject& object);
 
 engine::Label& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
                         float fontSize, engine::Vec2 position, engine::Vec2 box,

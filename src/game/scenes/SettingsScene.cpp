@@ -62,6 +62,7 @@ void BuildSettingsScene(engine::World& world) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("Settings");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    kit::CentreOnScreen(root);
     SettingsController& settings = root.AddComponent<SettingsController>();
     settings.SoundsOn = &pictures::SoundsOnSwitch();
     settings.SoundsOff = &pictures::SoundsOffSwitch();

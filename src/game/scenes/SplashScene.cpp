@@ -34,6 +34,7 @@ void BuildSplashScene(engine::World& world, std::shared_ptr<const GameContent> c
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("SplashScreen");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    kit::CentreOnScreen(root);
     root.AddComponent<SplashScreen>();
     root.AddComponent<ControllerMaker>(std::move(content));
     kit::AddWyrm(root, "Wyrm", {0, 870}, 190, 8);

@@ -142,6 +142,7 @@ void BuildStatisticsScene(engine::World& world) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("Statistics");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
+    kit::CentreOnScreen(root);
     StatisticsController& stats = root.AddComponent<StatisticsController>();
 
     kit::AddLabel(root, "Title", "Statistics", 120, {0, 135}, {1000, 170}, palette::kGold);

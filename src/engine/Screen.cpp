@@ -1,0 +1,42 @@
+#include "Screen.h"
+
+#include <algorithm>
+
+#include "GameObject.h"
+#include "World.h"
+
+namespace engine {
+
+Screen FitScreen(Vec2 window, Insets insets) {
+    Screen screen;
+    if (!(window.x > 0.0f) || !(window.y > 0.0f)) return screen;
+    const float left = std::clamp(insets.left, 0.0f, window.x), right = std::clamp(insets.right, 0.0f, window.x);
+    const float top = std::clamp(insets.top, 0.0f, window.y), bottom = std::clamp(insets.bottom, 0.0f, window.y);
+    Vec2 clear{window.x - left - right, window.y - top - bottom};
+    // Insets that leave nothing clear are not believed.
+    const bool believed = clear.x > 0.0f && clear.y > 0.0f;
+    if (!believed) clear = window;
+    // The box fits the clear part; the canvas covers the whole window at the same scale.
+    const float scale = std::min(clear.x / screen.box.x, clear.y / screen.box.y);
+    screen.pointsPerUnit = scale;
+    screen.size = {window.x / scale, window.y / scale};
+    screen.safe = believed ? Rect{left / scale, top / scale, clear.x / scale, clear.y / scale}
+                           : Rect{0, 0, screen.size.x, screen.size.y};
+    return screen;
+}
+
+Vec2 Place(const Screen& screen, Vec2 design, Vec2 anchor) {
+    const Rect& safe = screen.safe;
+    return {design.x + safe.x + anchor.x * (safe.w - screen.box.x),
+            design.y + safe.y + anchor.y * (safe.h - screen.box.y)};
+}
+
+void Placement::Awake() { OnScreenChanged(); }
+
+void Placement::OnScreenChanged() {
+    const Vec2 at = Place(GetWorld().GetScreen(), design_, anchor_);
+    Object().position.x = at.x;
+    Object().position.y = at.y;
+}
+
+}  // namespace engine
