@@ -66,4 +66,7 @@ PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, const P
 // The "+N" of each scoring word of `board`, rising under `ui` to the panel's score label.
 void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPanel& panel);
 
+// The praise banner of each long word of `board`, over the middle of the board, under `ui`.
+void AddPraiseBanner(engine::GameObject& ui, BoardController& board);
+
 }  // namespace wordwyrm::kit

@@ -1,0 +1,100 @@
+#include "PraiseBanner.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "BoardController.h"
+#include "GameSession.h"
+#include "art/Palette.h"
+#include "core/ComfortSettings.h"
+#include "core/GameController.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Label.h"
+
+namespace wordwyrm {
+
+namespace {
+constexpr std::size_t kFirstLength = 5;  // the shortest word praised
+constexpr float kSeconds = 1.3f;         // from the word to the banner's end
+constexpr float kPop = 0.22f;            // the banner grows to its size over this long
+constexpr float kPopFrom = 0.6f;         // from this part of it
+constexpr float kFadeFrom = 0.8f;        // the part of its time after which it fades
+
+struct Look {
+    std::string_view text;
+    float fontSize;
+    engine::Color colour;
+};
+constexpr std::array<Look, 4> kLooks{{
+    {"Nice!", 110.0f, palette::kTealTop},
+    {"Great!", 125.0f, palette::kBlueTop},
+    {"Superb!", 140.0f, palette::kPinkTop},
+    {"Wyrmtastic!", 150.0f, palette::kGold},
+}};
+
+// The step of praise a word of `length` letters earns, from 0 for five letters; none below five.
+std::optional<std::size_t> Step(std::size_t length) {
+    if (length < kFirstLength) return std::nullopt;
+    return std::min(length - kFirstLength, kLooks.size() - 1);
+}
+
+// One banner on show: it pops up from a little smaller (or shows at its size, still), stays,
+// fades and is gone.
+class Banner final : public engine::Component {
+public:
+    explicit Banner(bool still) : still_(still) {}
+
+    void Update(float dt) override {
+        age_ += dt;
+        const float left = still_ ? 0.0f : std::min(1.0f, age_ / kPop) - 1.0f;
+        // Eases out past its full size a little, then settles at it.
+        const float size = kPopFrom + (1.0f - kPopFrom) * (1.0f + 2.7f * left * left * left + 1.7f * left * left);
+        Object().scale = {size, size, 1.0f};
+        if (!fading_ && age_ >= kSeconds * kFadeFrom) {
+            fading_ = true;
+            Object().GetComponent<engine::Label>()->CrossFadeAlpha(0.0f, kSeconds * (1.0f - kFadeFrom));
+        }
+        if (age_ >= kSeconds) Object().Destroy();
+        GetWorld().KeepAwake();
+    }
+
+private:
+    bool still_;
+    float age_ = 0.0f;
+    bool fading_ = false;
+};
+}  // namespace
+
+void PraiseBanner::Start() {
+    board_.Listen([this](const BoardEvent& event) {
+        const auto* word = std::get_if<WordScored>(&event);
+        if (!word || !Object().ActiveInHierarchy()) return;
+        const std::optional<std::size_t> step = Step(word->word.size());
+        if (!step) return;
+        Show(*step);
+        Session(board_).gameController->PlaySFX_Praise(*step);
+    });
+}
+
+void PraiseBanner::Show(std::size_t step) {
+    // A newer word's praise takes the place of the one still showing.
+    for (const auto& child : Object().Children())
+        if (child->Name() == "PraiseBanner" && !child->PendingDestroy()) child->Destroy();
+    const Look& look = kLooks.at(step);
+    engine::GameObject& banner = Object().CreateChild("PraiseBanner");
+    banner.position = {layout_.centre.x, layout_.centre.y, 0.0f};
+    banner.AddComponent<engine::Label>(std::string(look.text), look.fontSize, look.colour,
+                                       engine::Vec2{1000.0f, 200.0f});
+    const bool still = ComfortSettings::ReduceMotion(GetWorld());
+    banner.AddComponent<Banner>(still);
+    if (!still) banner.scale = {kPopFrom, kPopFrom, 1.0f};
+    engine::ParticleEffect::Settings burst = layout_.burst;
+    burst.count = burst.count * static_cast<int>(step + 1) / static_cast<int>(kLooks.size());
+    banner.AddComponent<engine::ParticleEffect>(burst).Play();
+}
+
+}  // namespace wordwyrm

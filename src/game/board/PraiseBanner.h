@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ui/ParticleEffect.h"
+
+namespace wordwyrm {
+
+class BoardController;
+
+// Praises a long word: from five letters a banner over the board names it, from "Nice!" up to
+// "Wyrmtastic!", each step larger, with a bigger burst of stars and a chime of its own that plays
+// beside the word's. With reduced motion the banner is still text that fades.
+class PraiseBanner final : public engine::Component {
+public:
+    struct Layout {
+        engine::Vec2 centre;                     // where the banner shows, in this component's object
+        engine::ParticleEffect::Settings burst;  // the stars of the highest step; lower steps have fewer
+    };
+
+    PraiseBanner(BoardController& board, Layout layout) : board_(board), layout_(std::move(layout)) {}
+
+    void Start() override;
+
+private:
+    void Show(std::size_t step);
+    BoardController& board_;
+    Layout layout_;
+};
+
+}  // namespace wordwyrm
