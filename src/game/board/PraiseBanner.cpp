@@ -42,6 +42,9 @@ std::optional<std::size_t> Step(std::size_t length) {
     return std::min(length - kFirstLength, kLooks.size() - 1);
 }
 
+constexpr Look kChallengeWord{"Challenge word!", 90.0f, palette::kOrangeTop};
+constexpr float kCalloutBelow = 170.0f;  // the challenge word's callout, under the praise
+
 // One banner on show: it pops up from a little smaller (or shows at its size, still), stays,
 // fades and is gone.
 class Banner final : public engine::Component {
@@ -67,34 +70,37 @@ private:
     float age_ = 0.0f;
     bool fading_ = false;
 };
+
+// Shows a banner named `name` under `parent`, at `at`, in place of one of that name still showing.
+engine::GameObject& Show(engine::GameObject& parent, const Look& look, const std::string& name, engine::Vec2 at) {
+    for (const auto& child : parent.Children())
+        if (child->Name() == name && !child->PendingDestroy()) child->Destroy();
+    engine::GameObject& banner = parent.CreateChild(name);
+    banner.position = {at.x, at.y, 0.0f};
+    banner.AddComponent<engine::Label>(std::string(look.text), look.fontSize, look.colour,
+                                       engine::Vec2{1000.0f, 200.0f});
+    const bool still = ComfortSettings::ReduceMotion(parent.GetWorld());
+    banner.AddComponent<Banner>(still);
+    if (!still) banner.scale = {kPopFrom, kPopFrom, 1.0f};
+    return banner;
+}
 }  // namespace
 
 void PraiseBanner::Start() {
     board_.Listen([this](const BoardEvent& event) {
         const auto* word = std::get_if<WordScored>(&event);
         if (!word || !Object().ActiveInHierarchy()) return;
-        const std::optional<std::size_t> step = Step(word->word.size());
-        if (!step) return;
-        Show(*step);
-        Session(board_).gameController->PlaySFX_Praise(*step);
+        if (const std::optional<std::size_t> step = Step(word->word.size())) {
+            engine::GameObject& banner = Show(Object(), kLooks.at(*step), "PraiseBanner", layout_.centre);
+            engine::ParticleEffect::Settings burst = layout_.burst;
+            burst.count = burst.count * static_cast<int>(*step + 1) / static_cast<int>(kLooks.size());
+            banner.AddComponent<engine::ParticleEffect>(burst).Play();
+            Session(board_).gameController->PlaySFX_Praise(*step);
+        }
+        if (layout_.challengeWord && layout_.challengeWord(word->word))
+            Show(Object(), kChallengeWord, "ChallengeWordCallout",
+                 {layout_.centre.x, layout_.centre.y + kCalloutBelow});
     });
-}
-
-void PraiseBanner::Show(std::size_t step) {
-    // A newer word's praise takes the place of the one still showing.
-    for (const auto& child : Object().Children())
-        if (child->Name() == "PraiseBanner" && !child->PendingDestroy()) child->Destroy();
-    const Look& look = kLooks.at(step);
-    engine::GameObject& banner = Object().CreateChild("PraiseBanner");
-    banner.position = {layout_.centre.x, layout_.centre.y, 0.0f};
-    banner.AddComponent<engine::Label>(std::string(look.text), look.fontSize, look.colour,
-                                       engine::Vec2{1000.0f, 200.0f});
-    const bool still = ComfortSettings::ReduceMotion(GetWorld());
-    banner.AddComponent<Banner>(still);
-    if (!still) banner.scale = {kPopFrom, kPopFrom, 1.0f};
-    engine::ParticleEffect::Settings burst = layout_.burst;
-    burst.count = burst.count * static_cast<int>(step + 1) / static_cast<int>(kLooks.size());
-    banner.AddComponent<engine::ParticleEffect>(burst).Play();
 }
 
 }  // namespace wordwyrm

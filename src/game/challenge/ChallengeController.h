@@ -50,6 +50,9 @@ public:
     bool TargetMet() const override;
     void EndRound() override;
 
+    // Whether a played word is one of the level's challenge words.
+    bool IsChallengeWord(const std::string& word) const;
+
     // The end panel's buttons.
     void ReplayLevel();
     void QuitToMenu();

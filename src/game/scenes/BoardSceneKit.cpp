@@ -186,13 +186,13 @@ void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPa
                    {kBoardOrigin.x - ui.position.x, kBoardOrigin.y - ui.position.y}, kCell, {score.x, score.y}});
 }
 
-void AddPraiseBanner(engine::GameObject& ui, BoardController& board) {
+void AddPraiseBanner(engine::GameObject& ui, BoardController& board,
+                     std::function<bool(const std::string& word)> challengeWord) {
     const Vec2 middle{kBoardOrigin.x + 1.5f * kCell - ui.position.x, kBoardOrigin.y - 1.5f * kCell - ui.position.y};
-    ui.AddComponent<PraiseBanner>(
-        board, PraiseBanner::Layout{middle, Burst(ui.GetWorld(), 48,
-                                                  {palette::kGold, palette::kPinkTop, palette::kTealTop,
-                                                   palette::kBlueTop, engine::Hex(0xffffff)},
-                                                  900.0f, 50.0f)});
+    auto stars = Burst(ui.GetWorld(), 48,
+                       {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop, engine::Hex(0xffffff)},
+                       900.0f, 50.0f);
+    ui.AddComponent<PraiseBanner>(board, PraiseBanner::Layout{middle, std::move(stars), std::move(challengeWord)});
 }
 
 BoardView PlayPanel::With(engine::GameObject& gameOverPanel) const {
