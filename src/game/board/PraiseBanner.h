@@ -13,7 +13,7 @@ namespace wordwyrm {
 
 class BoardController;
 
-// Praises a long word: from five letters a banner over the board names it, from "Nice!" up to
+// Praises a long word: from five letters a golden ribbon over the board names it, from "Nice!" up to
 // "Wyrmtastic!", each step larger, with a bigger burst of stars and a chime of its own that plays
 // beside the word's. A challenge word gets a callout of its own under it. With reduced motion
 // both are still text that fades.
