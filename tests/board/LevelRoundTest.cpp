@@ -252,6 +252,55 @@ TEST_F(LevelRoundTest, TheFirstTutorialAloneSaysWhatStarsAreFor) {
     }
 }
 
+// From five letters a word is praised over the board, more at each step, with its own chime beside
+// the word's; with reduced motion the banner shows at its size, still.
+TEST_F(LevelRoundTest, ALongWordIsPraisedByItsLengthWithAChimeOfItsOwn) {
+    struct Case {
+        std::size_t length;
+        const char* praise;  // empty: none
+        const char* chime;
+    };
+    const Case cases[] = {
+        {3, "", ""},
+        {5, "Nice!", "SFX_Praise_0"},
+        {6, "Great!", "SFX_Praise_1"},
+        {7, "Superb!", "SFX_Praise_2"},
+        {8, "Wyrmtastic!", "SFX_Praise_3"},
+    };
+    // Down the first column and up the second: a chain of up to eight neighbours.
+    const std::vector<std::pair<int, int>> snake = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {1, 2}, {1, 1}, {1, 0}};
+    for (const int reduceMotion : {0, 1}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
+        TearDown();
+        services.store = {};
+        services.store.SetInt(keys::kReduceMotion, reduceMotion);
+        // Every board is all A, and each chain of three, five to eight of them is a word.
+        StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
+            "BaseConsonants":"A","StarOne":10,"StarTwo":20,"StarThree":30}]})",
+                                "aaa,aaaaa,aaaaaa,aaaaaaa,aaaaaaaa"));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.length);
+            Advance(1.5);
+            Settle();
+            State();
+            Drag({snake.begin(), snake.begin() + static_cast<std::ptrdiff_t>(c.length)});
+            const json state = State();
+            json sounds = {"SFX_Success"};
+            if (*c.chime) sounds.push_back(c.chime);
+            EXPECT_EQ(state["sounds"], sounds);
+            const json* banner = Object(state, "PraiseBanner");
+            EXPECT_EQ(banner ? (*banner)["text"].get<std::string>() : "", c.praise);
+            if (!banner) continue;
+            const engine::GameObject& shown = *world->SceneRoot().FindDescendant("PraiseBanner");
+            Advance(0.05);
+            EXPECT_EQ(shown.scale.x == 1.0f, static_cast<bool>(reduceMotion)) << "it pops up, or shows still";
+            Advance(1.3);
+            EXPECT_FALSE(Shown("PraiseBanner"));
+        }
+    }
+}
+
+
 TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {
     StartLevel();
     Settle();

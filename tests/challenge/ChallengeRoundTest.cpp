@@ -122,7 +122,7 @@ TEST_F(ChallengeRoundTest, TheCompletedMessageSaysWhatTheLevelOpened) {
     }
 }
 
-TEST_F(ChallengeRoundTest, TimeUpStoresTheWordsMadeButNotTheLevel) {
+TEST_F(ChallengeRoundTest, EachChallengeWordIsCalledOutAndTimeUpStoresThemButNotTheLevel) {
     // Level 1 asks for cat, dog and tac (no dictionary word); act belongs to level 2 only.
     OpenMenu(SmallContent(kSmallLevels, "cat,act,dog", ChallengeText({"cat,dog,tac", "act"}, "CAT", 99)));
     services.store.SetString("TCCWF", "dog");
@@ -132,8 +132,11 @@ TEST_F(ChallengeRoundTest, TimeUpStoresTheWordsMadeButNotTheLevel) {
     const float before = Board().View().timerScript.bar->scale.x;
     ASSERT_TRUE(Spell("cat"));
     EXPECT_NEAR(Board().View().timerScript.bar->scale.x - before, 0.06f, 0.02f);  // 3 x 2 / 100, less a tick meanwhile
+    EXPECT_EQ(Text("ChallengeWordCallout"), "Hoard word!");
     ASSERT_TRUE(Spell("cat"));
+    Advance(1.5);
     ASSERT_TRUE(Spell("act"));
+    EXPECT_EQ(Text("ChallengeWordCallout"), "(not shown)") << "a word of another level is not called out";
     ASSERT_TRUE(Spell("tac"));  // not a dictionary word: refused like any other
     EXPECT_EQ(Mode().ChallengeWords, (std::vector<std::string>{"cat", "cat"}));
     EXPECT_EQ(Text("ScoreText"), "Gems: 0");  // words do not score

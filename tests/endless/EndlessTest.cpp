@@ -210,7 +210,9 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
     EXPECT_EQ(texts(State(), "Number"), goals);
     Drag(path);
     json state = State();
-    EXPECT_EQ(state["sounds"], json({"SFX_Success"}));
+    json heard = {"SFX_Success"};
+    if (path.size() == 5) heard.push_back("SFX_Praise_0");  // a five-letter word is praised too
+    EXPECT_EQ(state["sounds"], heard);
     EXPECT_GT(state["score"].get<int>(), 0);
 
     while (Board().GamePlaying) Advance(1.0 / 60);

@@ -216,6 +216,45 @@ make_gem_submit() {
     finish "$work/gem.wav" SFX_GemSubmit $SFX_RATE $PEAK_DB tremolo 14 30 reverb 20 40 30 0 0 -8
 }
 
+# ---- praise for long words -----------------------------------------------------------------
+
+# A long word's chime, one for each step of praise (five, six, seven, eight letters and more). It
+# plays over the word's own chime, so it starts high and quick: a run of bright bell notes in C
+# major, longer and higher at each step, the last one with a swelling chord and room.
+readonly PRAISE_RUNS=(
+    "G6@0 C7@0.06"
+    "E6@0 G6@0.06 C7@0.12"
+    "C6@0 E6@0.055 G6@0.11 C7@0.165 E7@0.22"
+    "C6@0 E6@0.05 G6@0.1 C7@0.15 E7@0.2 G7@0.25 C8@0.3"
+)
+
+make_praise() {
+    local step parts entry pitch start n len
+    for step in 0 1 2 3; do
+        parts=()
+        n=0
+        len=$(calc "0.45 + 0.15 * $step")
+        for entry in ${PRAISE_RUNS[$step]}; do
+            pitch=${entry%@*}
+            start=${entry#*@}
+            note "$work/praise$step.$n.wav" $SFX_RATE "$(hz "$pitch")" "$(calc "$len - $start")" 30 \
+                2:-10 3:-18 5.404:-28
+            parts+=("$work/praise$step.$n.wav@$start")
+            n=$((n + 1))
+        done
+        if ((step == 3)); then
+            for pitch in C5 G5 E6; do
+                brass "$work/praise$step.$n.wav" "$(hz "$pitch")" 0.6
+                parts+=("$work/praise$step.$n.wav@0.3")
+                n=$((n + 1))
+            done
+        fi
+        arrange "$work/praise$step.wav" "${parts[@]}"
+        finish "$work/praise$step.wav" "SFX_Praise_$step" $SFX_RATE $PEAK_DB \
+            pad 0 0.1 reverb $((10 + 10 * step)) 40 40 0 0 -8
+    done
+}
+
 # ---- the wyrm's voice -----------------------------------------------------------------------
 
 # A bright, lively espeak-ng voice, spoken a little slow and then sped up by about a quarter:
@@ -326,6 +365,7 @@ main() {
     make_highscore
     make_button_click
     make_gem_submit
+    make_praise
     make_voices
     make_music
     report

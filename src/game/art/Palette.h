@@ -28,6 +28,7 @@ inline constexpr Color kPinkBottom = Hex(0xe0457b);
 inline constexpr Color kBlueTop = Hex(0x6fa8ff);
 inline constexpr Color kBlueBottom = Hex(0x3c6fe0);
 inline constexpr Color kButtonEdge = Hex(0x3a2356, 0.55f);
+inline constexpr Color kRibbonInk = Hex(0x6a3a08);  // text on the golden ribbon
 
 inline constexpr Color kTileDefault = Hex(0xfff1d6);
 inline constexpr Color kTileHighlight = Hex(0xffc940);

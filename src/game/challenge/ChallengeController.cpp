@@ -63,11 +63,14 @@ void ChallengeController::Announce() {
 
 void ChallengeController::Count(const BoardEvent& event) {
     if (const auto* scored = std::get_if<WordScored>(&event)) {
-        const std::string lower = ToLower(scored->word);
-        if (Holds(LevelDetails.ChallengeWordList(), lower)) ChallengeWords.push_back(lower);
+        if (IsChallengeWord(scored->word)) ChallengeWords.push_back(ToLower(scored->word));
     } else if (std::holds_alternative<GemsCollected>(event)) {
         Board().View().ScoreText.text = engine::FormatText(ScoreTextPattern, {std::to_string(Board().model.score)});
     }
+}
+
+bool ChallengeController::IsChallengeWord(const std::string& word) const {
+    return Holds(LevelDetails.ChallengeWordList(), ToLower(word));
 }
 
 bool ChallengeController::TargetMet() const { return Board().model.score >= TargetScore; }

@@ -51,6 +51,9 @@ public:
     std::vector<std::int32_t> Goals() const override { return {LevelDetails.GemsTarget}; }
     void EndRound() override;
 
+    // Whether a played word is one of the level's challenge words.
+    bool IsChallengeWord(const std::string& word) const;
+
     // The end panel's buttons.
     void ReplayLevel();
     void QuitToMenu();

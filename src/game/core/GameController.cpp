@@ -113,6 +113,7 @@ void GameController::PlaySFX_GemSubmit() { PlaySound(SFX_GemSubmit); }
 void GameController::PlaySFX_ZibboTimesUp() { PlaySound(SFX_ZibboTimesUp); }
 void GameController::PlaySFX_ZibboAhBoo() { PlaySound(SFX_ZibboAhBoo); }
 void GameController::PlaySFX_ZibboOhMy() { PlaySound(SFX_ZibboOhMy); }
+void GameController::PlaySFX_Praise(std::size_t step) { PlaySound(SFX_Praise.at(step)); }
 
 void GameController::PlayRandomZibboCongratulations() {
     if (!PlaySounds || SFX_ZibboCongratulationMessages.empty()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -56,6 +57,8 @@ public:
     AudioClip SFX_ZibboTimesUp{"SFX_ZibboTimesUp"};
     AudioClip SFX_ZibboAhBoo{"SFX_ZibboAhBoo"};
     AudioClip SFX_ZibboOhMy{"SFX_ZibboOhMy"};
+    // A long word's chime, by its step of praise.
+    std::vector<AudioClip> SFX_Praise{{"SFX_Praise_0"}, {"SFX_Praise_1"}, {"SFX_Praise_2"}, {"SFX_Praise_3"}};
     std::vector<AudioClip> SFX_ZibboCongratulationMessages;
     bool PlayMusic = true;
     bool PlaySounds = true;
@@ -96,6 +99,7 @@ public:
     void PlaySFX_ZibboTimesUp();
     void PlaySFX_ZibboAhBoo();
     void PlaySFX_ZibboOhMy();
+    void PlaySFX_Praise(std::size_t step);
     void PlayRandomZibboCongratulations();
 
     void ControlMusic();

@@ -8,6 +8,7 @@
 #include "board/ChainLine.h"
 #include "board/GoalTrack.h"
 #include "board/LetterTile.h"
+#include "board/PraiseBanner.h"
 #include "board/ScorePopups.h"
 #include "board/TimerScript.h"
 #include "board/ZibboLetterScript.h"
@@ -252,6 +253,15 @@ void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPa
     ui.AddComponent<ScorePopups>(
         board, ScorePopups::Layout{
                    {kBoardOrigin.x - ui.position.x, kBoardOrigin.y - ui.position.y}, kCell, {score.x, score.y}});
+}
+
+void AddPraiseBanner(engine::GameObject& ui, BoardController& board,
+                     std::function<bool(const std::string& word)> challengeWord) {
+    const Vec2 middle{kBoardOrigin.x + 1.5f * kCell - ui.position.x, kBoardOrigin.y - 1.5f * kCell - ui.position.y};
+    auto stars = Burst(ui.GetWorld(), 48,
+                       {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop, engine::Hex(0xffffff)},
+                       900.0f, 50.0f);
+    ui.AddComponent<PraiseBanner>(board, PraiseBanner::Layout{middle, std::move(stars), std::move(challengeWord)});
 }
 
 BoardView PlayPanel::With(engine::GameObject& gameOverPanel) const {

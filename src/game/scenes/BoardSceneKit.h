@@ -71,4 +71,9 @@ PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, PlayPan
 // The "+N" of each scoring word of `board`, rising under `ui` to the panel's score label.
 void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPanel& panel);
 
+// The praise banner of each long word of `board`, over the middle of the board, under `ui`, and
+// the callout of each word that `challengeWord` holds to be one.
+void AddPraiseBanner(engine::GameObject& ui, BoardController& board,
+                     std::function<bool(const std::string& word)> challengeWord = {});
+
 }  // namespace wordwyrm::kit

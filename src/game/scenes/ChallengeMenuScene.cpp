@@ -30,7 +30,6 @@ constexpr float kButtonPitch = 295.0f;
 constexpr float kBadgeSize = 150.0f;
 // A locked level's number badge; playable ones are painted with the unlocked mark.
 constexpr engine::Color kLockedBadge = engine::Hex(0xa394c4);
-constexpr engine::Color kRibbonInk = engine::Hex(0x6a3a08);
 constexpr Vec2 kScreen{engine::kCanvasWidth, engine::kCanvasHeight};
 constexpr Vec2 kWordSize = kit::kChallengeWordSize;
 
@@ -165,7 +164,7 @@ void AddCompletionMark(engine::GameObject& root, ChallengeMenuController& menu, 
     engine::GameObject& complete = root.CreateChild("ChallengeComplete");
     complete.position = {0, centreY, 0};
     complete.AddComponent<engine::Image>(&pictures::Ribbon(), Vec2{900, 200});
-    kit::AddLabel(complete, "Text", "Challenge complete!", 54, {45, -22}, {580, 100}, kRibbonInk);
+    kit::AddLabel(complete, "Text", "Challenge complete!", 54, {45, -22}, {580, 100}, palette::kRibbonInk);
     engine::GameObject& badge = complete.CreateChild("Badge");
     badge.position = {-375, -22, 0};
     badge.AddComponent<engine::Image>(&pictures::ChallengeBadge(), Vec2{190, 190});
