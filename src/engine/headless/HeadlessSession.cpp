@@ -9,6 +9,7 @@
 
 #include "../Layout.h"
 #include "../ui/Button.h"
+#include "../ui/Image.h"
 #include "../ui/KeyboardFocus.h"
 #include "../ui/Label.h"
 #include "../ui/ParticleEffect.h"
@@ -187,6 +188,7 @@ json HeadlessSession::State() {
             o["text"] = label->text;
             o["opacity"] = label->Opacity();
         }
+        if (auto* image = object.GetComponent<Image>(); image && image->image) o["picture"] = image->image->name;
         if (auto* button = object.GetComponent<Button>()) {
             o["handler"] = button->handler;
             // The part of the button the pointer can reach: scroll areas hide the rest.
