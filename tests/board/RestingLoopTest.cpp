@@ -1,14 +1,19 @@
 // The desktop loop on the real "Game" board at rest: it sleeps between the timer's whole seconds,
-// the timer still ticks every second, and input wakes it at once.
+// the timer still ticks every second, the mascot idles on those same frames, and input wakes it at
+// once.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "board/GameBoardController.h"
 #include "board/TimerScript.h"
+#include "board/ZibbolineScript.h"
 #include "core/PlayerProgress.h"
 #include "engine/sdl/FrameLoop.h"
+#include "engine/ui/Image.h"
 #include "support/GameFixture.h"
 
 namespace wordwyrm::testing {
@@ -39,14 +44,26 @@ protected:
             const double wait = loop->WaitBefore(now);
             ASSERT_GE(wait, 0.0) << "a running round always has a wake-up";
             now += wait;
-            if (loop->Step(now)) ticks.push_back(timer->tick);
+            if (loop->Step(now)) {
+                ticks.push_back(timer->tick);
+                const ZibbolineScript& wyrm = Game().gameBoardController->Board().View().Zibboline;
+                heads.push_back(Picture(*wyrm.ZibboHead));
+                tails.push_back(Picture(*wyrm.ZibboTail));
+            }
         }
+    }
+    static std::string Picture(const engine::GameObject& o) { return o.GetComponent<engine::Image>()->image->name; }
+    static int Changes(const std::vector<std::string>& shown) {
+        int changes = 0;
+        for (std::size_t i = 1; i < shown.size(); ++i) changes += shown[i] != shown[i - 1];
+        return changes;
     }
 
     double now = 100.0;
     TimerScript* timer = nullptr;
     std::unique_ptr<engine::sdl::FrameLoop> loop;
-    std::vector<float> ticks;  // the timer's last whole second after each frame
+    std::vector<float> ticks;               // the timer's last whole second after each frame
+    std::vector<std::string> heads, tails;  // the mascot's pictures after each frame
     long paints = 0;
 };
 
@@ -65,6 +82,25 @@ TEST_F(RestingLoopTest, ASleepingLoopTicksTheTimerOncePerWholeSecondAndSkipsNone
     // Awake it would run 1200 frames; resting, about one to see the tick and one to see it settled.
     EXPECT_LE(loop->Frames(), 3 * 20);
     EXPECT_LE(paints, 2 * 20);
+}
+
+TEST_F(RestingLoopTest, TheWyrmIdlesOnTheTimersFramesAndWakesTheLoopOnlyToOpenItsEyes) {
+    RunFor(20.0);
+    const int sways = Changes(tails), blinks = Changes(heads) / 2;
+    EXPECT_GE(sways, 18) << "a pose a second";
+    EXPECT_GE(blinks, 3);
+    EXPECT_LE(blinks, 8);
+    EXPECT_NE(std::find(heads.begin(), heads.end(), "wyrm head blink"), heads.end());
+    // Each second's tick paints the tail's new pose with it; only the end of a blink paints besides.
+    EXPECT_LE(paints, 20 + blinks + 2);
+}
+
+TEST_F(RestingLoopTest, WithMotionReducedTheWyrmKeepsStill) {
+    services.store.SetInt(keys::kReduceMotion, 1);
+    RunFor(10.0);
+    EXPECT_EQ(Changes(heads) + Changes(tails), 0);
+    EXPECT_EQ(heads.back(), "wyrm head");
+    EXPECT_EQ(tails.back(), "wyrm tail");
 }
 
 TEST_F(RestingLoopTest, InputWakesTheSleepingLoopAtOnce) {

@@ -227,6 +227,33 @@ TEST_F(LeavingTheResultsTest, TheNextStartHasTheHighScoreAndTheNextLevelOpen) {
     }
 }
 
+using RoundResultsTest = LeavingTheResultsTest;
+
+TEST_F(RoundResultsTest, TheWyrmLooksSadOnceTheCountEndsWithoutAStar) {
+    struct Case {
+        std::int32_t score;
+        const char* picture;
+    };
+    for (const Case c : {Case{0, "wyrm head sad"}, Case{500, "wyrm head"}}) {
+        SCOPED_TRACE(c.score);
+        TearDown();
+        Launch();
+        Advance(1.1);
+        Game().progress.CurrentLevel = 0;
+        Click("StartGame");
+        Advance(0.3);
+        Settle();
+        Board()->model.score = c.score;
+        while (Board()->GamePlaying) Advance(1.0 / 60);
+        for (int i = 0; i < 60 && !Shown("UIButtons"); ++i) Advance(0.5);
+        std::string shown;
+        const nlohmann::json state = State();
+        for (const auto& o : state["objects"])
+            if (o["name"] == "ZibboHead") shown = o.value("picture", "");
+        EXPECT_EQ(shown, c.picture);
+    }
+}
+
 // Column by column from the left, each from the bottom: C A T S / D O G E / R A I N / T L P E.
 // TRAIN and DOGS are on it; ZEBRAS is in the list but not on the board.
 TEST(RoundSummaryTest, TheSummaryNamesTheWordsTheLongestTheBestAndTheBestOneMissed) {

@@ -10,6 +10,7 @@
 
 #include "../Layout.h"
 #include "../ui/Button.h"
+#include "../ui/Image.h"
 #include "../ui/KeyboardFocus.h"
 #include "../ui/Label.h"
 #include "../ui/ParticleEffect.h"
@@ -218,6 +219,7 @@ json HeadlessSession::State() {
             o["box"] = {box.x, box.y, box.w, box.h};
             o["fontSize"] = label->fontSize * std::fabs(object.WorldScale().y);
         }
+        if (auto* image = object.GetComponent<Image>(); image && image->image) o["picture"] = image->image->name;
         if (auto* button = object.GetComponent<Button>()) {
             o["handler"] = button->handler;
             // The part of the button the pointer can reach: scroll areas hide the rest.

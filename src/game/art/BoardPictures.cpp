@@ -241,10 +241,15 @@ void AddHeadShape(VectorImage& img) {
         img.shapes.push_back(Oval(Around(nostril, 0.018f, 0.012f), palette::kWyrmEdge.WithAlpha(0.7f)));
 }
 
-void AddOpenEye(VectorImage& img, Vec2 centre, float size) {
+// The eyes' places and sizes on every head.
+constexpr Vec2 kLeftEye{0.41f, 0.47f}, kRightEye{0.65f, 0.46f};
+constexpr float kLeftEyeSize = 0.1f, kRightEyeSize = 0.095f;
+
+// `look` is where the pupil sits from the eye's centre, in eye sizes.
+void AddOpenEye(VectorImage& img, Vec2 centre, float size, Vec2 look = {0.25f, 0.12f}) {
     img.shapes.push_back(
         Outlined(Oval(Around(centre, size, size * 1.15f), kWhite, Hex(0xe8eef8)), palette::kWyrmEdge, 0.012f));
-    Vec2 pupil = centre + Vec2{size * 0.25f, size * 0.12f};
+    Vec2 pupil = centre + look * size;
     img.shapes.push_back(Oval(Around(pupil, size * 0.66f, size * 0.76f), Hex(0x4a2a70), kPupil));
     img.shapes.push_back(Oval(Circle(pupil + Vec2{size * 0.22f, -size * 0.3f}, size * 0.26f), kWhite));
     img.shapes.push_back(Oval(Circle(pupil + Vec2{-size * 0.25f, size * 0.3f}, size * 0.11f), kWhite.WithAlpha(0.85f)));
@@ -266,9 +271,44 @@ VectorImage MakeHead() {
     img.name = "wyrm head";
     AddHeadShape(img);
     AddCheeks(img, palette::kWyrmCheek.WithAlpha(0.75f), 1.0f);
-    AddOpenEye(img, {0.41f, 0.47f}, 0.1f);
-    AddOpenEye(img, {0.65f, 0.46f}, 0.095f);
+    AddOpenEye(img, kLeftEye, kLeftEyeSize);
+    AddOpenEye(img, kRightEye, kRightEyeSize);
     AddSmile(img);
+    return img;
+}
+
+// Lids come down over the eyes: green caps with a dark lash line along their lower edge.
+void AddClosedEye(VectorImage& img, Vec2 centre, float size) {
+    img.shapes.push_back(
+        Outlined(Oval(Around(centre, size, size * 1.15f), palette::kWyrmBody, kWyrmShade), palette::kWyrmEdge, 0.012f));
+    AddStroke(img, Arc(centre + Vec2{0.0f, size * 0.1f}, size * 0.95f, size * 0.35f, 0.0f, kPi, 10), 0.022f, kPupil);
+}
+
+VectorImage MakeBlinkingHead() {
+    VectorImage img;
+    img.name = "wyrm head blink";
+    AddHeadShape(img);
+    AddCheeks(img, palette::kWyrmCheek.WithAlpha(0.75f), 1.0f);
+    AddClosedEye(img, kLeftEye, kLeftEyeSize);
+    AddClosedEye(img, kRightEye, kRightEyeSize);
+    AddSmile(img);
+    return img;
+}
+
+// Brows raised where they meet, eyes looking down, the mouth turned down and a tear on its way.
+VectorImage MakeSadHead() {
+    VectorImage img;
+    img.name = "wyrm head sad";
+    AddHeadShape(img);
+    AddCheeks(img, palette::kWyrmCheek.WithAlpha(0.35f), 0.9f);
+    AddOpenEye(img, kLeftEye, kLeftEyeSize, {0.05f, 0.4f});
+    AddOpenEye(img, kRightEye, kRightEyeSize, {0.05f, 0.4f});
+    AddStroke(img, {{0.32f, 0.34f}, {0.39f, 0.32f}, {0.46f, 0.28f}}, 0.026f, palette::kWyrmEdge);
+    AddStroke(img, {{0.6f, 0.27f}, {0.66f, 0.31f}, {0.73f, 0.33f}}, 0.026f, palette::kWyrmEdge);
+    AddStroke(img, Arc({0.64f, 0.81f}, 0.085f, 0.05f, kPi * 1.1f, kPi * 1.9f, 10), 0.024f, kMouth);
+    std::vector<Vec2> tear = Arc({0.36f, 0.64f}, 0.026f, 0.03f, -0.15f * kPi, 1.15f * kPi, 10);
+    tear.push_back({0.36f, 0.57f});
+    img.shapes.push_back(Outlined(Poly(tear, Hex(0xbfeaff), Hex(0x6cc4f0)), Hex(0x3a8cc8), 0.008f));
     return img;
 }
 
@@ -332,17 +372,20 @@ void AddLeaf(VectorImage& img, Vec2 stem, Vec2 tip, float width, float aspect) {
 }
 
 // Drawn in square units across a box 4:3 wide: smaller and smaller round
-// pieces like the body's, ending in the leaf, as on the menu's banner.
-VectorImage MakeTail() {
+// pieces like the body's, ending in the leaf, as on the menu's banner. `droop`
+// bends the tail down from where it joins the body (negative: up); the leaf's
+// tip moves by that much.
+VectorImage MakeTail(float droop, std::string name) {
     constexpr float kAspect = 4.0f / 3.0f;
     struct Piece {
         Vec2 centre;
         float radius;
     };
-    const std::array<Piece, 3> pieces{{{{0.32f, 0.56f}, 0.32f}, {{0.64f, 0.5f}, 0.23f}, {{0.87f, 0.43f}, 0.16f}}};
+    const std::array<Piece, 3> pieces{
+        {{{0.32f, 0.56f}, 0.32f}, {{0.64f, 0.5f + droop * 0.3f}, 0.23f}, {{0.87f, 0.43f + droop * 0.6f}, 0.16f}}};
     VectorImage img;
-    img.name = "wyrm tail";
-    AddLeaf(img, {0.92f, 0.4f}, {1.31f, 0.05f}, 0.16f, kAspect);
+    img.name = std::move(name);
+    AddLeaf(img, {0.92f, 0.4f + droop * 0.65f}, {1.31f - droop * 0.4f, 0.05f + droop}, 0.16f, kAspect);
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
         Vec2 c{it->centre.x / kAspect, it->centre.y};
         img.shapes.push_back(WyrmBall(Circle(c, it->radius, kAspect), 0.022f));
@@ -528,9 +571,23 @@ const VectorImage& WyrmHeadEmbarrassed() {
     return image;
 }
 
-const VectorImage& WyrmTail() {
-    static const VectorImage image = MakeTail();
+const VectorImage& WyrmHeadBlink() {
+    static const VectorImage image = MakeBlinkingHead();
     return image;
+}
+
+const VectorImage& WyrmHeadSad() {
+    static const VectorImage image = MakeSadHead();
+    return image;
+}
+
+const VectorImage& WyrmTail() { return *WyrmTailSway().front(); }
+
+const std::vector<const VectorImage*>& WyrmTailSway() {
+    static const VectorImage rest = MakeTail(0.0f, "wyrm tail"), down = MakeTail(0.12f, "wyrm tail down"),
+                             low = MakeTail(0.24f, "wyrm tail low"), up = MakeTail(-0.04f, "wyrm tail up");
+    static const std::vector<const VectorImage*> loop{&rest, &down, &low, &down, &rest, &up};
+    return loop;
 }
 
 const VectorImage& WyrmSegment() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/VectorImage.h"
 
 // The pictures of the playing screen: tiles, gems, the mascot, stars, the
@@ -22,9 +24,15 @@ const engine::VectorImage& GemSparkle();
 // bottom right, towards the body.
 const engine::VectorImage& WyrmHead();
 const engine::VectorImage& WyrmHeadEmbarrassed();
+// The head with its eyes shut, for a blink.
+const engine::VectorImage& WyrmHeadBlink();
+// Brows up, mouth down and a tear: the round earned no star.
+const engine::VectorImage& WyrmHeadSad();
 // The tail end, for a box 4:3 wide: thick at the middle of its left edge,
 // tapering to a golden leaf at the right.
 const engine::VectorImage& WyrmTail();
+// The tail's idle sway, one pose after another round a loop; the first is WyrmTail, at rest.
+const std::vector<const engine::VectorImage*>& WyrmTailSway();
 // One round body segment, square; segments overlap in a row.
 const engine::VectorImage& WyrmSegment();
 // The letter on a body segment: cream with a dark green edge. Same rules as LetterGlyph.

@@ -77,7 +77,8 @@ engine::Sequence ResultsObjectScript::RunSequence() {
         co_await engine::WaitSeconds(delay * 4.0f);
         FadeOut();
     }
-    SetHeadPicture(ZibboHeadNormal);
+    const bool noStar = board->StarsFor(board->CurrentScore() + counted_) == 0;
+    SetHeadPicture(noStar && ZibboHeadSad ? ZibboHeadSad : ZibboHeadNormal);
     co_await engine::WaitSeconds(delay);
     board->ProcessLevelScore();
     if (SpeachBubble) SpeachBubble->SetActive(false);

@@ -33,6 +33,8 @@ public:
     StarScript* StarRatings = nullptr;
     const engine::VectorImage* ZibboHeadNormal = nullptr;
     const engine::VectorImage* ZibboHeadEmbarressed = nullptr;
+    // Shown once the count is done when the round earned no star.
+    const engine::VectorImage* ZibboHeadSad = nullptr;
     engine::GameObject* ZibboHead = nullptr;
     std::vector<std::string> RudeWords;
     float delay = 0.5f;

@@ -75,6 +75,7 @@ ZibbolineScript& BuildMascot(engine::GameObject& parent, Vec2 position) {
     mascot.ZibboTail = &tail;
     mascot.ZibboSegments = &segments;
     mascot.SuccessParticle = &success;
+    mascot.Idle = {&pictures::WyrmHead(), &pictures::WyrmHeadBlink(), pictures::WyrmTailSway()};
     mascot.Letter.imageWidth = 0.6f;
     mascot.Letter.create = [](engine::GameObject& under) -> ZibboLetterScript& {
         engine::GameObject& segment = under.CreateChild("Segment");

@@ -145,6 +145,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     sequence.ZibboHead = &head;
     sequence.ZibboHeadNormal = &pictures::WyrmHead();
     sequence.ZibboHeadEmbarressed = &pictures::WyrmHeadEmbarrassed();
+    sequence.ZibboHeadSad = &pictures::WyrmHeadSad();
     sequence.StarRatings = &stars;
     sequence.board = &mode;
     over.SetActive(false);
