@@ -54,6 +54,7 @@ public:
     AudioClip SFX_ButtonClick{"SFX_ButtonClick"};
     AudioClip SFX_GemSubmit{"SFX_GemSubmit"};
     AudioClip SFX_ZibboTimesUp{"SFX_ZibboTimesUp"};
+    AudioClip SFX_TimerTick{"SFX_TimerTick"};
     AudioClip SFX_ZibboAhBoo{"SFX_ZibboAhBoo"};
     AudioClip SFX_ZibboOhMy{"SFX_ZibboOhMy"};
     std::vector<AudioClip> SFX_ZibboCongratulationMessages;
@@ -94,6 +95,7 @@ public:
     void PlaySFX_ButtonClick();
     void PlaySFX_GemSubmit();
     void PlaySFX_ZibboTimesUp();
+    void PlaySFX_TimerTick();
     void PlaySFX_ZibboAhBoo();
     void PlaySFX_ZibboOhMy();
     void PlayRandomZibboCongratulations();

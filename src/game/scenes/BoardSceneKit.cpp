@@ -185,6 +185,12 @@ void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPa
                    {kBoardOrigin.x - ui.position.x, kBoardOrigin.y - ui.position.y}, kCell, {score.x, score.y}});
 }
 
+void AddTimeUpBanner(engine::GameObject& ui, const PlayPanel& panel) {
+    engine::Label& label = AddLabel(ui, "TimeUpBanner", "Time's up!", 150, {0, kBoardOrigin.y - kCell * 1.5f},
+                                    {1000, 200}, palette::kGold);
+    panel.timer.timeUpBanner = &label.Object().AddComponent<TimeUpBanner>();
+}
+
 BoardView PlayPanel::With(engine::GameObject& gameOverPanel) const {
     return {GameScoresPanel, LevelText, ScoreText, timer, MouseDrag, Zibboline, gameOverPanel, pausePanel};
 }

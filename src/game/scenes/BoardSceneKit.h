@@ -66,4 +66,8 @@ PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, const P
 // The "+N" of each scoring word of `board`, rising under `ui` to the panel's score label.
 void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPanel& panel);
 
+// "Time's up!" over the board and whatever covers it (add it after the panel that ends the round),
+// shown by the panel's timer as the time runs out.
+void AddTimeUpBanner(engine::GameObject& ui, const PlayPanel& panel);
+
 }  // namespace wordwyrm::kit

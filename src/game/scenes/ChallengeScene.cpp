@@ -42,6 +42,7 @@ void BuildChallengeScene(engine::World& world) {
     // The end panel.
     engine::GameObject& over = kit::AddPanel(ui, "gameOverPanel", {0, 960}, {1000, 1700});
     board.Attach(panel.With(over));
+    kit::AddTimeUpBanner(ui, panel);
     engine::GameObject& wellDone = over.CreateChild("WellDone");
     kit::AddLabel(wellDone, "Text", "Well done!", 120, {0, -690}, {900, 160}, palette::kOrangeBottom);
     engine::GameObject& cheer = wellDone.CreateChild("Particles");
