@@ -187,7 +187,7 @@ void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPa
 
 void AddTimeUpBanner(engine::GameObject& ui, const PlayPanel& panel) {
     engine::Label& label = AddLabel(ui, "TimeUpBanner", "Time's up!", 150, {0, kBoardOrigin.y - kCell * 1.5f},
-                                    {1000, 200}, palette::kGold);
+                                    {1000, 200}, palette::kOrangeBottom);
     panel.timer.timeUpBanner = &label.Object().AddComponent<TimeUpBanner>();
 }
 
