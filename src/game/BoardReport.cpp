@@ -24,10 +24,11 @@ void Report(const BoardController* board, nlohmann::json& state) {
     }
     state["board"] = std::move(tiles);
     state["score"] = board->ShownScore();
-    // The bar as the player sees it, and the timer's own width after its last tick.
+    // The bar's width, the timer's own width after its last tick, and the bar as drawn.
     const TimerScript& timer = board->View().timerScript;
-    state["timer"] = timer.bar ? timer.bar->scale.x : timer.xScale;
+    state["timer"] = timer.Width();
     state["xScale"] = timer.xScale;
+    state["timerBar"] = {{"shown", timer.ShownWidth()}, {"red", timer.Low()}};
     state["paused"] = board->Paused();
 }
 

@@ -132,13 +132,13 @@ TEST_F(BoardTest, GemsStillDroppingInWaitForTheNextSearch) {
 
 TEST_F(BoardTest, AValidWordTopsUpTheBarAndIsReplacedLetterForLetter) {
     Layout({"ZZZZ", "ZZZZ", "BEND", "TEAS"});
-    timerScript->bar->scale.x = 0.2f;
+    timerScript->SetSize(0.2f);
     // B-E-N-D: one vowel, three consonants.
     board->model.SetChain({{0, 1}, {1, 1}, {2, 1}, {3, 1}});
     services.audio.played.clear();
     board->SubmitWord();
     EXPECT_EQ(mode->scoredWords, std::vector<std::string>{"BEND"});
-    EXPECT_FLOAT_EQ(timerScript->bar->scale.x, 0.4f);
+    EXPECT_FLOAT_EQ(timerScript->Width(), 0.4f);
     EXPECT_EQ(services.audio.played, std::vector<std::string>{"SFX_Success"});
     EXPECT_EQ(board->model.numberOfVowelsToCreate, 0);
     std::string refill;
@@ -305,7 +305,7 @@ TEST(TimerCourse, OneTickPerFrameAndTheBarCapsAtFull) {
     engine::MemoryServices services;
     engine::World world(services.Get());
     engine::GameObject& object = world.CreateObject("Timer");
-    engine::GameObject& bar = object.CreateChild("Bar");
+    object.CreateChild("Bar");
     auto& timer = object.AddComponent<TimerScript>();
     timer.timer = 9.9f;
     timer.tick = 9.0f;
@@ -313,9 +313,9 @@ TEST(TimerCourse, OneTickPerFrameAndTheBarCapsAtFull) {
     timer.CallTimer();
     EXPECT_NEAR(timer.xScale, 0.99f, 1e-6f);
     EXPECT_FLOAT_EQ(timer.tickTime, 0.01f);
-    bar.scale.x = 0.9f;
+    timer.SetSize(0.9f);
     timer.AddScoreToTime(0.2f);
-    EXPECT_FLOAT_EQ(bar.scale.x, 1.0f);
+    EXPECT_FLOAT_EQ(timer.Width(), 1.0f);
     EXPECT_NEAR(timer.xScale, 0.99f, 1e-6f);  // unchanged until the next tick
 }
 

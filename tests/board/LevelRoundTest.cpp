@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "board/GameBoardController.h"
 #include "board/LetterTile.h"
@@ -543,7 +544,10 @@ TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {
     json state = State();
     EXPECT_TRUE(Shown("gameOverPanel"));
     EXPECT_FALSE(Shown("Board"));
-    EXPECT_EQ(state["sounds"][0], "SFX_ZibboTimesUp");
+    // The ticks of the last seconds come first.
+    json sounds = state["sounds"];
+    sounds.erase(std::remove(sounds.begin(), sounds.end(), "SFX_TimerTick"), sounds.end());
+    EXPECT_EQ(sounds[0], "SFX_ZibboTimesUp");
     ResultsObjectScript& results = Mode().View().ResultsText;
     std::vector<std::string> expected = {"Time's up!\n\nYou played...."};
     if (played) {
@@ -565,6 +569,69 @@ TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {
     EXPECT_TRUE(Shown("UIButtons"));
     EXPECT_EQ(Board().ShownScore(), played ? 6 + 2 + 5 : 0);
     EXPECT_EQ((*Object(state, "FinalScore"))["text"], "SCORE: " + std::to_string(Board().ShownScore()));
+}
+
+// The drawn bar glides to each new width and rests; in the last fifth it is red, pulses and ticks;
+// "Time's up!" shows as the results begin. Reduced motion keeps the red and the banner, still.
+TEST_F(LevelRoundTest, TheTimerBarGlidesTurnsRedAndTicksAndTheTimeRunsOutUnderABanner) {
+    for (const int reduceMotion : {0, 1}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
+        TearDown();
+        services.store = {};
+        services.store.SetInt(keys::kReduceMotion, reduceMotion);
+        StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
+            "BaseConsonants":"A","StarOne":10,"StarTwo":20,"StarThree":30}]})",
+                                "aaa"));
+        Settle();
+        Advance(20.0);
+        // Just after a tick, so that none comes during the word's glide.
+        const float ticked = Board().View().timerScript.xScale;
+        while (Board().View().timerScript.xScale == ticked) Advance(1.0 / 60);
+        Advance(0.28);
+        json state = State();
+        const json xScale = state["xScale"];
+        const float before = state["timer"];
+        EXPECT_EQ(state["timerBar"]["shown"], before);
+        Drag({{0, 0}, {1, 0}, {2, 0}});
+        state = State();
+        const float topped = state["timer"];
+        EXPECT_GT(topped, before);
+        EXPECT_EQ(state["xScale"], xScale) << "the top-up waits for the next tick";
+        Advance(0.1);
+        const float midway = State()["timerBar"]["shown"];
+        if (reduceMotion) {
+            EXPECT_EQ(midway, topped);
+        } else {
+            EXPECT_GT(midway, before);
+            EXPECT_LT(midway, topped);
+        }
+        Advance(0.25);
+        EXPECT_EQ(State()["timerBar"]["shown"], topped) << "the glide has come to rest";
+
+        const engine::Image& fill = *Board().View().timerScript.bar->GetComponent<engine::Image>();
+        std::set<float> glows;
+        int ticks = 0;
+        while (Board().GamePlaying) {
+            Advance(0.1);
+            state = State();
+            for (const auto& sound : state["sounds"]) {
+                if (sound != "SFX_TimerTick") continue;
+                ++ticks;
+                EXPECT_LT(state["timer"].get<float>(), 0.2f);
+            }
+            if (!Board().GamePlaying) break;
+            EXPECT_EQ(state["timerBar"]["red"], state["timer"].get<float>() < 0.2f) << state["timer"];
+            if (state["timerBar"]["red"] == true) glows.insert(fill.colour.r);
+        }
+        EXPECT_GE(ticks, 4) << "one each second of the last fifth";
+        EXPECT_EQ(glows.size() > 3, !reduceMotion) << "the red bar pulses";
+        // The same frame as the results' first line.
+        EXPECT_TRUE(Shown("gameOverPanel"));
+        ASSERT_TRUE(Object(state, "TimeUpBanner"));
+        EXPECT_EQ((*Object(state, "TimeUpBanner"))["text"], "Time's up!");
+        Advance(3.0);
+        EXPECT_FALSE(Shown("TimeUpBanner"));
+    }
 }
 
 TEST_F(LevelRoundTest, OnceTheBubbleGoesTheSummaryNamesTheLongestWordAndTheBestOneMissed) {

@@ -217,7 +217,10 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
 
     while (Board().GamePlaying) Advance(1.0 / 60);
     state = State();
-    EXPECT_EQ(state["sounds"][0], "SFX_ZibboTimesUp");
+    // The ticks of the last seconds come first.
+    json sounds = state["sounds"];
+    sounds.erase(std::remove(sounds.begin(), sounds.end(), "SFX_TimerTick"), sounds.end());
+    EXPECT_EQ(sounds[0], "SFX_ZibboTimesUp");
     EXPECT_FALSE(Shown("Board"));
     EXPECT_EQ(texts(state, "Goal1"), std::vector<std::string>{"300"});
     EXPECT_EQ(texts(state, "Goal3"), std::vector<std::string>{"750"});
@@ -244,7 +247,7 @@ TEST_F(EndlessTest, ARoundPlaysCountsAndLeadsOnToTheNextLevel) {
     // The results show the result stored at the end of the round; they do not make it.
     EXPECT_EQ(Board().model.score, played);
     EXPECT_EQ(Mode().finalScore, Board().ShownScore());
-    json sounds = state["sounds"];
+    sounds = state["sounds"];
     EXPECT_EQ(sounds.size(), 3u);  // two congratulations, then the result
     EXPECT_EQ(sounds.back(), "SFX_GameOver");
 

@@ -255,6 +255,17 @@ make_praise() {
     done
 }
 
+# ---- the timer -------------------------------------------------------------------------------
+
+# A soft wooden tick for each of the round's last seconds: a short, falling knock with a faint
+# click of filtered noise on top, quiet since it repeats under play.
+make_timer_tick() {
+    struck "$work/knock.wav" $SFX_RATE 0.07 45 0.001 -16 sine 1300/900
+    struck "$work/knock.click.wav" $SFX_RATE 0.006 30 0 -34 whitenoise 0 bandpass 3000 2q
+    arrange "$work/timertick.wav" "$work/knock.wav@0" "$work/knock.click.wav@0"
+    finish "$work/timertick.wav" SFX_TimerTick $SFX_RATE -12 lowpass 5000
+}
+
 # ---- the wyrm's voice -----------------------------------------------------------------------
 
 # A bright, lively espeak-ng voice, spoken a little slow and then sped up by about a quarter:
@@ -366,6 +377,7 @@ main() {
     make_button_click
     make_gem_submit
     make_praise
+    make_timer_tick
     make_voices
     make_music
     report

@@ -463,11 +463,10 @@ VectorImage MakeTimerBack() {
     return img;
 }
 
-VectorImage MakeTimerFill() {
+VectorImage MakeTimerFill(const char* name, Color top, Color bottom, Color edge) {
     VectorImage img;
-    img.name = "timer fill";
-    img.shapes.push_back(
-        Outlined(Rounded({0, 0, 1, 1}, 0.5f, Hex(0xeaff5a), Hex(0x34c24a)), Hex(0x1f8a3a, 0.8f), 0.06f));
+    img.name = name;
+    img.shapes.push_back(Outlined(Rounded({0, 0, 1, 1}, 0.5f, top, bottom), edge, 0.06f));
     img.shapes.push_back(Rounded({0.01f, 0.12f, 0.98f, 0.34f}, 0.5f, kWhite.WithAlpha(0.6f), kWhite.WithAlpha(0.15f)));
     return img;
 }
@@ -629,7 +628,12 @@ const VectorImage& TimerBarBack() {
 }
 
 const VectorImage& TimerBarFill() {
-    static const VectorImage image = MakeTimerFill();
+    static const VectorImage image = MakeTimerFill("timer fill", Hex(0xeaff5a), Hex(0x34c24a), Hex(0x1f8a3a, 0.8f));
+    return image;
+}
+
+const VectorImage& TimerBarFillLow() {
+    static const VectorImage image = MakeTimerFill("timer fill low", Hex(0xff9a7a), Hex(0xe0283c), Hex(0x9a1a2a, 0.8f));
     return image;
 }
 

@@ -48,6 +48,7 @@ const engine::VectorImage& SpeechBubble();
 // made for very wide boxes.
 const engine::VectorImage& TimerBarBack();
 const engine::VectorImage& TimerBarFill();
+const engine::VectorImage& TimerBarFillLow();  // the fill in the round's last fifth
 // The board's backdrop, square: a panel with a 4 by 4 grid of cell wells in
 // the middle 18/19 of the box (a margin of 1/38 on every side).
 const engine::VectorImage& BoardFrame();

@@ -111,6 +111,7 @@ void GameController::PlaySFX_HighScore() { PlaySound(SFX_Highscore); }
 void GameController::PlaySFX_ButtonClick() { PlaySound(SFX_ButtonClick); }
 void GameController::PlaySFX_GemSubmit() { PlaySound(SFX_GemSubmit); }
 void GameController::PlaySFX_ZibboTimesUp() { PlaySound(SFX_ZibboTimesUp); }
+void GameController::PlaySFX_TimerTick() { PlaySound(SFX_TimerTick); }
 void GameController::PlaySFX_ZibboAhBoo() { PlaySound(SFX_ZibboAhBoo); }
 void GameController::PlaySFX_ZibboOhMy() { PlaySound(SFX_ZibboOhMy); }
 void GameController::PlaySFX_Praise(std::size_t step) { PlaySound(SFX_Praise.at(step)); }

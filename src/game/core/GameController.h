@@ -55,6 +55,7 @@ public:
     AudioClip SFX_ButtonClick{"SFX_ButtonClick"};
     AudioClip SFX_GemSubmit{"SFX_GemSubmit"};
     AudioClip SFX_ZibboTimesUp{"SFX_ZibboTimesUp"};
+    AudioClip SFX_TimerTick{"SFX_TimerTick"};
     AudioClip SFX_ZibboAhBoo{"SFX_ZibboAhBoo"};
     AudioClip SFX_ZibboOhMy{"SFX_ZibboOhMy"};
     // A long word's chime, by its step of praise.
@@ -97,6 +98,7 @@ public:
     void PlaySFX_ButtonClick();
     void PlaySFX_GemSubmit();
     void PlaySFX_ZibboTimesUp();
+    void PlaySFX_TimerTick();
     void PlaySFX_ZibboAhBoo();
     void PlaySFX_ZibboOhMy();
     void PlaySFX_Praise(std::size_t step);

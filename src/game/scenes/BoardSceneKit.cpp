@@ -265,6 +265,12 @@ void AddPraiseBanner(engine::GameObject& ui, BoardController& board,
     ui.AddComponent<PraiseBanner>(board, PraiseBanner::Layout{middle, std::move(stars), std::move(challengeWord)});
 }
 
+void AddTimeUpBanner(engine::GameObject& ui, const PlayPanel& panel) {
+    engine::Label& label = AddLabel(ui, "TimeUpBanner", "Time's up!", 150, {0, kBoardOrigin.y - kCell * 1.5f},
+                                    {1000, 200}, palette::kOrangeBottom);
+    panel.timer.timeUpBanner = &label.Object().AddComponent<TimeUpBanner>();
+}
+
 BoardView PlayPanel::With(engine::GameObject& gameOverPanel) const {
     return {GameScoresPanel, LevelText, ScoreText, timer, MouseDrag, Zibboline, gameOverPanel, pausePanel};
 }

@@ -76,4 +76,8 @@ void AddScorePopups(engine::GameObject& ui, BoardController& board, const PlayPa
 void AddPraiseBanner(engine::GameObject& ui, BoardController& board,
                      std::function<bool(const std::string& word)> challengeWord = {});
 
+// "Time's up!" over the board and whatever covers it (add it after the panel that ends the round),
+// shown by the panel's timer as the time runs out.
+void AddTimeUpBanner(engine::GameObject& ui, const PlayPanel& panel);
+
 }  // namespace wordwyrm::kit

@@ -45,6 +45,7 @@ void BuildChallengeScene(engine::World& world) {
     engine::GameObject& over = kit::AddPanel(ui, "gameOverPanel", {0, 960}, {1000, 1700});
     board.Attach(panel.With(over));
     kit::AddPraiseBanner(ui, board, [&mode](const std::string& word) { return mode.IsChallengeWord(word); });
+    kit::AddTimeUpBanner(ui, panel);
     engine::GameObject& wellDone = over.CreateChild("WellDone");
     kit::AddLabel(wellDone, "Text", "Well done!", 120, {0, -690}, {900, 160}, palette::kOrangeBottom);
     engine::GameObject& cheer = wellDone.CreateChild("Particles");

@@ -90,6 +90,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     board.Attach(panel.With(over));
     kit::AddScorePopups(ui, board, panel);
     kit::AddPraiseBanner(ui, board);
+    kit::AddTimeUpBanner(ui, panel);
     engine::Label& finalScore =
         kit::AddLabel(over, "FinalScore", "SCORE: 0", 110, {0, -700}, {900, 140}, palette::kInk);
     StarScript& stars = kit::AddStars(over, {0, -500}, 200, 230);
