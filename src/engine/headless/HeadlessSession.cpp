@@ -9,6 +9,7 @@
 
 #include "../Layout.h"
 #include "../ui/Button.h"
+#include "../ui/Image.h"
 #include "../ui/KeyboardFocus.h"
 #include "../ui/Label.h"
 #include "../ui/ParticleEffect.h"
@@ -186,6 +187,13 @@ json HeadlessSession::State() {
         if (auto* label = object.GetComponent<Label>()) {
             o["text"] = label->text;
             o["opacity"] = label->Opacity();
+            const Rect box = CanvasRect(object, label->box);
+            o["size"] = label->fontSize * std::fabs(object.WorldScale().y);
+            o["box"] = {box.x, box.y, box.w, box.h};
+        }
+        if (auto* image = object.GetComponent<Image>()) {
+            const Rect bounds = image->CanvasBounds();
+            o["bounds"] = {bounds.x, bounds.y, bounds.w, bounds.h};
         }
         if (auto* button = object.GetComponent<Button>()) {
             o["handler"] = button->handler;
