@@ -157,6 +157,29 @@ TEST_F(ChallengeRoundTest, EachChallengeWordIsCalledOutAndTimeUpStoresThemButNot
         EXPECT_EQ(services.store.GetString(key, "none"), "none") << key;
 }
 
+TEST_F(ChallengeRoundTest, TheFailedPanelKeepsItsWordsAndButtonsInsideTheCard) {
+    services.store.SetString("TCCWF", "cat,dog,act");  // all three words of the level shown in the panel
+    OpenMenu(SmallContent(kSmallLevels, "cat,act,dog", ChallengeText({"cat,dog,act", "tac"}, "CAT", 99)));
+    Play(0);
+    RunOut();
+    ASSERT_TRUE(Shown("LevelFailedMessage"));
+    const json state = State();
+    auto bounds = [&state](const std::string& name, const char* field) {
+        std::vector<double> found;
+        for (const auto& o : state["objects"])
+            if (o["name"] == name && o.contains(field)) found = o[field].get<std::vector<double>>();
+        EXPECT_EQ(found.size(), 4u) << name;
+        return found;
+    };
+    const std::vector<double> card = bounds("gameOverPanel", "bounds");
+    const std::vector<double> lastWord = bounds("ChallengeWord", "bounds");
+    const std::vector<double> replay = bounds("ReplayButton", "rect"), menu = bounds("ChallengeMenuButton", "rect");
+    EXPECT_LT(lastWord[1] + lastWord[3], replay[1]) << "the third word stays above the buttons";
+    EXPECT_LT(replay[1] + replay[3], menu[1]);
+    // The card's rim and its shadow take the last sixty pixels of its picture.
+    EXPECT_LE(menu[1] + menu[3], card[1] + card[3] - 60);
+}
+
 TEST_F(ChallengeRoundTest, TheEndPanelReplaysTheLevelOrGoesBackToTheMenu) {
     OpenMenu(SmallContent(kSmallLevels, kSmallDictionary, ChallengeText({}, "CAT", 99)));
     Play(3);

@@ -219,6 +219,10 @@ json HeadlessSession::State() {
             o["box"] = {box.x, box.y, box.w, box.h};
             o["fontSize"] = label->fontSize * std::fabs(object.WorldScale().y);
         }
+        if (auto* image = object.GetComponent<Image>()) {
+            const Rect bounds = image->CanvasBounds();
+            o["bounds"] = {bounds.x, bounds.y, bounds.w, bounds.h};
+        }
         if (auto* image = object.GetComponent<Image>(); image && image->image) o["picture"] = image->image->name;
         if (auto* button = object.GetComponent<Button>()) {
             o["handler"] = button->handler;

@@ -225,11 +225,16 @@ PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, PlayPan
     AddButton(
         scores, "PauseButton", "Pause", "Pause", [&board] { board.Pause(); }, {400, 205}, {200, 100},
         pictures::ButtonStyle::Blue);
-    engine::Label& level = AddLabel(scores, "LevelText", style.levelFormat, 58, {0, 95}, {420, 90}, style.accent);
-    engine::Label& target =
-        AddLabel(scores, style.targetName, style.targetFormat, 46, {330, 95}, {400, 90}, palette::kGold);
-    engine::Label& score =
-        AddLabel(scores, "ScoreText", style.scoreText, 84, {0, 205}, {900, 110}, palette::kLightText);
+    // Grown, the level and the target no longer fit side by side centred where they are: the level moves
+    // left and the target keeps to the right edge.
+    const bool large = ComfortSettings::LargeText(ui.GetWorld());
+    engine::Label& level = LargeTextLabel::Follow(
+        AddLabel(scores, "LevelText", style.levelFormat, 58, {large ? -60.0f : 0.0f, 95}, {420, 90}, style.accent));
+    engine::Label& target = LargeTextLabel::Follow(
+        AddLabel(scores, style.targetName, style.targetFormat, 46, {large ? 320.0f : 330.0f, 95}, {400, 90},
+                 palette::kGold, large ? engine::TextAlign::Right : engine::TextAlign::Centre));
+    engine::Label& score = LargeTextLabel::Follow(
+        AddLabel(scores, "ScoreText", style.scoreText, 84, {0, 205}, {900, 110}, palette::kLightText));
     engine::GameObject& timer = scores.CreateChild("Timer");
     timer.position = {0, 300, 0};
     timer.AddComponent<engine::Image>(&pictures::TimerBarBack(), Vec2{920, 56});

@@ -42,44 +42,44 @@ void BuildChallengeScene(engine::World& world) {
                              "QuitToMenu", [&mode] { mode.QuitToMenu(); }, [&mode] { mode.ReplayLevel(); }});
 
     // The end panel.
-    engine::GameObject& over = kit::AddPanel(ui, "gameOverPanel", {0, 960}, {1000, 1700});
+    engine::GameObject& over = kit::AddPanel(ui, "gameOverPanel", {0, 960}, {1000, 1780});
     board.Attach(panel.With(over));
     kit::AddPraiseBanner(ui, board, [&mode](const std::string& word) { return mode.IsChallengeWord(word); });
     kit::AddTimeUpBanner(ui, panel);
     engine::GameObject& wellDone = over.CreateChild("WellDone");
-    kit::AddLabel(wellDone, "Text", "Well done!", 120, {0, -690}, {900, 160}, palette::kOrangeBottom);
+    kit::AddLabel(wellDone, "Text", "Well done!", 120, {0, -720}, {900, 160}, palette::kOrangeBottom);
     engine::GameObject& cheer = wellDone.CreateChild("Particles");
-    cheer.position = {0, -690, 0};
+    cheer.position = {0, -720, 0};
     cheer.AddComponent<engine::ParticleEffect>(kit::Burst(
         world, 40, {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 700.0f, 46.0f));
     engine::GameObject& timesUp = over.CreateChild("TimesUp");
-    kit::AddLabel(timesUp, "Text", "Time's up!", 120, {0, -690}, {900, 160}, palette::kPinkBottom);
+    kit::AddLabel(timesUp, "Text", "Time's up!", 120, {0, -720}, {900, 160}, palette::kPinkBottom);
     engine::GameObject& gem = over.CreateChild("Gem");
-    gem.position = {0, -480, 0};
+    gem.position = {0, -510, 0};
     gem.AddComponent<engine::Image>(&pictures::ChallengeGem(), Vec2{170, 170});
     engine::Label& target =
-        kit::AddLabel(over, "GoTarget", "Target: {0} gems", 62, {0, -330}, {900, 90}, palette::kInk);
+        kit::AddLabel(over, "GoTarget", "Target: {0} gems", 62, {0, -375}, {900, 90}, palette::kInk);
     engine::Label& collected =
-        kit::AddLabel(over, "GoCollected", "Collected: {0} gems", 62, {0, -240}, {900, 90}, palette::kInk);
+        kit::AddLabel(over, "GoCollected", "Collected: {0} gems", 62, {0, -295}, {900, 90}, palette::kInk);
     engine::Label& complete = kit::AddLabel(over, "LevelCompleteMessage", "Level complete!\nThe next level is open.",
-                                            52, {0, -110}, {900, 140}, palette::kTealBottom);
+                                            52, {0, -135}, {900, 200}, palette::kTealBottom);
     engine::GameObject& failed =
         kit::AddLabel(over, "LevelFailedMessage", "Try again!\nCollect the gems before the time runs out.", 52,
-                      {0, -110}, {900, 140}, palette::kPinkBottom)
+                      {0, -135}, {900, 200}, palette::kPinkBottom)
             .Object();
     engine::Label& wordsFound =
-        kit::AddLabel(over, "GoWordsFound", "Challenge words found: {0} of {1}", 50, {0, 20}, {900, 80}, palette::kInk);
+        kit::AddLabel(over, "GoWordsFound", "Challenge words found: {0} of {1}", 50, {0, 10}, {900, 80}, palette::kInk);
     engine::GameObject& words = over.CreateChild("ChallengeWordListControl");
-    words.position = {0, 90, 0};
+    words.position = {0, 80, 0};
     // The round shows its entries at one and a half times their size, in one column.
     words.AddComponent<engine::GridLayout>(1, kit::kChallengeWordSize * 1.5f, Vec2{0, 12});
     mode.Attach({panel.target, wellDone, timesUp, target, collected, complete, failed, wordsFound, words,
                  kit::AddChallengeWordEntry});
     kit::AddButton(
-        over, "ReplayButton", "ReplayLevel", "Play again", [&mode] { mode.ReplayLevel(); }, {0, 620}, {620, 130},
+        over, "ReplayButton", "ReplayLevel", "Play again", [&mode] { mode.ReplayLevel(); }, {0, 595}, {620, 130},
         ButtonStyle::Teal);
     kit::AddButton(
-        over, "ChallengeMenuButton", "QuitToMenu", "Challenge menu", [&mode] { mode.QuitToMenu(); }, {0, 760},
+        over, "ChallengeMenuButton", "QuitToMenu", "Challenge menu", [&mode] { mode.QuitToMenu(); }, {0, 730},
         {620, 120}, ButtonStyle::Blue)
         .goesBack = true;
     over.SetActive(false);

@@ -158,7 +158,8 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     engine::GameObject& tutorHead = tutorial.CreateChild("Wyrm");
     tutorHead.position = {0, -700, 0};
     tutorHead.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{300, 300});
-    engine::Label& zibboSays = kit::AddLabel(tutorial, "ZibboSaysText", "", 50, {0, -80}, {860, 900}, palette::kInk);
+    engine::Label& zibboSays =
+        LargeTextLabel::Follow(kit::AddLabel(tutorial, "ZibboSaysText", "", 50, {0, -80}, {860, 900}, palette::kInk));
     engine::GameObject& starsTip =
         LargeTextLabel::Follow(kit::AddLabel(tutorial, "StarsTip",
                                              "Points earn stars, and one star opens the next level. The track "

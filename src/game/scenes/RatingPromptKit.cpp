@@ -3,6 +3,7 @@
 #include "SceneKit.h"
 #include "art/BoardPictures.h"
 #include "art/Palette.h"
+#include "core/LargeTextLabel.h"
 #include "screens/RateAppControl.h"
 
 namespace wordwyrm::kit {
@@ -29,7 +30,7 @@ engine::GameObject& AddPromptPanel(engine::GameObject& prompt, const std::string
 }
 
 engine::Label& AddQuestion(engine::GameObject& panel, const std::string& text, float y) {
-    return AddLabel(panel, "QuestionText", text, 60, {0, y}, {800, 260}, palette::kInk);
+    return LargeTextLabel::Follow(AddLabel(panel, "QuestionText", text, 60, {0, y}, {800, 260}, palette::kInk));
 }
 
 // One answer: its button's name, handler and caption, and what it calls.
@@ -115,8 +116,8 @@ RateAppControl& AddRatingPrompt(engine::GameObject& holder, Vec2 position, Promp
 
     engine::GameObject& thanks = AddPromptPanel(prompt, "ThankYouPanel", position, pictures::WyrmHead());
     control.ThankYouPanel = &thanks;
-    control.ThankYouText =
-        &AddLabel(thanks, "ThankYouText", "Thank you for playing!", 64, {0, -110}, {800, 300}, palette::kInk);
+    control.ThankYouText = &LargeTextLabel::Follow(
+        AddLabel(thanks, "ThankYouText", "Thank you for playing!", 64, {0, -110}, {800, 300}, palette::kInk));
     auto closeAll = [&control, then = std::move(close.then)] {
         control.CloseAllPanels();
         if (then) then();

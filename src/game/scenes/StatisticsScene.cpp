@@ -9,6 +9,8 @@
 #include "art/Palette.h"
 #include "art/ScreenPictures.h"
 #include "challenge/ChallengeWidgets.h"
+#include "core/ComfortSettings.h"
+#include "core/LargeTextLabel.h"
 #include "engine/World.h"
 #include "engine/ui/ScrollContainer.h"
 #include "screens/ColumnLayout.h"
@@ -37,11 +39,18 @@ constexpr std::array<pictures::ButtonStyle, 4> kCardStyles = {pictures::ButtonSt
                                                               pictures::ButtonStyle::Blue,
                                                               pictures::ButtonStyle::Orange};
 
+// Every text on this screen grows with "Large text".
+engine::Label& AddText(engine::GameObject& parent, const std::string& name, const std::string& text, float fontSize,
+                       Vec2 position, Vec2 box, engine::Color colour,
+                       engine::TextAlign align = engine::TextAlign::Centre) {
+    return LargeTextLabel::Follow(kit::AddLabel(parent, name, text, fontSize, position, box, colour, align));
+}
+
 float Count(const engine::GameObject& container) { return static_cast<float>(container.Children().size()); }
 
 engine::GameObject& AddSection(engine::GameObject& content, const std::string& name, const std::string& heading) {
     engine::GameObject& section = content.CreateChild(name);
-    kit::AddLabel(section, "Heading", heading, 64, {0, 55}, {960, 90}, palette::kGold);
+    AddText(section, "Heading", heading, 64, {0, 55}, {960, 90}, palette::kGold);
     return section;
 }
 
@@ -57,9 +66,9 @@ StatisticBlockController& AddCardTexts(engine::GameObject& block, Vec2 labelAt, 
                                        engine::Color valueColour) {
     auto& controller = block.AddComponent<StatisticBlockController>();
     controller.StatisticLabel =
-        &kit::AddLabel(block, "StatisticLabel", "", labelSize, labelAt, {420, labelSize * 1.4f}, labelColour);
+        &AddText(block, "StatisticLabel", "", labelSize, labelAt, {420, labelSize * 1.4f}, labelColour);
     controller.StatisticValue =
-        &kit::AddLabel(block, "StatisticValue", "", valueSize, valueAt, {420, valueSize * 1.3f}, valueColour);
+        &AddText(block, "StatisticValue", "", valueSize, valueAt, {420, valueSize * 1.3f}, valueColour);
     return controller;
 }
 
@@ -106,11 +115,11 @@ StatisticBlockController& MakeNaughtyRow(engine::GameObject& container) {
     engine::GameObject& pill = row.CreateChild("CountPill");
     pill.position = {350, 0, 0};
     pill.AddComponent<engine::Image>(&pictures::CountPill(), Vec2{130, 48});
-    kit::AddLabel(pill, "Times", "×", 34, {-30, -3}, {40, 44}, palette::kLightText);
+    AddText(pill, "Times", "×", 34, {-30, -3}, {40, 44}, palette::kLightText);
     auto& block = row.AddComponent<StatisticBlockController>();
     block.StatisticLabel =
-        &kit::AddLabel(row, "StatisticLabel", "", 42, {-110, -2}, {560, 60}, palette::kInk, engine::TextAlign::Left);
-    block.StatisticValue = &kit::AddLabel(pill, "StatisticValue", "", 34, {14, -3}, {80, 44}, palette::kLightText);
+        &AddText(row, "StatisticLabel", "", 42, {-110, -2}, {560, 60}, palette::kInk, engine::TextAlign::Left);
+    block.StatisticValue = &AddText(pill, "StatisticValue", "", 34, {14, -3}, {80, 44}, palette::kLightText);
     return block;
 }
 
@@ -118,7 +127,7 @@ StatisticBlockController& MakeNaughtyRow(engine::GameObject& container) {
 engine::Label& MakeMoreNaughtyWords(engine::GameObject& container) {
     engine::GameObject& row = container.CreateChild("MoreNaughtyWords");
     row.position = {0, Count(container) * kNaughtyRow - kNaughtyRow * 0.5f, 0};
-    return kit::AddLabel(row, "Text", "and {0} more", 40, {0, -2}, {860, 60}, palette::kLightText.WithAlpha(0.8f));
+    return AddText(row, "Text", "and {0} more", 40, {0, -2}, {860, 60}, palette::kLightText.WithAlpha(0.8f));
 }
 
 // A badge on its plate: the medal the controller sets, and what it was won for.
@@ -129,10 +138,13 @@ BadgeController& MakeBadge(engine::GameObject& container) {
     engine::GameObject& badge = row.CreateChild("Badge");
     badge.position = {-290, 0, 0};
     badge.AddComponent<engine::Image>(&pictures::ChallengeBadge(), Vec2{230, 230});
-    kit::AddLabel(row, "Title", "Challenge complete!", 54, {120, -40}, {560, 80}, palette::kInk,
+    // The title fills the plate's width already and keeps its size; with Large text the detail grows,
+    // and the two move apart to make room for it.
+    const float apart = ComfortSettings::LargeText(row.GetWorld()) ? 16.0f : 0.0f;
+    kit::AddLabel(row, "Title", "Challenge complete!", 54, {120, -40 - apart}, {560, 80}, palette::kInk,
                   engine::TextAlign::Left);
-    kit::AddLabel(row, "Detail", "Every level won and every challenge word found", 36, {120, 40}, {560, 90}, kMutedInk,
-                  engine::TextAlign::Left);
+    AddText(row, "Detail", "Every level won and every challenge word found", 36, {120, 40 + apart / 2},
+            {560, 90 + apart * 2}, kMutedInk, engine::TextAlign::Left);
     return badge.AddComponent<BadgeController>();
 }
 
@@ -145,7 +157,7 @@ void BuildStatisticsScene(engine::World& world) {
     kit::CentreOnScreen(root);
     StatisticsController& stats = root.AddComponent<StatisticsController>();
 
-    kit::AddLabel(root, "Title", "Statistics", 120, {0, 135}, {1000, 170}, palette::kGold);
+    AddText(root, "Title", "Statistics", 120, {0, 135}, {1000, 170}, palette::kGold);
 
     engine::GameObject& view = root.CreateChild("ScrollContainer");
     view.position = {0, kScrollTop + kScrollArea.y * 0.5f, 0};
@@ -178,8 +190,9 @@ void BuildStatisticsScene(engine::World& world) {
     engine::GameObject& blush = naughty.CreateChild("Wyrm");
     blush.position = {-330, 50, 0};
     blush.AddComponent<engine::Image>(&pictures::WyrmHeadEmbarrassed(), Vec2{100, 100});
-    kit::AddLabel(naughty, "Detail", "The wyrm blushed at these", 38, {0, 112}, {900, 56},
-                  palette::kLightText.WithAlpha(0.8f));
+    const float belowLargeHeading = ComfortSettings::LargeText(world) ? 10.0f : 0.0f;
+    AddText(naughty, "Detail", "The wyrm blushed at these", 38, {0, 112 + belowLargeHeading}, {900, 56},
+            palette::kLightText.WithAlpha(0.8f));
     stats.NaughtyWordsFullBlock = &naughty;
     stats.NaughtyWordsContainer = &AddContainer(naughty, "NaughtyWordsContainer", kNaughtyHeading);
     stats.MoreNaughtyWords = MakeMoreNaughtyWords;
