@@ -301,6 +301,30 @@ TEST_F(LevelRoundTest, ALongWordIsPraisedByItsLengthWithAChimeOfItsOwn) {
     }
 }
 
+// A typed letter no tile takes shakes the chain label; with reduce motion the label flashes in
+// place instead. Either way it ends as it was.
+TEST_F(LevelRoundTest, ARefusedTypedLetterShakesTheChainOrFlashesItWithMotionReduced) {
+    for (const int reduceMotion : {0, 1}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
+        TearDown();
+        services.store = {};
+        services.store.SetInt(keys::kReduceMotion, reduceMotion);
+        StartLevel();
+        Settle();
+        char absent = 'A';
+        while (!FindPath(std::string(1, absent)).empty()) ++absent;
+        engine::Label& label = Board().View().MouseDrag;
+        const float restX = label.Object().position.x;
+        const engine::Color rest = label.colour;
+        Send({{"cmd", "key"}, {"key", std::string(1, absent)}});
+        Advance(2.0 / 60);
+        EXPECT_EQ(label.Object().position.x != restX, !reduceMotion);
+        EXPECT_EQ(!(label.colour == rest), static_cast<bool>(reduceMotion));
+        Advance(1.0);
+        EXPECT_EQ(label.Object().position.x, restX);
+        EXPECT_TRUE(label.colour == rest);
+    }
+}
 
 TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {
     StartLevel();

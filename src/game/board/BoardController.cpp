@@ -8,6 +8,8 @@
 #include "Shake.h"
 #include "TimerScript.h"
 #include "ZibbolineScript.h"
+#include "art/Palette.h"
+#include "art/ShapeKit.h"
 #include "core/ComfortSettings.h"
 #include "core/GameController.h"
 #include "core/StoredLists.h"
@@ -334,14 +336,24 @@ void BoardController::ShowTypedChain() {
 }
 
 engine::Sequence BoardController::ShakeChainLabel() {
-    engine::GameObject& label = View().MouseDrag.Object();
-    if (!shake_) labelRestX_ = label.position.x;
+    engine::Label& text = View().MouseDrag;
+    engine::GameObject& label = text.Object();
+    if (!shake_) {
+        labelRestX_ = label.position.x;
+        labelColour_ = text.colour;
+    }
+    // With motion reduced, the refusal shows as a flash of the chain's colour alone.
+    const bool still = ComfortSettings::ReduceMotion(GetWorld());
     constexpr float kPixels = 14.0f;
     for (float t = 0.0f; t < kShakeSeconds; t += GetWorld().DeltaTime()) {
-        label.position.x = labelRestX_ + kPixels * ShakeSway(t);
+        if (still)
+            text.colour = pictures::Mix(palette::kTileRefused, labelColour_, t / kShakeSeconds);
+        else
+            label.position.x = labelRestX_ + kPixels * ShakeSway(t);
         co_await engine::NextFrame();
     }
     label.position.x = labelRestX_;
+    text.colour = labelColour_;
 }
 
 void BoardController::AddToMovingList(const engine::Guid& g) {

@@ -173,6 +173,7 @@ private:
     TypedChain typed_{4, 4};
     engine::SequenceId shake_ = 0;
     float labelRestX_ = 0.0f;
+    engine::Color labelColour_{};
     std::vector<Listener> listeners_;
     // Shows a fill: the tiles above emptied cells fall to their new cells, new tiles drop in.
     void ShowDrops(const std::vector<Drop>& drops);
