@@ -93,6 +93,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     StarScript& stars = kit::AddStars(over, {0, -500}, 200, 230);
     engine::GameObject& results = over.CreateChild("ResultsText");
     auto& sequence = results.AddComponent<ResultsObjectScript>();
+    over.AddComponent<HurryOnTap>(sequence);
     engine::GameObject& bubble = results.CreateChild("SpeachBubble");
     bubble.position = {90, -150, 0};
     bubble.AddComponent<engine::Image>(&pictures::SpeechBubble(), Vec2{780, 420});
