@@ -185,6 +185,7 @@ json HeadlessSession::State() {
         json o = {{"path", object.Path()}, {"name", object.Name()}};
         if (auto* label = object.GetComponent<Label>()) {
             o["text"] = label->text;
+            if (label->drawnText) o["drawn"] = *label->drawnText;
             o["opacity"] = label->Opacity();
         }
         if (auto* button = object.GetComponent<Button>()) {

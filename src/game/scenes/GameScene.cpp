@@ -6,6 +6,7 @@
 #include "art/Palette.h"
 #include "board/GameBoardController.h"
 #include "board/GameUIController.h"
+#include "board/ScoreCountUp.h"
 #include "core/ComfortSettings.h"
 #include "core/LargeTextLabel.h"
 #include "endless/RandomModeController.h"
@@ -88,6 +89,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     over.AddComponent<engine::Panel>(&pictures::Panel(), Vec2{1000, 1840});
     board.Attach(panel.With(over));
     kit::AddScorePopups(ui, board, panel);
+    panel.ScoreText.Object().AddComponent<ScoreCountUp>(board, panel.ScoreText, &GameBoardController::ScoreLine);
     engine::Label& finalScore =
         kit::AddLabel(over, "FinalScore", "SCORE: 0", 110, {0, -700}, {900, 140}, palette::kInk);
     StarScript& stars = kit::AddStars(over, {0, -500}, 200, 230);
