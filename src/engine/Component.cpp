@@ -15,4 +15,9 @@ SequenceId Component::StartSequence(Sequence sequence) {
 
 void Component::StopSequence(SequenceId id) { GetWorld().Sequences().Stop(id); }
 
+void Component::WakeSequence(SequenceId id) {
+    World& world = GetWorld();
+    world.Sequences().Wake(id, world.Time(), world.FrameCount());
+}
+
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     // Runs a timed sequence owned by this component's object.
     SequenceId StartSequence(Sequence sequence);
     void StopSequence(SequenceId id);
+    // Cuts short the wait of a running sequence: it goes on at once.
+    void WakeSequence(SequenceId id);
 
 protected:
     Component() = default;

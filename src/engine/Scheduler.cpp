@@ -72,8 +72,10 @@ void Scheduler::Run(SequenceSlot& slot, std::coroutine_handle<> h) {
     currentNow = now_;
     currentFrame = frame_;
     ++depth_;
+    slot.running = true;
     h.resume();
     while (slot.next) std::exchange(slot.next, {}).resume();
+    slot.running = false;
     --depth_;
     currentSlot = savedSlot;
     currentNow = savedNow;
@@ -104,6 +106,15 @@ SequenceId Scheduler::Start(Sequence sequence, GameObject* owner, double now, st
 void Scheduler::Stop(SequenceId id) {
     for (SequenceSlot* slot : slots_)
         if (slot->id == id) slot->stopped = true;
+    if (depth_ == 0) Sweep();
+}
+
+void Scheduler::Wake(SequenceId id, double now, std::uint64_t frame) {
+    auto found = std::find_if(slots_.begin(), slots_.end(), [id](const SequenceSlot* s) { return s->id == id; });
+    if (found == slots_.end() || (*found)->stopped || (*found)->running) return;
+    now_ = std::max(now_, now);
+    frame_ = std::max(frame_, frame);
+    Run(**found, (*found)->waiting);
     if (depth_ == 0) Sweep();
 }
 

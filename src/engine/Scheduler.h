@@ -26,6 +26,7 @@ struct SequenceSlot {
     double wakeAt = 0.0;          // game time at which a WaitSeconds ends
     std::uint64_t notBefore = 0;  // the first frame on which it may resume
     bool stopped = false;
+    bool running = false;  // its coroutine is on the stack now
 };
 
 // Runs timed sequences. A sequence resumes at most once per frame, and never in
@@ -37,6 +38,9 @@ public:
     SequenceId Start(Sequence sequence, GameObject* owner, double now, std::uint64_t frame);
     void Stop(SequenceId id);
     void StopOwnedBy(const GameObject* owner);
+    // Ends the wait of a sequence at once: it goes on in this frame until it waits again or ends.
+    // A sequence that is running now, or has ended, is left alone.
+    void Wake(SequenceId id, double now, std::uint64_t frame);
     // Resumes every sequence whose wait is over at time `now` in frame `frame`.
     void Resume(double now, std::uint64_t frame);
     bool IsRunning(SequenceId id) const;

@@ -326,6 +326,45 @@ TEST_F(LevelRoundTest, ARefusedTypedLetterShakesTheChainOrFlashesItWithMotionRed
     }
 }
 
+TEST_F(LevelRoundTest, TheDrawnScoreCountsUpWhileTheScoreTextHasTheNewScoreAtOnce) {
+    for (const int reduceMotion : {0, 1}) {
+        SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
+        TearDown();
+        services.store = {};
+        services.store.SetInt(keys::kReduceMotion, reduceMotion);
+        StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
+            "BaseConsonants":"A","StarOne":10,"StarTwo":20,"StarThree":30}]})",
+                                "aaa"));
+        Settle();
+        Drag({{0, 0}, {1, 0}, {2, 0}});
+        const int first = State()["score"].get<int>();
+        std::vector<int> drawn;  // the numbers drawn, frame by frame
+        auto watch = [&](int frames, int score) {
+            for (int i = 0; i < frames; ++i) {
+                const json state = State();
+                const json& label = *Object(state, "ScoreText");
+                EXPECT_EQ(label["text"], "Score: " + std::to_string(score)) << "the text has the score at once";
+                if (label.contains("drawn")) drawn.push_back(std::stoi(label["drawn"].get<std::string>().substr(7)));
+                Advance(1.0 / 60);
+            }
+        };
+        watch(12, first);
+        Drag({{3, 0}, {3, 1}, {3, 2}});  // a second word while the first still counts
+        const int second = State()["score"].get<int>();
+        watch(45, second);
+        EXPECT_EQ((*Object(State(), "ScoreText")).contains("drawn"), false) << "the count has ended";
+        if (reduceMotion) {
+            EXPECT_TRUE(drawn.empty());
+            continue;
+        }
+        ASSERT_GT(drawn.size(), 30u);
+        EXPECT_LT(drawn.front(), first);
+        EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end())) << "it never counts down";
+        EXPECT_GT(std::count_if(drawn.begin(), drawn.end(), [&](int n) { return n > first && n < second; }), 0);
+        EXPECT_LT(drawn.back(), second);
+    }
+}
+
 TEST_F(LevelRoundTest, ATypedChainPlaysExactlyAsADraggedOne) {
     StartLevel();
     Settle();

@@ -162,6 +162,44 @@ TEST_F(SequenceTest, NestedSequencesRunToTheirEndBeforeTheOuterOneGoesOn) {
     EXPECT_EQ(world.Sequences().RunningCount(), 0u);
 }
 
+// Waking cuts short the wait the sequence is in, however deep; its later waits last as long as ever.
+TEST_F(SequenceTest, WakingEndsTheWaitInProgressAtOnce) {
+    Trace trace;
+    Host& host = world.CreateObject("host").AddComponent<Host>();
+    engine::SequenceId id = host.StartSequence(Outer(&world, &trace));
+    RunFrames(2);
+    host.WakeSequence(id);
+    EXPECT_EQ(trace.back().first, "second begins");
+    RunFrames(20);
+    EXPECT_EQ(trace, (Trace{{"outer begins", 0},
+                            {"first begins", 0},
+                            {"first ends", 2},
+                            {"second begins", 2},
+                            {"second ends", 5},
+                            {"outer after middle", 5},
+                            {"no wait", 5},
+                            {"outer ends", 6}}));
+    host.WakeSequence(id);  // over: nothing to wake
+    EXPECT_EQ(trace.size(), 8u);
+}
+
+Sequence WakeItself(World* world, Host* host, const engine::SequenceId* id, Trace* trace) {
+    co_await NextFrame();
+    host->WakeSequence(*id);
+    trace->push_back({"woke itself", world->FrameCount()});
+    co_await WaitSeconds(0.1f);
+    trace->push_back({"after 0.1 s", world->FrameCount()});
+}
+
+TEST_F(SequenceTest, ASequenceThatWakesItselfGoesOnAsBefore) {
+    Trace trace;
+    Host& host = world.CreateObject("host").AddComponent<Host>();
+    engine::SequenceId id = 0;
+    id = host.StartSequence(WakeItself(&world, &host, &id, &trace));
+    RunFrames(20);
+    EXPECT_EQ(trace, (Trace{{"woke itself", 1}, {"after 0.1 s", 7}}));
+}
+
 Sequence Count(int* done) {
     ++*done;
     co_return;

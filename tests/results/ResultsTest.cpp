@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "board/GameBoardController.h"
 #include "board/ModeRules.h"
 #include "core/PlayerProgress.h"
@@ -13,6 +15,7 @@
 #include "results/RoundSummary.h"
 #include "results/StarScript.h"
 #include "support/GameFixture.h"
+#include "support/StateReading.h"
 
 namespace wordwyrm::testing {
 namespace {
@@ -251,6 +254,71 @@ TEST_F(RoundResultsTest, TheWyrmLooksSadOnceTheCountEndsWithoutAStar) {
         for (const auto& o : state["objects"])
             if (o["name"] == "ZibboHead") shown = o.value("picture", "");
         EXPECT_EQ(shown, c.picture);
+    }
+}
+
+// A tap on the result panel while the results count: the rest of them at once.
+class HurryingTheResultsTest : public LeavingTheResultsTest {
+protected:
+    // Plays a round of `play` from a fresh store to its results, taps the panel `tapAfter` seconds
+    // into them when given, and returns what the results end with once their buttons show.
+    nlohmann::json EndOfResults(const char* play, std::optional<double> tapAfter) {
+        TearDown();
+        services.store = {};
+        services.random = engine::SeededRandomSource(1);  // the same board each time
+        Launch();
+        Advance(1.1);
+        Click(play);
+        Advance(0.3);
+        Settle();
+        Board()->model.score = 500;
+        Mode()->gemCounter = 3;
+        Mode()->LetterCounter[4] = 2;
+        while (Board()->GamePlaying) Advance(1.0 / 60);
+        nlohmann::json heard = nlohmann::json::array(), events = nlohmann::json::array();
+        nlohmann::json state = State();
+        auto keep = [&] {
+            for (const auto& s : state["sounds"]) heard.push_back(s);
+            for (const auto& e : state["events"]) events.push_back(e);
+        };
+        keep();
+        if (tapAfter) {
+            Advance(*tapAfter);
+            state = State();
+            keep();
+            EXPECT_FALSE(HasObject(state, "PlayAgainButton")) << "the results are over before the tap";
+            Send({{"cmd", "pointer"}, {"action", "down"}, {"point", {540, 1500}}});
+            state = State();
+            EXPECT_TRUE(HasObject(state, "PlayAgainButton")) << "a frame after the tap";
+            keep();
+            Send({{"cmd", "pointer"}, {"action", "up"}, {"point", {540, 1500}}});
+        }
+        for (int i = 0; i < 40 && !HasObject(state, "PlayAgainButton"); ++i) {
+            Advance(0.5);
+            state = State();
+            keep();
+        }
+        Advance(1.0);  // anything still due after the buttons
+        state = State();
+        keep();
+        nlohmann::json texts;
+        for (const auto& o : state["objects"])
+            if (o.contains("text") && o["path"].get<std::string>().find("gameOverPanel") != std::string::npos)
+                texts[o["path"].get<std::string>()] = o["text"];
+        return {{"texts", texts}, {"sounds", heard}, {"events", events}, {"store", state["store"]}};
+    }
+};
+
+TEST_F(HurryingTheResultsTest, ATapEndsTheCountAtOnceWithWhatWatchingToTheEndGives) {
+    for (const char* play : {"StartGame", "PlayEndlessMode"}) {
+        SCOPED_TRACE(play);
+        const nlohmann::json watched = EndOfResults(play, std::nullopt);
+        ASSERT_FALSE(watched["texts"].empty());
+        // Into the first line, into the second line's count, and into the groan at the end.
+        for (double tapAfter : {0.3, 2.2, 6.1}) {
+            SCOPED_TRACE(tapAfter);
+            EXPECT_EQ(EndOfResults(play, tapAfter), watched);
+        }
     }
 }
 

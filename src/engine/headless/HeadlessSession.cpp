@@ -214,6 +214,7 @@ json HeadlessSession::State() {
         json o = {{"path", object.Path()}, {"name", object.Name()}};
         if (auto* label = object.GetComponent<Label>()) {
             o["text"] = label->text;
+            if (label->drawnText) o["drawn"] = *label->drawnText;
             o["opacity"] = label->Opacity();
             const Rect box = CanvasRect(object, label->box);
             o["box"] = {box.x, box.y, box.w, box.h};

@@ -60,12 +60,13 @@ void Label::Update(float dt) {
 
 void Label::Draw(DrawList& list) const {
     float alpha = colour.a * opacity_;
-    if (text.empty() || alpha <= 0.0f) return;
+    const std::string& shown = drawnText ? *drawnText : text;
+    if (shown.empty() || alpha <= 0.0f) return;
     DrawItem item;
     item.kind = DrawItem::Kind::Text;
     item.rect = CanvasRect(Object(), box);
     item.colour = colour.WithAlpha(alpha);
-    item.text = text;
+    item.text = shown;
     item.fontSize = fontSize * std::fabs(Object().WorldScale().y);
     item.align = align;
     list.items.push_back(std::move(item));

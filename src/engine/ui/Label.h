@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
         : text(std::move(initialText)), fontSize(size), colour(tint), box(area), align(alignment) {}
 
     std::string text;
+    // Drawn in place of `text` while set: a passing look at the same information, such as a number
+    // still counting up to the one in `text`. What the label says is always `text`.
+    std::optional<std::string> drawnText;
     float fontSize = 48.0f;
     Color colour{1, 1, 1, 1};
     Vec2 box{800, 100};

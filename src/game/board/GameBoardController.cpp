@@ -116,7 +116,11 @@ void GameBoardController::Count(const BoardEvent& event) {
     } else {
         return;
     }
-    Board().View().ScoreText.text = engine::FormatText("Score: {0}", {Decimal(Board().model.score)});
+    Board().View().ScoreText.text = ScoreLine(Board().model.score);
+}
+
+std::string GameBoardController::ScoreLine(std::int32_t score) {
+    return engine::FormatText("Score: {0}", {Decimal(score)});
 }
 
 void GameBoardController::ShowCountedBonus(std::int32_t bonus) {

@@ -64,6 +64,8 @@ public:
     void EndRound() override;
     // Play starts, past the tutorial or the rating prompt.
     void StartGame();
+    // The HUD's score line for a score.
+    static std::string ScoreLine(std::int32_t score);
     void ShowCountedBonus(std::int32_t bonus) override;
     // Rates the level on the score the results will count up to (the score so far and every
     // queued bonus), stores a new high score and reports the result: at once when the time is

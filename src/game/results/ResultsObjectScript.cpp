@@ -25,7 +25,20 @@ void ResultsObjectScript::SetFullText(const std::string& fullText, int points, b
 
 void ResultsObjectScript::PlayObject() {
     Object().SetActive(true);
-    StartSequence(RunSequence());
+    hurried_ = false;
+    run_ = StartSequence(RunSequence());
+}
+
+void ResultsObjectScript::Hurry() {
+    if (hurried_ || !GetWorld().Sequences().IsRunning(run_)) return;
+    hurried_ = true;
+    // The line counting in finishes first, as it would before the next step.
+    WakeSequence(count_);
+    WakeSequence(run_);
+}
+
+engine::Sequence ResultsObjectScript::Pause(float seconds) {
+    if (!hurried_) co_await engine::WaitSeconds(seconds);
 }
 
 void ResultsObjectScript::FadeIn() {
@@ -51,9 +64,9 @@ engine::Sequence ResultsObjectScript::RunSequence() {
         bool negative = NegativeResponses[i];
         Points->Object().SetActive(showPoints);
         Points->text = engine::FormatText("+{0} points!", {std::to_string(DisplayPoints[i])});
-        StartSequence(AddToTotalScore(DisplayPoints[i]));
+        count_ = StartSequence(AddToTotalScore(DisplayPoints[i]));
         FadeIn();
-        co_await engine::WaitSeconds(delay);
+        co_await Pause(delay);
         if (negative) {
             game.PlaySFX_ZibboAhBoo();
         } else if (showPoints) {
@@ -64,7 +77,7 @@ engine::Sequence ResultsObjectScript::RunSequence() {
             game.PlayRandomZibboCongratulations();
             if (StarRatings) StarRatings->SetStarRating(board->StarsFor(board->CurrentScore() + counted_));
         }
-        co_await engine::WaitSeconds(delay * 3.0f);
+        co_await Pause(delay * 3.0f);
         if (BonusParticles) BonusParticles->SetActive(false);
         FadeOut();
     }
@@ -74,12 +87,12 @@ engine::Sequence ResultsObjectScript::RunSequence() {
         Title->text = "OH MY!!\n\nYou played the word";
         Points->text = RudeWords.front();
         game.PlaySFX_ZibboOhMy();
-        co_await engine::WaitSeconds(delay * 4.0f);
+        co_await Pause(delay * 4.0f);
         FadeOut();
     }
     const bool noStar = board->StarsFor(board->CurrentScore() + counted_) == 0;
     SetHeadPicture(noStar && ZibboHeadSad ? ZibboHeadSad : ZibboHeadNormal);
-    co_await engine::WaitSeconds(delay);
+    co_await Pause(delay);
     board->ProcessLevelScore();
     if (SpeachBubble) SpeachBubble->SetActive(false);
     if (Summary && !SummaryText.empty()) {
@@ -94,7 +107,7 @@ engine::Sequence ResultsObjectScript::RunSequence() {
 engine::Sequence ResultsObjectScript::AddToTotalScore(int points) {
     int last = 0;
     float t = 0.0f;
-    while (t < delay) {
+    while (t < delay && !hurried_) {
         int v = static_cast<int>(static_cast<float>(points) * (t / delay));
         CountIn(v - last);
         last = v;

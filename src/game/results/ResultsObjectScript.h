@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/PointerRouter.h"
 #include "engine/Sequence.h"
 #include "engine/VectorImage.h"
 
@@ -51,13 +52,30 @@ public:
     void FadeIn();
     void FadeOut();
     engine::Sequence AddToTotalScore(int points);
+    // The player is done watching: the steps still to come run at once, in the same order.
+    void Hurry();
 
 private:
     engine::Sequence RunSequence();
+    // Waits, unless the player hurried the results along.
+    engine::Sequence Pause(float seconds);
     void SetHeadPicture(const engine::VectorImage* picture);
     void CountIn(int points);
 
     std::int32_t counted_ = 0;  // the bonus points counted in so far
+    bool hurried_ = false;
+    engine::SequenceId run_ = 0;
+    engine::SequenceId count_ = 0;  // the line's bonus counting in
+};
+
+// A tap on the result panel hurries its results along.
+class HurryOnTap : public engine::Component, public engine::PointerHandler {
+public:
+    explicit HurryOnTap(ResultsObjectScript& results) : results_(results) {}
+    void OnPointerPressed() override { results_.Hurry(); }
+
+private:
+    ResultsObjectScript& results_;
 };
 
 }  // namespace wordwyrm

@@ -6,6 +6,7 @@
 #include "art/Palette.h"
 #include "board/GameBoardController.h"
 #include "board/GameUIController.h"
+#include "board/ScoreCountUp.h"
 #include "core/ComfortSettings.h"
 #include "core/LargeTextLabel.h"
 #include "endless/RandomModeController.h"
@@ -91,12 +92,14 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     kit::AddScorePopups(ui, board, panel);
     kit::AddPraiseBanner(ui, board);
     kit::AddTimeUpBanner(ui, panel);
+    panel.ScoreText.Object().AddComponent<ScoreCountUp>(board, panel.ScoreText, &GameBoardController::ScoreLine);
     engine::Label& finalScore =
         kit::AddLabel(over, "FinalScore", "SCORE: 0", 110, {0, -700}, {900, 140}, palette::kInk);
     StarScript& stars = kit::AddStars(over, {0, -500}, 200, 230);
     kit::AddStarGoals(stars, 125, 44, palette::kOrangeBottom);
     engine::GameObject& results = over.CreateChild("ResultsText");
     auto& sequence = results.AddComponent<ResultsObjectScript>();
+    over.AddComponent<HurryOnTap>(sequence);
     engine::GameObject& bubble = results.CreateChild("SpeachBubble");
     bubble.position = {90, -150, 0};
     bubble.AddComponent<engine::Image>(&pictures::SpeechBubble(), Vec2{780, 420});
