@@ -6,9 +6,11 @@
 #include "board/LetterTile.h"
 #include "board/TimerScript.h"
 #include "challenge/ChallengeWidgets.h"
+#include "core/PlayerProgress.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
 
 namespace wordwyrm::testing {
 namespace {
@@ -89,6 +91,58 @@ TEST_F(ChallengeRoundTest, GemsCountOneEachAndTheTargetEndsTheRoundOnTheNextFram
     EXPECT_EQ(services.store.GetString("GemsCollected", "none"), "none");
 }
 
+// The end of a met goal shows the final count on the panel's gem, and a celebration over the panel plays beside
+// the end's own steps, adding no sound of its own, and is gone once its bursts have flown. With reduce motion
+// the gem and its count are there at once and nothing flies.
+TEST_F(ChallengeRoundTest, AMetGoalShowsTheFinalCountAndCelebratesBesideTheEnd) {
+    for (const bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "reduce motion" : "motion");
+        TearDown();
+        services.store = {};
+        services.store.SetInt(keys::kReduceMotion, calm ? 1 : 0);
+        OpenMenu(SmallContent(kSmallLevels, kSmallDictionary, ChallengeText({}, "CAT", 4)));
+        Play(0);
+        Board().model.score = 2;
+        GemsAt({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}});
+        Board().ProcessAllMovementFinished();
+        State();
+        Advance(1.0 / 60);
+        json state = State();
+        ASSERT_FALSE(Board().GamePlaying);
+        EXPECT_EQ(Text("GoalCount"), "7");
+        EXPECT_TRUE(Shown("GoalCelebration"));
+        EXPECT_EQ(state["sounds"], json::array()) << "the celebration plays no fanfare of its own";
+        const engine::GameObject& panel = Board().View().gameOverPanel;
+        const engine::GameObject& gem = *panel.FindChild("Gem");
+        ASSERT_NE(panel.FindChild("GoalCelebration"), nullptr);
+        const engine::GameObject& celebration = *panel.FindChild("GoalCelebration");
+        const auto playing = [](const engine::GameObject& under, const char* name) {
+            return under.FindDescendant(name)->GetComponent<engine::ParticleEffect>()->IsPlaying();
+        };
+        bool headingBurst = false, fireworks = false;
+        float smallest = gem.scale.x;
+        int shownFrames = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            headingBurst |= playing(*panel.FindChild("WellDone"), "Particles");
+            fireworks |= celebration.ActiveSelf() && (playing(celebration, "Left") || playing(celebration, "Right"));
+            smallest = std::min(smallest, gem.scale.x);
+            shownFrames += celebration.ActiveSelf();
+            Advance(1.0 / 60);
+        }
+        EXPECT_EQ(headingBurst, !calm) << "the heading's stars burst";
+        EXPECT_EQ(fireworks, !calm);
+        EXPECT_EQ(smallest < 1.0f, !calm) << "the gem grows in";
+        EXPECT_GT(shownFrames, 20);
+        EXPECT_LT(shownFrames, 150);
+        EXPECT_FALSE(Shown("GoalCelebration"));
+        EXPECT_EQ(gem.scale.x, 1.0f);
+        EXPECT_EQ(Text("GoalCount"), "7") << "the count stays";
+        EXPECT_TRUE(Shown("WellDone"));
+        EXPECT_EQ(State()["sounds"], json::array());
+        EXPECT_EQ(services.store.GetString("TC", ""), "1");
+    }
+}
+
 TEST_F(ChallengeRoundTest, TheCompletedMessageSaysWhatTheLevelOpened) {
     struct Case {
         const char* name;
@@ -144,6 +198,8 @@ TEST_F(ChallengeRoundTest, EachChallengeWordIsCalledOutAndTimeUpStoresThemButNot
     EXPECT_TRUE(Shown("TimesUp"));
     EXPECT_TRUE(Shown("LevelFailedMessage"));
     EXPECT_FALSE(Shown("WellDone"));
+    EXPECT_FALSE(Shown("GoalCount"));
+    EXPECT_FALSE(Shown("GoalCelebration"));
     EXPECT_EQ(services.store.GetString("TC", "none"), "none");
     EXPECT_EQ(services.store.GetString("TCCWF", ""), "dog,cat");
     int steps = 0;

@@ -22,6 +22,10 @@ float PopScale(float t) {
 }  // namespace
 
 void CelebrationScript::Update(float) {
+    if (over_ && HideWhenOver) {
+        Object().SetActive(false);
+        return;
+    }
     if (celebrated_) return;
     celebrated_ = true;
     if (Session(*this).gameController && Fanfare) (Session(*this).gameController->*Fanfare)();
@@ -39,6 +43,9 @@ engine::Sequence CelebrationScript::Celebrate() {
         co_await engine::NextFrame();
     }
     if (Pop) Pop->scale = {1.0f, 1.0f, 1.0f};
+    const auto flying = [](const engine::ParticleEffect* burst) { return burst && burst->IsPlaying(); };
+    while (std::any_of(Bursts.begin(), Bursts.end(), flying)) co_await engine::NextFrame();
+    over_ = true;
 }
 
 }  // namespace wordwyrm

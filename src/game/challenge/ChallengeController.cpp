@@ -99,6 +99,9 @@ void ChallengeController::EndRound() {
         view.LevelCompleteMessage.Object().SetActive(true);
         view.LevelFailedMessage.SetActive(false);
         firstTime = menu.StoreLevelComplete(LevelDetails.LevelNumber);
+        view.GoalCount.text = std::to_string(board.model.score);
+        view.GoalBadge.SetActive(true);
+        view.GoalCelebration.SetActive(true);
     }
     std::vector<std::string> words;
     for (const std::string& word : ChallengeWords)

@@ -15,7 +15,8 @@ class ChallengeWordScript;
 class ChallengeMenuController;
 
 // What the challenge scene shows of its own: the gem target, and the end panel with its two
-// headings, the target and the gems collected, the message and the challenge words found.
+// headings, the target and the gems collected, the message and the challenge words found; and
+// for a met goal, the final count on a badge at the panel's gem and the celebration that plays once over it.
 struct ChallengeView {
     using WordEntryFactory = std::function<ChallengeWordScript&(engine::GameObject& parent)>;
     engine::Label& LevelTargetText;
@@ -28,6 +29,9 @@ struct ChallengeView {
     engine::Label& GoWordsFound;
     engine::GameObject& ChallengeWordListControl;
     WordEntryFactory ChallengeWordPrefab;  // an entry of the list of words found
+    engine::GameObject& GoalBadge;
+    engine::Label& GoalCount;  // on the badge
+    engine::GameObject& GoalCelebration;
 };
 
 // The mode of a challenge level (scene "Challenge"): the board played against a gem target. Words do not score, but

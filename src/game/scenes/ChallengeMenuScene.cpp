@@ -125,16 +125,6 @@ void AddWordsPanel(engine::GameObject& root, ChallengeMenuController& menu) {
     };
 }
 
-engine::ParticleEffect& AddFireworks(engine::GameObject& parent, const std::string& name,
-                                     std::vector<engine::Color> colours, int count, float speed) {
-    // Longer-lived than the board's bursts, and falling like fireworks.
-    engine::ParticleEffect::Settings s = kit::Burst(parent.GetWorld(), count, std::move(colours), speed, 58.0f);
-    s.lifetime = 1.2f;
-    s.gravity = 520.0f;
-    s.spread = 60.0f;
-    return parent.CreateChild(name).AddComponent<engine::ParticleEffect>(std::move(s));
-}
-
 void AddRewardPanel(engine::GameObject& root, ChallengeMenuController& menu, const std::string& challengeName) {
     engine::GameObject& reward = AddOverlay(root, "RewardPanel", {920, 1320});
     kit::AddLabel(reward, "Title", "Badge won!", 96, {0, -540}, {860, 130}, palette::kOrangeBottom);
@@ -149,9 +139,9 @@ void AddRewardPanel(engine::GameObject& root, ChallengeMenuController& menu, con
     auto& celebration = reward.AddComponent<CelebrationScript>();
     celebration.Pop = &badge;
     celebration.Bursts = {
-        &AddFireworks(sparks, "Gold", {palette::kGold, engine::Hex(0xffffff), palette::kOrangeTop}, 46, 900.0f),
-        &AddFireworks(sparks, "Bright", {palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 38, 760.0f),
-        &AddFireworks(sparks, "Last", {palette::kGold, palette::kPinkTop, engine::Hex(0xffffff)}, 30, 640.0f)};
+        &kit::AddFireworks(sparks, "Gold", {palette::kGold, engine::Hex(0xffffff), palette::kOrangeTop}, 46, 900.0f),
+        &kit::AddFireworks(sparks, "Bright", {palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 38, 760.0f),
+        &kit::AddFireworks(sparks, "Last", {palette::kGold, palette::kPinkTop, engine::Hex(0xffffff)}, 30, 640.0f)};
     kit::AddLabel(reward, "Message", "You beat all nine levels\nand found every word of\n" + challengeName + "!", 52,
                   {0, 250}, {820, 260}, palette::kInk);
     kit::AddButton(reward, "CloseRewardButton", "CloseRewardPanel", "Hooray!", [&menu] { menu.CloseRewardPanel(); },
@@ -199,6 +189,15 @@ void BuildChallengeMenuScene(engine::World& world) {
     AddCompletionMark(root, menu, 1815);
     AddWordsPanel(root, menu);
     AddRewardPanel(root, menu, name);
+}
+
+engine::ParticleEffect& kit::AddFireworks(engine::GameObject& parent, const std::string& name,
+                                          std::vector<engine::Color> colours, int count, float speed) {
+    engine::ParticleEffect::Settings s = kit::Burst(parent.GetWorld(), count, std::move(colours), speed, 58.0f);
+    s.lifetime = 1.2f;
+    s.gravity = 520.0f;
+    s.spread = 60.0f;
+    return parent.CreateChild(name).AddComponent<engine::ParticleEffect>(std::move(s));
 }
 
 ChallengeWordScript& kit::AddChallengeWordEntry(engine::GameObject& list) {

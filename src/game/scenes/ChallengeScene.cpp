@@ -3,8 +3,10 @@
 #include "SceneKit.h"
 #include "Scenes.h"
 #include "art/ChallengePictures.h"
+#include "art/LevelSelectPictures.h"
 #include "art/Palette.h"
 #include "board/LetterTile.h"
+#include "challenge/CelebrationScript.h"
 #include "challenge/ChallengeController.h"
 #include "challenge/ChallengeWidgets.h"
 #include "engine/World.h"
@@ -22,6 +24,28 @@ LetterTile& MakeChallengeTile(engine::GameObject& board, engine::Vec3 position) 
     LetterTile& tile = kit::MakeTile(board, position);
     tile.GemSprites = {&pictures::ChallengeGem()};
     return tile;
+}
+
+// The goal's celebration on the end panel: the gem grows in with the final count on it while the
+// heading's stars burst and fireworks go up on either side of the gem, one after another. It
+// shows while it plays, over everything on the panel.
+engine::GameObject& AddGoalCelebration(engine::GameObject& over, engine::ParticleEffect& heading,
+                                       engine::GameObject& gem) {
+    engine::GameObject& celebration = over.CreateChild("GoalCelebration");
+    auto fireworks = [&celebration](const std::string& name, Vec2 at, std::vector<engine::Color> colours) {
+        engine::GameObject& spot = celebration.CreateChild(name + "Spot");
+        spot.position = {at.x, at.y, 0};
+        return &kit::AddFireworks(spot, name, std::move(colours), 36, 760.0f);
+    };
+    auto& script = celebration.AddComponent<CelebrationScript>();
+    script.Fanfare = nullptr;  // the end's own sounds say it
+    script.Pop = &gem;
+    script.HideWhenOver = true;
+    script.Bursts = {&heading,
+                     fireworks("Left", {-300, -520}, {palette::kGold, palette::kPinkTop, engine::Hex(0xffffff)}),
+                     fireworks("Right", {300, -520}, {palette::kTealTop, palette::kBlueTop, palette::kGold})};
+    celebration.SetActive(false);
+    return celebration;
 }
 
 }  // namespace
@@ -50,13 +74,19 @@ void BuildChallengeScene(engine::World& world) {
     kit::AddLabel(wellDone, "Text", "Well done!", 120, {0, -720}, {900, 160}, palette::kOrangeBottom);
     engine::GameObject& cheer = wellDone.CreateChild("Particles");
     cheer.position = {0, -720, 0};
-    cheer.AddComponent<engine::ParticleEffect>(kit::Burst(
+    auto& heading = cheer.AddComponent<engine::ParticleEffect>(kit::Burst(
         world, 40, {palette::kGold, palette::kPinkTop, palette::kTealTop, palette::kBlueTop}, 700.0f, 46.0f));
     engine::GameObject& timesUp = over.CreateChild("TimesUp");
     kit::AddLabel(timesUp, "Text", "Time's up!", 120, {0, -720}, {900, 160}, palette::kPinkBottom);
     engine::GameObject& gem = over.CreateChild("Gem");
     gem.position = {0, -510, 0};
     gem.AddComponent<engine::Image>(&pictures::ChallengeGem(), Vec2{170, 170});
+    // A met goal's final count, on a badge at the gem's corner.
+    engine::GameObject& badge = gem.CreateChild("GoalBadge");
+    badge.position = {82, 58, 0};
+    badge.AddComponent<engine::Image>(&pictures::LevelNumberBadge(), Vec2{100, 100});
+    engine::Label& count = kit::AddLabel(badge, "GoalCount", "", 52, {0, -3}, {92, 70}, palette::kLightText);
+    badge.SetActive(false);
     engine::Label& target =
         kit::AddLabel(over, "GoTarget", "Target: {0} gems", 62, {0, -375}, {900, 90}, palette::kInk);
     engine::Label& collected =
@@ -73,8 +103,6 @@ void BuildChallengeScene(engine::World& world) {
     words.position = {0, 80, 0};
     // The round shows its entries at one and a half times their size, in one column.
     words.AddComponent<engine::GridLayout>(1, kit::kChallengeWordSize * 1.5f, Vec2{0, 12});
-    mode.Attach({panel.target, wellDone, timesUp, target, collected, complete, failed, wordsFound, words,
-                 kit::AddChallengeWordEntry});
     kit::AddButton(
         over, "ReplayButton", "ReplayLevel", "Play again", [&mode] { mode.ReplayLevel(); }, {0, 595}, {620, 130},
         ButtonStyle::Teal);
@@ -82,6 +110,9 @@ void BuildChallengeScene(engine::World& world) {
         over, "ChallengeMenuButton", "QuitToMenu", "Challenge menu", [&mode] { mode.QuitToMenu(); }, {0, 730},
         {620, 120}, ButtonStyle::Blue)
         .goesBack = true;
+    engine::GameObject& celebration = AddGoalCelebration(over, heading, gem);
+    mode.Attach({panel.target, wellDone, timesUp, target, collected, complete, failed, wordsFound, words,
+                 kit::AddChallengeWordEntry, badge, count, celebration});
     over.SetActive(false);
 }
 

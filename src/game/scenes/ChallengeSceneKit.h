@@ -1,6 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "SceneKit.h"
+
+namespace engine {
+class ParticleEffect;
+}
 
 namespace wordwyrm {
 class ChallengeWordScript;
@@ -14,5 +21,9 @@ inline constexpr engine::Vec2 kChallengeWordSize{420, 92};  // one entry of a wo
 // A challenge word's entry under `list`: a plate with the word, and its found mark (a green plate
 // with a tick) hidden.
 ChallengeWordScript& AddChallengeWordEntry(engine::GameObject& list);
+
+// A burst of stars named `name` under `parent`, longer-lived than the board's and falling like fireworks.
+engine::ParticleEffect& AddFireworks(engine::GameObject& parent, const std::string& name,
+                                     std::vector<engine::Color> colours, int count, float speed);
 
 }  // namespace wordwyrm::kit
