@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "support/GameFixture.h"
 
 namespace wordwyrm::testing {
@@ -85,26 +90,151 @@ protected:
     }
 };
 
-// Over the shapes of current phones, tablets and desktops, on the menu and on a board: the sky
-// covers the window and every button stays inside its safe area.
+const json kShapes[] = {{320, 568},  {360, 800},   {390, 844},   {412, 915}, {768, 1024}, {1024, 768},
+                        {1366, 768}, {1920, 1080}, {2560, 1440}, {568, 320}, {844, 390},  {915, 412}};
+const json kInsets = {20, 0, 10, 0};
+
+// On a board at every shape: the sky covers the window and every button stays inside its safe area.
 TEST_F(ScreenShapeTest, EveryShapeIsCoveredAndKeepsItsButtonsInside) {
     Launch();
     Advance(1.1);
-    const json shapes[] = {{320, 568}, {360, 800}, {390, 844},  {412, 915},   {768, 1024},
-                           {1024, 768}, {1366, 768}, {1920, 1080}, {2560, 1440}, {844, 390}};
-    for (const char* scene : {"MainMenu", "Game"}) {
-        if (std::string(scene) == "Game") {
-            Click("StartGame");
+    Click("StartGame");
+    Advance(0.5);
+    ASSERT_EQ(Scene(), "Game");
+    for (const json& size : kShapes) {
+        SCOPED_TRACE(size.dump());
+        Send({{"cmd", "resize"}, {"size", size}, {"insets", kInsets}});
+        ExpectSkyCovers();
+        ExpectButtonsInside(State());
+    }
+}
+
+// What a thumb and an eye need on a menu or side screen, where it shows: every text and button
+// inside the safe area (a column or list that scrolls hides what lies beyond it), each button at
+// least 44 points on its short side, no two buttons that can be pressed overlapping, and every
+// text at least 12 points tall.
+class ColumnShapeTest : public ScreenShapeTest {
+protected:
+    static Rect Shown(const engine::GameObject& object, Rect r) {
+        if (std::optional<Rect> clip = engine::ClipFor(object)) r = r.Intersect(*clip);
+        return r;
+    }
+    static void ExpectWithin(Rect r, Rect safe, const std::string& path) {
+        EXPECT_GE(r.x, safe.x - 0.5f) << path;
+        EXPECT_GE(r.y, safe.y - 0.5f) << path;
+        EXPECT_LE(r.x + r.w, safe.x + safe.w + 0.5f) << path;
+        EXPECT_LE(r.y + r.h, safe.y + safe.h + 0.5f) << path;
+    }
+    bool Pressable(const engine::GameObject& button, Rect shown) {
+        const engine::GameObject* hit = world->Pointer().HitTest({shown.x + shown.w * 0.5f, shown.y + shown.h * 0.5f});
+        for (; hit; hit = hit->Parent())
+            if (hit == &button) return true;
+        return false;
+    }
+    void ExpectThumbSized() {
+        const Screen& screen = world->GetScreen();
+        const float points = screen.pointsPerUnit;
+        std::vector<std::pair<std::string, Rect>> pressable;
+        world->VisitActive([&](const engine::GameObject& o) {
+            if (auto* label = o.GetComponent<engine::Label>(); label && !label->text.empty() && label->Opacity() > 0) {
+                const Rect shown = Shown(o, engine::CanvasRect(o, label->box));
+                if (shown.w > 0 && shown.h > 0) {
+                    EXPECT_GE(label->fontSize * o.WorldScale().y * points, 12.0f - 0.05f) << o.Path();
+                    ExpectWithin(shown, screen.safe, o.Path());
+                }
+            }
+            if (auto* button = o.GetComponent<engine::Button>()) {
+                const Rect bounds = button->CanvasBounds(), shown = Shown(o, bounds);
+                if (shown.w <= 0 || shown.h <= 0) return;
+                EXPECT_GE(std::min(bounds.w, bounds.h) * points, 44.0f - 0.05f) << o.Path();
+                ExpectWithin(shown, screen.safe, o.Path());
+                if (Pressable(o, shown)) pressable.emplace_back(o.Path(), shown);
+            }
+        });
+        for (std::size_t i = 0; i < pressable.size(); ++i)
+            for (std::size_t j = i + 1; j < pressable.size(); ++j) {
+                const Rect both = pressable[i].second.Intersect(pressable[j].second);
+                EXPECT_TRUE(both.w < 0.5f || both.h < 0.5f) << pressable[i].first << " overlaps " << pressable[j].first;
+            }
+    }
+    engine::GameObject& Find(const std::string& name) {
+        engine::GameObject* found = nullptr;
+        world->VisitActive([&](const engine::GameObject& o) {
+            if (!found) found = const_cast<engine::GameObject&>(o).FindDescendant(name);
+        });
+        if (!found) ADD_FAILURE() << "no " << name;
+        return *found;
+    }
+    void Clicks(std::initializer_list<const char*> handlers) {
+        for (const char* handler : handlers) {
+            Click(handler);
             Advance(0.5);
         }
-        ASSERT_EQ(Scene(), scene);
-        for (const json& size : shapes) {
-            SCOPED_TRACE(std::string(scene) + " " + size.dump());
-            Send({{"cmd", "resize"}, {"size", size}, {"insets", {20, 0, 10, 0}}});
-            const json state = State();
+    }
+};
+
+TEST_F(ColumnShapeTest, EveryMenuAndSideScreenFitsAThumbAtEveryShape) {
+    struct Visit {
+        const char* what;
+        std::function<void()> open;   // from the menu
+        std::function<void()> close;  // back to it
+    };
+    const Visit visits[] = {
+        {"MainMenu", [] {}, [] {}},
+        {"Settings", [&] { Clicks({"GoToSettings"}); }, [&] { Clicks({"ReturnToMenu"}); }},
+        {"the reset question",
+         [&] {
+             Clicks({"GoToSettings", "AskResetHighscore"});
+         },
+         [&] {
+             Clicks({"CancelResetHighscore", "ReturnToMenu"});
+         }},
+        {"Statistics", [&] { Clicks({"OpenStatistics"}); }, [&] { Clicks({"ReturnToMainMenu"}); }},
+        {"LevelSelect", [&] { Clicks({"GoToLevelSelect"}); }, [&] { Clicks({"ReturnToMenu"}); }},
+        {"ChallengeMenu", [&] { Clicks({"OpenChallenge"}); }, [&] { Clicks({"ReturnToMenu"}); }},
+        {"the challenge words",
+         [&] {
+             Clicks({"OpenChallenge", "ShowChallengeWordsPanel"});
+         },
+         [&] {
+             Clicks({"HideChallengeWordsPanel", "ReturnToMenu"});
+         }},
+        {"the reward",
+         [&] {
+             Clicks({"OpenChallenge"});
+             Find("RewardPanel").SetActive(true);
+         },
+         [&] {
+             Find("RewardPanel").SetActive(false);
+             Clicks({"ReturnToMenu"});
+         }},
+        {"the save notice",
+         [&] {
+             engine::GameObject& panel = Find("SaveNoticePanel");
+             panel.SetActive(true);
+             panel.FindChild("Message")->GetComponent<engine::Label>()->text =
+                 "Your progress cannot be saved just now. The game goes on and tries again later.";
+         },
+         [&] { Find("SaveNoticePanel").SetActive(false); }},
+    };
+    auto everyShape = [&](const std::string& what) {
+        for (const json& size : kShapes) {
+            SCOPED_TRACE(what + " " + size.dump());
+            Send({{"cmd", "resize"}, {"size", size}, {"insets", kInsets}});
             ExpectSkyCovers();
-            ExpectButtonsInside(state);
+            ExpectThumbSized();
         }
+        Send({{"cmd", "resize"}, {"size", {1080, 1920}}});
+    };
+    Launch();
+    everyShape("Splash");
+    Advance(1.1);
+    ASSERT_EQ(Scene(), "MainMenu");
+    for (const Visit& visit : visits) {
+        visit.open();
+        everyShape(visit.what);
+        visit.close();
+        ASSERT_EQ(Scene(), "MainMenu") << visit.what;
     }
 }
 

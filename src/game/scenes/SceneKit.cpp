@@ -21,15 +21,25 @@ public:
     explicit ScreenCover(bool sky) : sky_(sky) {}
     void Awake() override { OnScreenChanged(); }
     void OnScreenChanged() override {
+        if (sky_)
+            if (auto* image = Object().GetComponent<engine::Image>())
+                image->image = &pictures::Background(GetWorld().GetScreen().size);
+        Cover();
+    }
+    // A parent that scrolls or scales moves the picture with it; it is put back every frame.
+    void Update(float) override { Cover(); }
+
+private:
+    void Cover() {
         const engine::Screen& screen = GetWorld().GetScreen();
         auto* image = Object().GetComponent<engine::Image>();
         if (!image) return;
-        image->size = screen.size;
-        if (sky_) image->image = &pictures::Background(screen.size);
+        const engine::Vec3 scale = Object().WorldScale();
+        if (scale.x <= 0.0f || scale.y <= 0.0f) return;
+        image->size = {screen.size.x / scale.x, screen.size.y / scale.y};
         Object().SetWorldPosition({screen.size.x * 0.5f, screen.size.y * 0.5f, Object().WorldPosition().z});
     }
 
-private:
     bool sky_;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/ui/ScrollContainer.h"
 #include "screens/ColumnLayout.h"
+#include "screens/ScreenColumn.h"
 #include "screens/ScrollScript.h"
 #include "screens/StatisticBlockController.h"
 #include "screens/StatisticsController.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr engine::Color kMutedInk = engine::Hex(0x7a6590);
 constexpr Vec2 kScrollArea{engine::kCanvasWidth, 1440};
 constexpr float kScrollTop = 250.0f;
+// How much shorter than on the box the list may grow on a low window.
+constexpr float kScrollGive = 840.0f;
 
 // The sections, in scroll pixels.
 constexpr float kTop = 30, kSpacing = 40, kHeading = 110, kNaughtyHeading = 150, kBottomMargin = 30;
@@ -81,7 +84,7 @@ StatisticBlockController& MakeWordCard(engine::GameObject& container) {
         letter.position = {0, -tile * 0.06f, 0};
         letter.AddComponent<engine::Image>(&pictures::LetterGlyph(word[i]), Vec2{tile, tile});
     }
-    return AddCardTexts(card, {0, 88}, 40, palette::kLightText, {0, 8}, 110, palette::kLightText);
+    return AddCardTexts(card, {0, 88}, 42, palette::kLightText, {0, 8}, 110, palette::kLightText);
 }
 
 // The gem total on a cream card, with a little heap of gems beside it.
@@ -105,12 +108,12 @@ StatisticBlockController& MakeNaughtyRow(engine::GameObject& container) {
     row.AddComponent<engine::Image>(&pictures::RowPlate(), Vec2{860, 64});
     engine::GameObject& pill = row.CreateChild("CountPill");
     pill.position = {350, 0, 0};
-    pill.AddComponent<engine::Image>(&pictures::CountPill(), Vec2{130, 48});
-    kit::AddLabel(pill, "Times", "×", 34, {-30, -3}, {40, 44}, palette::kLightText);
+    pill.AddComponent<engine::Image>(&pictures::CountPill(), Vec2{150, 56});
+    kit::AddLabel(pill, "Times", "×", 42, {-36, -3}, {40, 52}, palette::kLightText);
     auto& block = row.AddComponent<StatisticBlockController>();
     block.StatisticLabel =
         &kit::AddLabel(row, "StatisticLabel", "", 42, {-110, -2}, {560, 60}, palette::kInk, engine::TextAlign::Left);
-    block.StatisticValue = &kit::AddLabel(pill, "StatisticValue", "", 34, {14, -3}, {80, 44}, palette::kLightText);
+    block.StatisticValue = &kit::AddLabel(pill, "StatisticValue", "", 42, {16, -3}, {90, 52}, palette::kLightText);
     return block;
 }
 
@@ -118,7 +121,7 @@ StatisticBlockController& MakeNaughtyRow(engine::GameObject& container) {
 engine::Label& MakeMoreNaughtyWords(engine::GameObject& container) {
     engine::GameObject& row = container.CreateChild("MoreNaughtyWords");
     row.position = {0, Count(container) * kNaughtyRow - kNaughtyRow * 0.5f, 0};
-    return kit::AddLabel(row, "Text", "and {0} more", 40, {0, -2}, {860, 60}, palette::kLightText.WithAlpha(0.8f));
+    return kit::AddLabel(row, "Text", "and {0} more", 42, {0, -2}, {860, 60}, palette::kLightText.WithAlpha(0.8f));
 }
 
 // A badge on its plate: the medal the controller sets, and what it was won for.
@@ -131,7 +134,7 @@ BadgeController& MakeBadge(engine::GameObject& container) {
     badge.AddComponent<engine::Image>(&pictures::ChallengeBadge(), Vec2{230, 230});
     kit::AddLabel(row, "Title", "Challenge complete!", 54, {120, -40}, {560, 80}, palette::kInk,
                   engine::TextAlign::Left);
-    kit::AddLabel(row, "Detail", "Every level won and every challenge word found", 36, {120, 40}, {560, 90}, kMutedInk,
+    kit::AddLabel(row, "Detail", "Every level won and every challenge word found", 42, {120, 45}, {560, 100}, kMutedInk,
                   engine::TextAlign::Left);
     return badge.AddComponent<BadgeController>();
 }
@@ -142,10 +145,10 @@ void BuildStatisticsScene(engine::World& world) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("Statistics");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
-    kit::CentreOnScreen(root);
+    ScreenColumn& screenColumn = root.AddComponent<ScreenColumn>();
     StatisticsController& stats = root.AddComponent<StatisticsController>();
 
-    kit::AddLabel(root, "Title", "Statistics", 120, {0, 135}, {1000, 170}, palette::kGold);
+    engine::Label& title = kit::AddLabel(root, "Title", "Statistics", 120, {0, 135}, {1000, 170}, palette::kGold);
 
     engine::GameObject& view = root.CreateChild("ScrollContainer");
     view.position = {0, kScrollTop + kScrollArea.y * 0.5f, 0};
@@ -178,7 +181,7 @@ void BuildStatisticsScene(engine::World& world) {
     engine::GameObject& blush = naughty.CreateChild("Wyrm");
     blush.position = {-330, 50, 0};
     blush.AddComponent<engine::Image>(&pictures::WyrmHeadEmbarrassed(), Vec2{100, 100});
-    kit::AddLabel(naughty, "Detail", "The wyrm blushed at these", 38, {0, 112}, {900, 56},
+    kit::AddLabel(naughty, "Detail", "The wyrm blushed at these", 42, {0, 112}, {900, 56},
                   palette::kLightText.WithAlpha(0.8f));
     stats.NaughtyWordsFullBlock = &naughty;
     stats.NaughtyWordsContainer = &AddContainer(naughty, "NaughtyWordsContainer", kNaughtyHeading);
@@ -203,9 +206,15 @@ void BuildStatisticsScene(engine::World& world) {
         {&naughty, [naughtyList] { return kNaughtyHeading + Count(*naughtyList) * kNaughtyRow; }},
     };
 
-    kit::AddButton(root, "BackButton", "ReturnToMainMenu", "Back to menu", [&stats] { stats.ReturnToMainMenu(); },
-                   {0, 1805}, {600, 140})
-        .goesBack = true;
+    engine::Button& back = kit::AddButton(root, "BackButton", "ReturnToMainMenu", "Back to menu",
+                                          [&stats] { stats.ReturnToMainMenu(); }, {0, 1805}, {600, 150});
+    back.goesBack = true;
+
+    // The list takes the height a taller window gives, and gives some back on a low one.
+    screenColumn.Follow(title.Object(), 0.0f);
+    screenColumn.Follow(view, 0.5f);
+    screenColumn.Follow(back.Object(), 1.0f);
+    screenColumn.Grow(kScrollGive, [&scroll](float gained) { scroll.size.y = kScrollArea.y + gained; });
 }
 
 }  // namespace wordwyrm
