@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollContainer.h"
+#include "screens/ScreenColumn.h"
 #include "support/GameFixture.h"
 
 namespace wordwyrm::testing {
@@ -157,10 +159,32 @@ protected:
                 EXPECT_TRUE(both.w < 0.5f || both.h < 0.5f) << pressable[i].first << " overlaps " << pressable[j].first;
             }
     }
+    // How far the topmost and the lowest thing shown lie from the safe area's top and bottom, as
+    // shares of its height; nothing when the column scrolls.
+    std::optional<std::pair<float, float>> Margins() {
+        const Screen& screen = world->GetScreen();
+        float top = screen.size.y, bottom = 0;
+        bool scrolls = false;
+        world->VisitActive([&](const engine::GameObject& o) {
+            if (auto* column = o.GetComponent<ScreenColumn>()) scrolls = scrolls || column->Overflow() > 0;
+            Rect r{};
+            if (auto* label = o.GetComponent<engine::Label>(); label && !label->text.empty())
+                r = Shown(o, engine::CanvasRect(o, label->box));
+            else if (auto* button = o.GetComponent<engine::Button>())
+                r = Shown(o, button->CanvasBounds());
+            if (r.w <= 0 || r.h <= 0) return;
+            top = std::min(top, r.y);
+            bottom = std::max(bottom, r.y + r.h);
+        });
+        if (scrolls) return std::nullopt;
+        return std::pair{(top - screen.safe.y) / screen.safe.h,
+                         (screen.safe.y + screen.safe.h - bottom) / screen.safe.h};
+    }
     engine::GameObject& Find(const std::string& name) {
         engine::GameObject* found = nullptr;
         world->VisitActive([&](const engine::GameObject& o) {
-            if (!found) found = const_cast<engine::GameObject&>(o).FindDescendant(name);
+            auto& object = const_cast<engine::GameObject&>(o);
+            if (!found) found = o.Name() == name ? &object : object.FindDescendant(name);
         });
         if (!found) ADD_FAILURE() << "no " << name;
         return *found;
@@ -218,11 +242,18 @@ TEST_F(ColumnShapeTest, EveryMenuAndSideScreenFitsAThumbAtEveryShape) {
          [&] { Find("SaveNoticePanel").SetActive(false); }},
     };
     auto everyShape = [&](const std::string& what) {
+        const auto onTheBox = Margins();
+        ASSERT_TRUE(onTheBox);
         for (const json& size : kShapes) {
             SCOPED_TRACE(what + " " + size.dump());
             Send({{"cmd", "resize"}, {"size", size}, {"insets", kInsets}});
             ExpectSkyCovers();
             ExpectThumbSized();
+            // A taller window spreads the screen over its height rather than leaving sky above and below it.
+            if (const auto margins = Margins()) {
+                EXPECT_LE(margins->first, onTheBox->first + 0.02f);
+                EXPECT_LE(margins->second, onTheBox->second + 0.02f);
+            }
         }
         Send({{"cmd", "resize"}, {"size", {1080, 1920}}});
     };
@@ -236,6 +267,54 @@ TEST_F(ColumnShapeTest, EveryMenuAndSideScreenFitsAThumbAtEveryShape) {
         visit.close();
         ASSERT_EQ(Scene(), "MainMenu") << visit.what;
     }
+}
+
+// A phone on its side is too low for the menus at their minimum sizes: the column scrolls. A drag
+// or the wheel on the sky beside it moves it; inside a list they move the list alone.
+TEST_F(ColumnShapeTest, ALowWindowScrollsTheColumnAndAListKeepsItsOwnDrag) {
+    Launch();
+    Advance(1.1);
+    Clicks({"OpenChallenge", "ShowChallengeWordsPanel"});
+    Send({{"cmd", "resize"}, {"size", {568, 320}}});
+    engine::GameObject& root = Find("ChallengeMenu");
+    auto* column = root.GetComponent<ScreenColumn>();
+    ASSERT_GT(column->Overflow(), 0);
+    auto* list = Find("ChallengeWordScroll").GetComponent<engine::ScrollContainer>();
+    auto drag = [&](json from, json to) {
+        Send({{"cmd", "pointer"}, {"action", "down"}, {"point", from}});
+        Send({{"cmd", "pointer"}, {"action", "move"}, {"point", to}});
+        Send({{"cmd", "pointer"}, {"action", "up"}, {"point", to}});
+        Advance(0.5);
+    };
+    const float top = root.position.y;
+    const json listMiddle = {root.position.x, Shown(list->Object(), list->CanvasBounds()).y + 100};
+    drag(listMiddle, {listMiddle[0], listMiddle[1].get<float>() - 150});
+    EXPECT_EQ(root.position.y, top) << "a drag in the list moved the column";
+    EXPECT_GT(list->offsetMax.y, 0) << "the list did not follow the drag";
+
+    auto closeButton = [&] {
+        engine::GameObject& close = Find("CloseWordsButton");
+        return Shown(close, close.GetComponent<engine::Button>()->CanvasBounds());
+    };
+    EXPECT_EQ(closeButton().h, 0) << "the close button shows before the column scrolls";
+    Send({{"cmd", "wheel"}, {"point", {100, 960}}, {"notches", -20}});
+    Advance(1);
+    EXPECT_FLOAT_EQ(root.position.y, top - column->Overflow());
+    const Rect back = closeButton();
+    ExpectWithin(back, world->GetScreen().safe, "CloseWordsButton");
+    ASSERT_GT(back.h, 0);
+
+    drag({100, 900}, {100, 1000});
+    EXPECT_FLOAT_EQ(root.position.y, top - column->Overflow() + 100) << "a drag on the sky did not move the column";
+    drag({100, 10}, {100, 1910});
+    EXPECT_FLOAT_EQ(root.position.y, top) << "the column scrolled past its top";
+    Send({{"cmd", "wheel"}, {"point", {100, 960}}, {"notches", -20}});
+    Advance(1);
+    const json centre = {back.x + back.w / 2, back.y + back.h / 2};
+    Send({{"cmd", "pointer"}, {"action", "down"}, {"point", centre}});
+    Send({{"cmd", "pointer"}, {"action", "up"}, {"point", centre}});
+    Advance(0.5);
+    EXPECT_FALSE(Find("ChallengeWordsPanel").ActiveSelf());
 }
 
 }  // namespace

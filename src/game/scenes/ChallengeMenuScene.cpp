@@ -39,8 +39,10 @@ constexpr Vec2 kWordSize = kit::kChallengeWordSize;
 engine::GameObject& AddOverlay(engine::GameObject& root, const std::string& name, Vec2 cardSize) {
     engine::GameObject& overlay = root.CreateChild(name);
     overlay.position = {0, kScreen.y * 0.5f, 0};
-    overlay.AddComponent<engine::Panel>(&pictures::ScreenShade(), kScreen);
-    kit::CoverScreen(overlay);
+    // The shade stays over the whole window while the card scrolls with a low window's column.
+    engine::GameObject& shade = overlay.CreateChild("Shade");
+    shade.AddComponent<engine::Panel>(&pictures::ScreenShade(), kScreen);
+    kit::CoverScreen(shade);
     kit::AddPanel(overlay, "Card", {0, 0}, cardSize);
     overlay.SetActive(false);
     return overlay;
