@@ -317,5 +317,28 @@ TEST_F(ColumnShapeTest, ALowWindowScrollsTheColumnAndAListKeepsItsOwnDrag) {
     EXPECT_FALSE(Find("ChallengeWordsPanel").ActiveSelf());
 }
 
+// The keyboard reaches every button of a scrolling column: the focus scrolls it into view, and
+// Escape goes back even while the back button is out of sight.
+TEST_F(ColumnShapeTest, TheKeyboardReachesWhatALowWindowsColumnHides) {
+    Launch();
+    Advance(1.1);
+    Clicks({"GoToSettings"});
+    Send({{"cmd", "resize"}, {"size", {568, 320}}});
+    engine::GameObject& back = Find("BackButton");
+    auto shown = [&] { return Shown(back, back.GetComponent<engine::Button>()->CanvasBounds()); };
+    ASSERT_EQ(shown().h, 0);
+    Send({{"cmd", "key"}, {"key", "Shift+Tab"}});
+    Advance(1);
+    EXPECT_EQ(State()["focus"], "Settings/BackButton");
+    EXPECT_NEAR(shown().h, back.GetComponent<engine::Button>()->CanvasBounds().h, 0.01f)
+        << "the focused button is not in view";
+    Send({{"cmd", "wheel"}, {"point", {100, 960}}, {"notches", 20}});
+    Advance(1);
+    ASSERT_EQ(shown().h, 0);
+    Send({{"cmd", "key"}, {"key", "Escape"}});
+    Advance(0.5);
+    EXPECT_EQ(Scene(), "MainMenu");
+}
+
 }  // namespace
 }  // namespace wordwyrm::testing

@@ -15,9 +15,9 @@ using engine::Vec2;
 namespace {
 
 constexpr engine::Color kMutedInk = engine::Hex(0x7a6590);
-constexpr float kRowTextLeft = -420.0f;  // the left edge of a row's texts, in panel pixels
-constexpr Vec2 kRowTextBox{560, 70};
-constexpr float kControlX = 285.0f;
+constexpr float kRowTextLeft = -440.0f;  // the left edge of a row's texts, in panel pixels
+constexpr Vec2 kRowTextBox{620, 70};
+constexpr float kControlX = 320.0f;
 constexpr Vec2 kControlSize{240, 150};  // a switch or button at the right of a row
 constexpr float kRowPitch = 180.0f;     // from one row of the panel to the next
 

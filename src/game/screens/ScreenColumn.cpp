@@ -98,4 +98,18 @@ void ScreenColumn::GlideBy(engine::Vec2 canvasDelta) {
     GetWorld().KeepAwake();
 }
 
+void ScreenColumn::Reveal(engine::Rect canvasRect) {
+    if (!scrolls || overflow_ <= 0.0f) return;
+    const engine::Rect& safe = GetWorld().GetScreen().safe;
+    // Where the rectangle will be once the glide under way has ended.
+    const float settled = canvasRect.y - (glideTarget_.value_or(offset_) - offset_);
+    float rise = 0.0f;
+    if (settled < safe.y)
+        rise = settled - safe.y;
+    else if (settled + canvasRect.h > safe.y + safe.h)
+        rise = settled + canvasRect.h - (safe.y + safe.h);
+    if (rise != 0.0f) glideTarget_ = std::clamp(glideTarget_.value_or(offset_) + rise, 0.0f, overflow_);
+    GetWorld().KeepAwake();
+}
+
 }  // namespace wordwyrm

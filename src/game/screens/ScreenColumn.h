@@ -15,7 +15,10 @@ namespace wordwyrm {
 // root moves down by a share of it (by default its place down the box, so that rows spread), and
 // lists grow by it. Where the window is too low even once its lists have given what they can, the
 // column scrolls: drags and the wheel outside the lists move it, and inside a list they move the list.
-class ScreenColumn : public engine::PointerTarget, public engine::Scrollable, public engine::ClipArea {
+class ScreenColumn : public engine::PointerTarget,
+                     public engine::Scrollable,
+                     public engine::ClipArea,
+                     public engine::Revealer {
 public:
     // `object` (a child of the root) moves down by `share` of the height the column gains:
     // 0 keeps it with the top, 1 with the bottom.
@@ -35,6 +38,7 @@ public:
     void Hold() override;
     void ScrollBy(engine::Vec2 canvasDelta) override;
     void GlideBy(engine::Vec2 canvasDelta) override;
+    void Reveal(engine::Rect canvasRect) override;
 
     // How far the column can scroll, in canvas units (0 when it fits).
     float Overflow() const { return overflow_; }
