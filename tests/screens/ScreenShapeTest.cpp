@@ -257,6 +257,9 @@ TEST_F(ColumnShapeTest, EveryMenuAndSideScreenFitsAThumbAtEveryShape) {
         }
         Send({{"cmd", "resize"}, {"size", {1080, 1920}}});
     };
+    // A badge and rude words, so that the statistics show every kind of row.
+    services.store.SetString("badgesCollected", "WW1");
+    services.store.SetString("naughtyFound", "bum:3,poo:12");
     Launch();
     everyShape("Splash");
     Advance(1.1);
