@@ -45,6 +45,14 @@ public:
     virtual void GlideBy(Vec2 /*canvasDelta*/) {}
 };
 
+// Something that scrolls as a whole (a screen too low for what it shows): it brings a canvas
+// rectangle of it into view, for the keyboard's focus. Buttons under it count as in sight.
+class Revealer {
+public:
+    virtual ~Revealer() = default;
+    virtual void Reveal(Rect canvasRect) = 0;
+};
+
 // Keeps the offsets of the scroll container on the same object within limits.
 // The container applies it after every move it makes, before anything is drawn.
 class ScrollConstraint {

@@ -9,6 +9,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "screens/SaveNotice.h"
+#include "screens/ScreenColumn.h"
 
 namespace wordwyrm {
 
@@ -22,7 +23,7 @@ void LaunchGame(engine::World& world, std::shared_ptr<const GameContent> content
     // the pointer through to whatever lies under it.
     engine::GameObject& notice = world.CreateObject("SaveNotice");
     notice.position = {engine::kCanvasWidth * 0.5f, 0, 0};
-    kit::CentreOnScreen(notice);
+    notice.AddComponent<ScreenColumn>().scrolls = false;
     notice.DontDestroyOnLoad();
     auto& script = notice.AddComponent<SaveNotice>();
     script.Panel = &kit::AddPanel(notice, "SaveNoticePanel", {0, 465}, {1000, 240});
@@ -31,7 +32,7 @@ void LaunchGame(engine::World& world, std::shared_ptr<const GameContent> content
     wyrm.position = {-395, 0, 0};
     wyrm.AddComponent<engine::Image>(&pictures::WyrmHeadEmbarrassed(), engine::Vec2{160, 160});
     script.Message =
-        &kit::AddLabel(*script.Panel, "Message", "", 36, {95, 0}, {760, 200}, palette::kInk, engine::TextAlign::Left);
+        &kit::AddLabel(*script.Panel, "Message", "", 42, {95, 0}, {760, 200}, palette::kInk, engine::TextAlign::Left);
     script.Panel->SetActive(false);
 }
 

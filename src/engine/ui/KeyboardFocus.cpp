@@ -112,7 +112,8 @@ std::vector<KeyboardFocus::Candidate> KeyboardFocus::Candidates() const {
         ScrollContainer* list = placed.object->GetComponentInParent<ScrollContainer>();
         const Rect rect = list ? list->Settled(now) : now;
         const std::optional<Rect> clip = ClipFor(*placed.object);
-        found.push_back({button, rect, !clip || clip->Contains(rect.Centre()), list, placed.drawn});
+        const bool revealable = !list && placed.object->GetComponentInParent<Revealer>();
+        found.push_back({button, rect, !clip || clip->Contains(rect.Centre()) || revealable, list, placed.drawn});
     }
     // Reading order: rows from the top, each from the left. A list takes its place on the page as a
     // whole, its buttons in their own order within it, wherever it has scrolled them.
@@ -187,7 +188,10 @@ bool KeyboardFocus::Press(Key key) {
 void KeyboardFocus::FocusOn(const Candidate& candidate) {
     focused_ = candidate.button;
     shown_ = true;
-    if (candidate.list) candidate.list->Reveal(candidate.button->CanvasBounds());
+    if (candidate.list)
+        candidate.list->Reveal(candidate.button->CanvasBounds());
+    else if (auto* whole = candidate.button->Object().GetComponentInParent<Revealer>())
+        whole->Reveal(candidate.button->CanvasBounds());
 }
 
 bool KeyboardFocus::Move(Key key) {

@@ -16,6 +16,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/ScrollContainer.h"
+#include "screens/ScreenColumn.h"
 
 namespace wordwyrm {
 
@@ -37,8 +38,10 @@ constexpr Vec2 kWordSize = kit::kChallengeWordSize;
 engine::GameObject& AddOverlay(engine::GameObject& root, const std::string& name, Vec2 cardSize) {
     engine::GameObject& overlay = root.CreateChild(name);
     overlay.position = {0, kScreen.y * 0.5f, 0};
-    overlay.AddComponent<engine::Panel>(&pictures::ScreenShade(), kScreen);
-    kit::CoverScreen(overlay);
+    // The shade stays over the whole window while the card scrolls with a low window's column.
+    engine::GameObject& shade = overlay.CreateChild("Shade");
+    shade.AddComponent<engine::Panel>(&pictures::ScreenShade(), kScreen);
+    kit::CoverScreen(shade);
     kit::AddPanel(overlay, "Card", {0, 0}, cardSize);
     overlay.SetActive(false);
     return overlay;
@@ -87,14 +90,19 @@ void AddLevelGrid(engine::GameObject& root, ChallengeMenuController& menu, float
     }
 }
 
-void AddWordsPanel(engine::GameObject& root, ChallengeMenuController& menu) {
+void AddWordsPanel(engine::GameObject& root, ChallengeMenuController& menu, ScreenColumn& column) {
     static constexpr Vec2 kListArea{900, 1120};
     static constexpr float kHeadingHeight = 64.0f;
     constexpr float kListCentre = -20.0f, kFade = 34.0f;
-    engine::GameObject& words = AddOverlay(root, "ChallengeWordsPanel", {960, 1560});
-    kit::AddLabel(words, "Title", "Challenge words", 76, {0, -690}, {880, 110}, palette::kInk);
-    kit::AddLabel(words, "Hint", "A word counts only in its own level.", 40, {0, -618}, {880, 60},
-                  palette::kInk.WithAlpha(0.75f));
+    constexpr Vec2 kCard{960, 1560};
+    engine::GameObject& words = AddOverlay(root, "ChallengeWordsPanel", kCard);
+    // The list grows with a taller window; what lies above it moves up, what lies below it down.
+    auto above = [&column](engine::GameObject& o) { column.Follow(o, -0.5f); };
+    auto below = [&column](engine::GameObject& o) { column.Follow(o, 0.5f); };
+    above(kit::AddLabel(words, "Title", "Challenge words", 76, {0, -690}, {880, 110}, palette::kInk).Object());
+    above(kit::AddLabel(words, "Hint", "A word counts only in its own level.", 42, {0, -618}, {880, 60},
+                        palette::kInk.WithAlpha(0.75f))
+              .Object());
 
     engine::GameObject& list = words.CreateChild("ChallengeWordScroll");
     list.position = {0, kListCentre, 0};
@@ -109,10 +117,17 @@ void AddWordsPanel(engine::GameObject& root, ChallengeMenuController& menu) {
         engine::GameObject& fade = words.CreateChild(name);
         fade.position = {0, y, 0};
         fade.AddComponent<engine::Image>(picture, Vec2{kListArea.x, kFade});
+        y < kListCentre ? above(fade) : below(fade);
     }
-    kit::AddButton(words, "CloseWordsButton", "HideChallengeWordsPanel", "Close",
-                   [&menu] { menu.HideChallengeWordsPanel(); }, {0, 680}, {520, 140})
-        .goesBack = true;
+    engine::Button& close = kit::AddButton(words, "CloseWordsButton", "HideChallengeWordsPanel", "Close",
+                                           [&menu] { menu.HideChallengeWordsPanel(); }, {0, 680}, {520, 150});
+    close.goesBack = true;
+    below(close.Object());
+    auto* card = words.FindChild("Card")->GetComponent<engine::Panel>();
+    column.Grow(0.0f, [card, &scroll](float gained) {
+        card->size.y = kCard.y + gained;
+        scroll.size.y = kListArea.y + gained;
+    });
 
     menu.ChallengeWordsPanel = &words;
     menu.ChallengeWordListControl = &entries;
@@ -168,15 +183,16 @@ void BuildChallengeMenuScene(engine::World& world) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("ChallengeMenu");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
-    kit::CentreOnScreen(root);
+    ScreenColumn& column = root.AddComponent<ScreenColumn>();
     // The controller is made as the script wakes; the screen below is its scene data.
     ChallengeMenuController& menu = root.AddComponent<ChallengeMenuScript>().Controller();
     const std::string& name = menu.Challenges.challengename;
 
-    kit::AddButton(
-        root, "BackButton", "ReturnToMenu", "Back", [&menu] { menu.ReturnToMenu(); }, {-390, 105}, {230, 105},
-        ButtonStyle::Pink)
-        .goesBack = true;
+    engine::Button& back = kit::AddButton(
+        root, "BackButton", "ReturnToMenu", "Back", [&menu] { menu.ReturnToMenu(); }, {-390, 105}, {230, 150},
+        ButtonStyle::Pink);
+    back.goesBack = true;
+    column.Follow(back.Object(), 0.0f);
     kit::AddLabel(root, "ChallengeTitle", name, 100, {0, 265}, {1000, 140}, palette::kGold);
     kit::AddLabel(root, "Goal", "Collect the gems in all nine levels\nand find every word to win the badge!", 42,
                   {0, 380}, {960, 120}, palette::kLightText.WithAlpha(0.85f));
@@ -187,7 +203,7 @@ void BuildChallengeMenuScene(engine::World& world) {
         root, "WordsButton", "ShowChallengeWordsPanel", "Challenge words", [&menu] { menu.ShowChallengeWordsPanel(); },
         {0, 1625}, {640, 150}, ButtonStyle::Teal);
     AddCompletionMark(root, menu, 1815);
-    AddWordsPanel(root, menu);
+    AddWordsPanel(root, menu, column);
     AddRewardPanel(root, menu, name);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollContainer.h"
 #include "screens/LevelSelectController.h"
 #include "screens/LevelSelectTile.h"
+#include "screens/ScreenColumn.h"
 #include "screens/ScrollBarScript.h"
 #include "screens/ScrollScript.h"
 
@@ -18,6 +19,8 @@ namespace {
 // The list is drawn at this scale: five tiles of 150 units fill 1350 canvas pixels.
 constexpr float kListScale = 1.8f;
 constexpr float kListWidth = 580.0f;
+// How much shorter than on the box the list may grow on a low window, in canvas pixels.
+constexpr float kListGive = 850.0f;
 
 // One level's tile, centred on its object: the number on a badge, the stars, and the play
 // button, or a padlock in its place.
@@ -46,8 +49,8 @@ LevelSelectTile& MakeLevelTile(engine::GameObject& parent) {
 }
 
 // A thin bar at the list's right edge, `length` canvas pixels tall.
-void AddScrollBar(engine::GameObject& parent, engine::ScrollContainer& container, ScrollScript& clamp, Vec2 position,
-                  float length) {
+ScrollBarScript& AddScrollBar(engine::GameObject& parent, engine::ScrollContainer& container, ScrollScript& clamp,
+                              Vec2 position, float length) {
     engine::GameObject& bar = parent.CreateChild("ScrollBar");
     bar.position = {position.x, position.y, 0};
     auto& script = bar.AddComponent<ScrollBarScript>();
@@ -58,6 +61,7 @@ void AddScrollBar(engine::GameObject& parent, engine::ScrollContainer& container
     script.clamp = &clamp;
     script.Track = &track;
     script.TrackLength = length;
+    return script;
 }
 
 }  // namespace
@@ -66,10 +70,10 @@ void BuildLevelSelectScene(engine::World& world) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("LevelSelect");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
-    kit::CentreOnScreen(root);
+    ScreenColumn& column = root.AddComponent<ScreenColumn>();
     auto& controller = root.AddComponent<LevelSelectController>();
 
-    kit::AddLabel(root, "Title", "Levels", 130, {0, 160}, {1000, 180}, palette::kGold);
+    engine::Label& title = kit::AddLabel(root, "Title", "Levels", 130, {0, 160}, {1000, 180}, palette::kGold);
 
     engine::GameObject& list = root.CreateChild("ScrollContainer");
     list.position = {0, 960, 0};
@@ -79,16 +83,27 @@ void BuildLevelSelectScene(engine::World& world) {
     auto& clamp = list.AddComponent<ScrollScript>();
     clamp.cont = &container;
 
-    AddScrollBar(root, container, clamp, {511, 960}, visible * kListScale - 40);
+    ScrollBarScript& bar = AddScrollBar(root, container, clamp, {511, 960}, visible * kListScale - 40);
 
     controller.LevelTile = MakeLevelTile;
     controller.ScrollContainer = &list;
     controller.scrollScript = &clamp;
 
-    kit::AddButton(
+    engine::Button& back = kit::AddButton(
         root, "BackButton", "ReturnToMenu", "Back to menu", [&controller] { controller.ReturnToMenu(); }, {0, 1775},
-        {600, 140}, pictures::ButtonStyle::Teal)
-        .goesBack = true;
+        {600, 150}, pictures::ButtonStyle::Teal);
+    back.goesBack = true;
+
+    // The list takes the height a taller window gives, and gives some back on a low one.
+    column.Follow(title.Object(), 0.0f);
+    column.Follow(list, 0.5f);
+    column.Follow(bar.Object(), 0.5f);
+    column.Follow(back.Object(), 1.0f);
+    column.Grow(kListGive, [&container, &controller, &bar, visible](float gained) {
+        container.size.y = visible + gained / kListScale;
+        bar.SetTrackLength(visible * kListScale - 40 + gained);
+        controller.FitScroll();
+    });
 }
 
 }  // namespace wordwyrm

@@ -3,6 +3,7 @@
 #include "art/Palette.h"
 #include "engine/World.h"
 #include "screens/MainMenuController.h"
+#include "screens/ScreenColumn.h"
 
 namespace wordwyrm {
 
@@ -11,7 +12,7 @@ void BuildMainMenuScene(engine::World& world) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("MainMenu");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
-    kit::CentreOnScreen(root);
+    root.AddComponent<ScreenColumn>();
     MainMenuController& menu = root.AddComponent<MainMenuController>();
 
     kit::AddLabel(root, "Title", "Wordwyrm", 160, {0, 270}, {1000, 220}, palette::kGold);
@@ -25,9 +26,9 @@ void BuildMainMenuScene(engine::World& world) {
     kit::AddButton(root, "ChallengeButton", "OpenChallenge", "Challenge", [&menu] { menu.OpenChallenge(); },
                    {0, 1445}, {760, 150}, ButtonStyle::Blue);
     kit::AddButton(root, "StatisticsButton", "OpenStatistics", "Statistics", [&menu] { menu.OpenStatistics(); },
-                   {-195, 1640}, {370, 130}, ButtonStyle::Teal);
+                   {-195, 1640}, {370, 150}, ButtonStyle::Teal);
     kit::AddButton(root, "SettingsButton", "GoToSettings", "Settings", [&menu] { menu.GoToSettings(); },
-                   {195, 1640}, {370, 130}, ButtonStyle::Teal);
+                   {195, 1640}, {370, 150}, ButtonStyle::Teal);
 }
 
 }  // namespace wordwyrm

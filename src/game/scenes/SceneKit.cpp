@@ -23,15 +23,25 @@ public:
     explicit ScreenCover(bool sky) : sky_(sky) {}
     void Awake() override { OnScreenChanged(); }
     void OnScreenChanged() override {
+        if (sky_)
+            if (auto* image = Object().GetComponent<engine::Image>())
+                image->image = &pictures::Background(GetWorld().GetScreen().size);
+        Cover();
+    }
+    // A parent that scrolls or scales moves the picture with it; it is put back every frame.
+    void Update(float) override { Cover(); }
+
+private:
+    void Cover() {
         const engine::Screen& screen = GetWorld().GetScreen();
         auto* image = Object().GetComponent<engine::Image>();
         if (!image) return;
-        image->size = screen.size;
-        if (sky_) image->image = &pictures::Background(screen.size);
+        const engine::Vec3 scale = Object().WorldScale();
+        if (scale.x <= 0.0f || scale.y <= 0.0f) return;
+        image->size = {screen.size.x / scale.x, screen.size.y / scale.y};
         Object().SetWorldPosition({screen.size.x * 0.5f, screen.size.y * 0.5f, Object().WorldPosition().z});
     }
 
-private:
     bool sky_;
 };
 
@@ -143,10 +153,10 @@ engine::GameObject& BuildQuestionPanel(engine::GameObject& root, Question q) {
     wyrm.AddComponent<engine::Image>(&pictures::WyrmHeadEmbarrassed(), Vec2{230, 230});
     AddLabel(panel, "Question", q.question, 60, {0, -240}, {820, 150}, palette::kInk);
     AddLabel(panel, "Warning", q.warning, 42, {0, -50}, {780, 220}, palette::kMutedInk);
-    AddButton(panel, "Confirm" + q.what + "Button", q.confirmHandler, q.confirmCaption, std::move(q.confirm), {0, 160},
-              {620, 140}, ButtonStyle::Pink);
-    AddButton(panel, "Cancel" + q.what + "Button", q.cancelHandler, q.cancelCaption, std::move(q.cancel), {0, 310},
-              {620, 130}, ButtonStyle::Teal)
+    AddButton(panel, "Confirm" + q.what + "Button", q.confirmHandler, q.confirmCaption, std::move(q.confirm), {0, 150},
+              {620, 150}, ButtonStyle::Pink);
+    AddButton(panel, "Cancel" + q.what + "Button", q.cancelHandler, q.cancelCaption, std::move(q.cancel), {0, 320},
+              {620, 150}, ButtonStyle::Teal)
         .goesBack = true;
     confirm.SetActive(false);
     return confirm;

@@ -5,6 +5,7 @@
 #include "art/Palette.h"
 #include "art/ScreenPictures.h"
 #include "engine/World.h"
+#include "screens/ScreenColumn.h"
 #include "screens/SettingsController.h"
 
 namespace wordwyrm {
@@ -13,17 +14,18 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kRowTextLeft = -420.0f;  // the left edge of a row's texts, in panel pixels
-constexpr Vec2 kRowTextBox{560, 70};
-constexpr float kControlX = 285.0f;
-constexpr float kRowPitch = 180.0f;  // from one row of the panel to the next
+constexpr float kRowTextLeft = -440.0f;  // the left edge of a row's texts, in panel pixels
+constexpr Vec2 kRowTextBox{620, 70};
+constexpr float kControlX = 320.0f;
+constexpr Vec2 kControlSize{240, 150};  // a switch or button at the right of a row
+constexpr float kRowPitch = 180.0f;     // from one row of the panel to the next
 
 // A row's title and the line below it, left-aligned; gives the line below.
 engine::Label& AddRowTexts(engine::GameObject& panel, const std::string& name, float y, const std::string& title,
                            const std::string& detail) {
     const float x = kRowTextLeft + kRowTextBox.x * 0.5f;
     kit::AddLabel(panel, name + "Title", title, 56, {x, y - 32}, kRowTextBox, palette::kInk, engine::TextAlign::Left);
-    return kit::AddLabel(panel, name + "Detail", detail, 36, {x, y + 36}, {kRowTextBox.x, 80}, palette::kMutedInk,
+    return kit::AddLabel(panel, name + "Detail", detail, 42, {x, y + 36}, {kRowTextBox.x, 80}, palette::kMutedInk,
                          engine::TextAlign::Left);
 }
 
@@ -32,8 +34,8 @@ engine::GameObject& AddSwitch(engine::GameObject& panel, const std::string& name
                               std::function<void()> action, const engine::VectorImage* picture, float y) {
     engine::GameObject& button = panel.CreateChild(name);
     button.position = {kControlX, y, 0};
-    button.AddComponent<engine::Image>(picture, Vec2{240, 120});
-    button.AddComponent<engine::Button>(handler, std::move(action), Vec2{240, 120});
+    button.AddComponent<engine::Image>(picture, kControlSize);
+    button.AddComponent<engine::Button>(handler, std::move(action), kControlSize);
     return button;
 }
 
@@ -47,10 +49,10 @@ void AddDivider(engine::GameObject& panel, float y) {
 engine::GameObject& AddHighscoresNote(engine::GameObject& panel, const std::string& name, const std::string& text,
                                       float rowY) {
     engine::GameObject& note = panel.CreateChild(name);
-    constexpr Vec2 kNote{430, 62};
+    constexpr Vec2 kNote{480, 62};
     note.position = {kRowTextLeft + kNote.x * 0.5f - 16, rowY + 36, 0};
     note.AddComponent<engine::Image>(&pictures::RowPlate(), kNote);
-    kit::AddLabel(note, "Text", text, 36, {0, -2}, {kNote.x - 30, kNote.y}, palette::kTealBottom);
+    kit::AddLabel(note, "Text", text, 42, {0, -2}, {kNote.x - 30, kNote.y}, palette::kTealBottom);
     note.SetActive(false);
     return note;
 }
@@ -62,7 +64,7 @@ void BuildSettingsScene(engine::World& world) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("Settings");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
-    kit::CentreOnScreen(root);
+    ScreenColumn& column = root.AddComponent<ScreenColumn>();
     SettingsController& settings = root.AddComponent<SettingsController>();
     settings.SoundsOn = &pictures::SoundsOnSwitch();
     settings.SoundsOff = &pictures::SoundsOffSwitch();
@@ -101,30 +103,31 @@ void BuildSettingsScene(engine::World& world) {
     settings.HighscoresFilledNote = &AddHighscoresNote(panel, "HighscoresFilledNote", "Filled for testing", rowY(3));
     kit::AddButton(
         panel, "ResetButton", "AskResetHighscore", "Reset", [&settings] { settings.AskResetHighscore(); },
-        {kControlX, rowY(3)}, {240, 120}, ButtonStyle::Pink);
+        {kControlX, rowY(3)}, kControlSize, ButtonStyle::Pink);
     divider(3);
 
     AddRowTexts(panel, "Feedback", rowY(4), "Feedback", "Help us make the game better");
     kit::AddButton(
         panel, "FeedbackButton", "OpenFeedbackSurvey", "Survey", [&settings] { settings.OpenFeedbackSurvey(); },
-        {kControlX, rowY(4)}, {240, 120}, ButtonStyle::Blue);
+        {kControlX, rowY(4)}, kControlSize, ButtonStyle::Blue);
 
     // The buttons to the game's social pages.
     engine::GameObject& social = root.CreateChild("SocialLinks");
     social.position = {0, 1440, 0};
     kit::AddSocialLinks(social, {0, 0});
 
-    engine::Label& version = kit::AddLabel(root, "BuildVersionText", "Version {0}", 40, {0, 1665}, {600, 60},
+    engine::Label& version = kit::AddLabel(root, "BuildVersionText", "Version {0}", 42, {0, 1680}, {600, 60},
                                            palette::kLightText.WithAlpha(0.7f));
     auto& testersTap = version.Object().AddComponent<engine::Button>(
-        "TapVersionLabel", [&settings] { settings.TapVersionLabel(); }, Vec2{420, 80});
+        "TapVersionLabel", [&settings] { settings.TapVersionLabel(); }, Vec2{420, 150});
     testersTap.focusable = false;  // for testers, not a button to offer
     settings.BuildVersionText = &version;
 
     kit::AddButton(root, "BackButton", "ReturnToMenu", "Back to menu", [&settings] { settings.ReturnToMenu(); },
-                   {0, 1790}, {620, 140})
+                   {0, 1840}, {620, 150})
         .goesBack = true;
 
+    // The questions stay in the middle of the window.
     settings.ConfirmResetPanel = &kit::BuildQuestionPanel(
         root, {"Reset", "Erase all high scores?",
                "This also locks every level but the first again. Every level's best score and stars will be gone "
@@ -135,6 +138,8 @@ void BuildSettingsScene(engine::World& world) {
         root, {"Fill", "Fill the high-score list for testing?", "This erases every high score.", "SetMaxHighscore",
                "Fill the list", [&settings] { settings.SetMaxHighscore(); }, "CancelSetMaxHighscore", "Keep them",
                [&settings] { settings.CancelSetMaxHighscore(); }});
+    column.Follow(*settings.ConfirmResetPanel, 0.5f);
+    column.Follow(*settings.ConfirmFillPanel, 0.5f);
 }
 
 }  // namespace wordwyrm

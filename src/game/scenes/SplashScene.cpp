@@ -4,6 +4,7 @@
 #include "core/GameController.h"
 #include "engine/Sequence.h"
 #include "engine/World.h"
+#include "screens/ScreenColumn.h"
 #include "screens/SplashScreen.h"
 
 namespace wordwyrm {
@@ -34,7 +35,7 @@ void BuildSplashScene(engine::World& world, std::shared_ptr<const GameContent> c
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("SplashScreen");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
-    kit::CentreOnScreen(root);
+    root.AddComponent<ScreenColumn>();
     root.AddComponent<SplashScreen>();
     root.AddComponent<ControllerMaker>(std::move(content));
     kit::AddWyrm(root, "Wyrm", {0, 870}, 190, 8);

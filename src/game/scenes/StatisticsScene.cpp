@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "engine/ui/ScrollContainer.h"
 #include "screens/ColumnLayout.h"
+#include "screens/ScreenColumn.h"
 #include "screens/ScrollScript.h"
 #include "screens/StatisticBlockController.h"
 #include "screens/StatisticsController.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr engine::Color kMutedInk = engine::Hex(0x7a6590);
 constexpr Vec2 kScrollArea{engine::kCanvasWidth, 1440};
 constexpr float kScrollTop = 250.0f;
+// How much shorter than on the box the list may grow on a low window.
+constexpr float kScrollGive = 840.0f;
 
 // The sections, in scroll pixels.
 constexpr float kTop = 30, kSpacing = 40, kHeading = 110, kNaughtyHeading = 150, kBottomMargin = 30;
@@ -90,7 +93,7 @@ StatisticBlockController& MakeWordCard(engine::GameObject& container) {
         letter.position = {0, -tile * 0.06f, 0};
         letter.AddComponent<engine::Image>(&pictures::LetterGlyph(word[i]), Vec2{tile, tile});
     }
-    return AddCardTexts(card, {0, 88}, 40, palette::kLightText, {0, 8}, 110, palette::kLightText);
+    return AddCardTexts(card, {0, 88}, 42, palette::kLightText, {0, 8}, 110, palette::kLightText);
 }
 
 // The gem total on a cream card, with a little heap of gems beside it.
@@ -114,12 +117,12 @@ StatisticBlockController& MakeNaughtyRow(engine::GameObject& container) {
     row.AddComponent<engine::Image>(&pictures::RowPlate(), Vec2{860, 64});
     engine::GameObject& pill = row.CreateChild("CountPill");
     pill.position = {350, 0, 0};
-    pill.AddComponent<engine::Image>(&pictures::CountPill(), Vec2{130, 48});
-    AddText(pill, "Times", "×", 34, {-30, -3}, {40, 44}, palette::kLightText);
+    pill.AddComponent<engine::Image>(&pictures::CountPill(), Vec2{150, 62});
+    AddText(pill, "Times", "×", 42, {-36, -3}, {40, 52}, palette::kLightText);
     auto& block = row.AddComponent<StatisticBlockController>();
     block.StatisticLabel =
         &AddText(row, "StatisticLabel", "", 42, {-110, -2}, {560, 60}, palette::kInk, engine::TextAlign::Left);
-    block.StatisticValue = &AddText(pill, "StatisticValue", "", 34, {14, -3}, {80, 44}, palette::kLightText);
+    block.StatisticValue = &AddText(pill, "StatisticValue", "", 42, {16, -3}, {90, 52}, palette::kLightText);
     return block;
 }
 
@@ -127,7 +130,7 @@ StatisticBlockController& MakeNaughtyRow(engine::GameObject& container) {
 engine::Label& MakeMoreNaughtyWords(engine::GameObject& container) {
     engine::GameObject& row = container.CreateChild("MoreNaughtyWords");
     row.position = {0, Count(container) * kNaughtyRow - kNaughtyRow * 0.5f, 0};
-    return AddText(row, "Text", "and {0} more", 40, {0, -2}, {860, 60}, palette::kLightText.WithAlpha(0.8f));
+    return AddText(row, "Text", "and {0} more", 42, {0, -2}, {860, 60}, palette::kLightText.WithAlpha(0.8f));
 }
 
 // A badge on its plate: the medal the controller sets, and what it was won for.
@@ -143,8 +146,8 @@ BadgeController& MakeBadge(engine::GameObject& container) {
     const float apart = ComfortSettings::LargeText(row.GetWorld()) ? 16.0f : 0.0f;
     kit::AddLabel(row, "Title", "Challenge complete!", 54, {120, -40 - apart}, {560, 80}, palette::kInk,
                   engine::TextAlign::Left);
-    AddText(row, "Detail", "Every level won and every challenge word found", 36, {120, 40 + apart / 2},
-            {560, 90 + apart * 2}, kMutedInk, engine::TextAlign::Left);
+    AddText(row, "Detail", "Every level won and every challenge word found", 42, {120, 45 + apart / 2},
+            {560, 100 + apart * 2}, kMutedInk, engine::TextAlign::Left);
     return badge.AddComponent<BadgeController>();
 }
 
@@ -154,10 +157,10 @@ void BuildStatisticsScene(engine::World& world) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("Statistics");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
-    kit::CentreOnScreen(root);
+    ScreenColumn& screenColumn = root.AddComponent<ScreenColumn>();
     StatisticsController& stats = root.AddComponent<StatisticsController>();
 
-    AddText(root, "Title", "Statistics", 120, {0, 135}, {1000, 170}, palette::kGold);
+    engine::Label& title = AddText(root, "Title", "Statistics", 120, {0, 135}, {1000, 170}, palette::kGold);
 
     engine::GameObject& view = root.CreateChild("ScrollContainer");
     view.position = {0, kScrollTop + kScrollArea.y * 0.5f, 0};
@@ -191,7 +194,7 @@ void BuildStatisticsScene(engine::World& world) {
     blush.position = {-330, 50, 0};
     blush.AddComponent<engine::Image>(&pictures::WyrmHeadEmbarrassed(), Vec2{100, 100});
     const float belowLargeHeading = ComfortSettings::LargeText(world) ? 10.0f : 0.0f;
-    AddText(naughty, "Detail", "The wyrm blushed at these", 38, {0, 112 + belowLargeHeading}, {900, 56},
+    AddText(naughty, "Detail", "The wyrm blushed at these", 42, {0, 112 + belowLargeHeading}, {900, 56},
             palette::kLightText.WithAlpha(0.8f));
     stats.NaughtyWordsFullBlock = &naughty;
     stats.NaughtyWordsContainer = &AddContainer(naughty, "NaughtyWordsContainer", kNaughtyHeading);
@@ -216,9 +219,15 @@ void BuildStatisticsScene(engine::World& world) {
         {&naughty, [naughtyList] { return kNaughtyHeading + Count(*naughtyList) * kNaughtyRow; }},
     };
 
-    kit::AddButton(root, "BackButton", "ReturnToMainMenu", "Back to menu", [&stats] { stats.ReturnToMainMenu(); },
-                   {0, 1805}, {600, 140})
-        .goesBack = true;
+    engine::Button& back = kit::AddButton(root, "BackButton", "ReturnToMainMenu", "Back to menu",
+                                          [&stats] { stats.ReturnToMainMenu(); }, {0, 1805}, {600, 150});
+    back.goesBack = true;
+
+    // The list takes the height a taller window gives, and gives some back on a low one.
+    screenColumn.Follow(title.Object(), 0.0f);
+    screenColumn.Follow(view, 0.5f);
+    screenColumn.Follow(back.Object(), 1.0f);
+    screenColumn.Grow(kScrollGive, [&scroll](float gained) { scroll.size.y = kScrollArea.y + gained; });
 }
 
 }  // namespace wordwyrm

@@ -1,6 +1,7 @@
 #include "LevelSelectController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -43,19 +44,24 @@ void LevelSelectController::Start() {
         object.SetName("Level" + std::to_string(i + 1));
         object.position.y = static_cast<float>(TileHeight) * (static_cast<float>(i) + 0.5f);
     }
-    // Fewer levels than fit on the screen need no scrolling at all.
-    const auto count = static_cast<std::int32_t>(levels.size());
-    if (scrollScript) scrollScript->MaxScrollSize = TileHeight * std::max(0, count - MinNumberToShow);
+    FitScroll();
     if (container && forcedIndex >= 0) ScrollToTile(*container, forcedIndex);
 }
 
 void LevelSelectController::ScrollToTile(engine::ScrollContainer& container, std::int32_t index) {
     // The tile in the middle of the screen, as near as the ends of the list allow.
-    float offset = static_cast<float>(TileHeight) *
-                   (static_cast<float>(index) + 0.5f - static_cast<float>(MinNumberToShow) * 0.5f);
+    float offset = static_cast<float>(TileHeight) * (static_cast<float>(index) + 0.5f) - container.size.y * 0.5f;
     float most = scrollScript ? static_cast<float>(scrollScript->MaxScrollSize) : 0.0f;
     offset = std::clamp(offset, 0.0f, most);
     container.SetOffsets({0.0f, offset}, {0.0f, offset});
+}
+
+void LevelSelectController::FitScroll() {
+    auto* container = ScrollContainer ? ScrollContainer->GetComponent<engine::ScrollContainer>() : nullptr;
+    if (!container || !scrollScript) return;
+    // Fewer levels than fit on the screen need no scrolling at all.
+    const float tiles = static_cast<float>(TileHeight) * static_cast<float>(container->Content().Children().size());
+    scrollScript->MaxScrollSize = static_cast<std::int32_t>(std::max(0.0f, std::ceil(tiles - container->size.y)));
 }
 
 void LevelSelectController::ReturnToMenu() {

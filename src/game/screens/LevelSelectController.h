@@ -27,9 +27,11 @@ public:
     engine::GameObject* ScrollContainer = nullptr;
     ScrollScript* scrollScript = nullptr;
     std::int32_t TileHeight = 150;
-    std::int32_t MinNumberToShow = 5;
+    std::int32_t MinNumberToShow = 5;  // the tiles the list shows on the design box
 
     void Start() override;
+    // Lets the list scroll as far as its last tile, for the height it shows now.
+    void FitScroll();
     void ReturnToMenu();
 
 private:

@@ -21,4 +21,9 @@ void ScrollBarScript::Update(float) {
     Thumb->Object().position.y = -TrackLength * 0.5f + length * 0.5f + along * (TrackLength - length);
 }
 
+void ScrollBarScript::SetTrackLength(float length) {
+    TrackLength = length;
+    if (auto* track = Track ? Track->GetComponent<engine::Image>() : nullptr) track->size.y = length;
+}
+
 }  // namespace wordwyrm

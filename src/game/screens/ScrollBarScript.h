@@ -23,6 +23,8 @@ public:
     float TrackLength = 0.0f;  // in the bar's own units
 
     void Update(float dt) override;
+    // Makes the track `length` long, for a list that has grown or shrunk.
+    void SetTrackLength(float length);
 };
 
 }  // namespace wordwyrm
