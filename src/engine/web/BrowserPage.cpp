@@ -101,6 +101,7 @@ void SyncStorage() { wordwyrm_storage_sync(); }
 void OnStorageSynced(std::function<void(const std::string& failure)> done) { SyncListener() = std::move(done); }
 void ShowFailure(const std::string& message) { wordwyrm_page_fail(message.c_str()); }
 void FirstFrameDrawn() { wordwyrm_page_first_frame(); }
+
 Insets PageInsets() {
     float sides[4] = {};
     wordwyrm_page_insets(sides);
