@@ -1,7 +1,9 @@
 // The browser build in a real browser: Debian's chromium, headless, as a phone (390×844 CSS
 // pixels at a pixel ratio of 3, touch only). It loads the page, sees the menu, taps Play by touch,
 // spells a word on the board by dragging a finger, sees the score rise, reloads and finds the
-// progress still stored, and takes screenshots.
+// progress still stored, and takes screenshots. Mid-chain it turns the phone on its side and zooms
+// it; then it opens the game at a table of phones (by touch, with a notch and a home bar) and a
+// desktop (by mouse) and sees the canvas and the game's screen follow each window.
 //
 //   node tests/web/browser_test.mjs URL SCREENSHOT_FOLDER
 //
@@ -40,13 +42,15 @@ async function until(page, what, test, seconds = 20) {
   throw new Error(`timed out waiting for ${what}; scene ${last && last.scene}`);
 }
 
-// Canvas pixels (1080×1920, letterboxed into the window as the game draws it) to CSS pixels.
-function toPage(point) {
-  const scale = Math.min(phone.width / 1080, phone.height / 1920);
-  return {
-    x: (phone.width - 1080 * scale) / 2 + point[0] * scale,
-    y: (phone.height - 1920 * scale) / 2 + point[1] * scale,
-  };
+// A canvas point of the state `s` in CSS pixels: the canvas covers the window from its top left.
+function toPage(s, point) {
+  return { x: point[0] * s.screen.pointsPerUnit, y: point[1] * s.screen.pointsPerUnit };
+}
+
+// The page point of the centre of board cell [x, y].
+function cellPoint(s, [x, y]) {
+  const c = s.cells;
+  return toPage(s, [c[0] + x * (c[2] - c[0]), c[1] + y * (c[3] - c[1])]);
 }
 
 async function touch(client, type, point) {
@@ -56,16 +60,16 @@ async function touch(client, type, point) {
   });
 }
 
-async function tap(page, client, canvasPoint) {
-  const p = toPage(canvasPoint);
+async function tap(client, s, canvasPoint) {
+  const p = toPage(s, canvasPoint);
   await touch(client, 'touchStart', p);
   await sleep(60);
   await touch(client, 'touchEnd', p);
 }
 
 // Drags one finger through the centres of the cells in `path`, in small steps as a finger moves.
-async function drag(client, cells, path) {
-  const at = ([x, y]) => toPage([cells[0] + x * (cells[2] - cells[0]), cells[1] + y * (cells[3] - cells[1])]);
+async function drag(client, s, path) {
+  const at = (cell) => cellPoint(s, cell);
   let from = at(path[0]);
   await touch(client, 'touchStart', from);
   for (const cell of path.slice(1)) {
@@ -101,6 +105,43 @@ function findWord(board) {
   }
   for (let x = 0; x < 4; x++) for (let y = 0; y < 4; y++) walk(x, y, grid[`${x},${y}`] || '', [[x, y]]);
   return best;
+}
+
+// What the page shows against what the game says of its screen, once they agree (SDL fits the
+// game to the window on the frame after the browser's resize event) or after a second.
+async function layout(page, shape) {
+  const read = () => page.evaluate(() => {
+    const c = document.getElementById('canvas').getBoundingClientRect();
+    const canvas = document.getElementById('canvas');
+    return {
+      view: [window.innerWidth, window.innerHeight], ratio: window.devicePixelRatio,
+      rect: [c.left, c.top, c.width, c.height], pixels: [canvas.width, canvas.height], state: window.wordwyrm.state(),
+    };
+  });
+  const fits = (l) => {
+    const near = (a, b) => Math.abs(a - b) <= 1;
+    const screen = l.state.screen, unit = screen.pointsPerUnit;
+    return near(l.rect[0], 0) && near(l.rect[1], 0) && near(l.rect[2], shape.width) && near(l.rect[3], shape.height) &&
+      near(l.pixels[0], shape.width * shape.deviceScaleFactor) && near(l.pixels[1], shape.height * shape.deviceScaleFactor) &&
+      near(screen.size[0] * unit, shape.width) && near(screen.size[1] * unit, shape.height);
+  };
+  let last;
+  for (let tries = 0; tries < 10; tries++) {
+    last = await read();
+    if (fits(last)) break;
+    await sleep(100);
+  }
+  return { ...last, fits: fits(last) };
+}
+function showLayout(l) {
+  const screen = l.state.screen;
+  return `canvas ${l.rect.map(Math.round).join(',')} css, ${l.pixels.join('x')} px at ${l.ratio}; game ${screen.size.map(Math.round).join('x')} units at ${screen.pointsPerUnit.toFixed(4)}, safe ${screen.safe.map(Math.round).join(',')}`;
+}
+
+// The safe area the game keeps its controls in, in CSS pixels (top, right, bottom, left).
+function safeInsets(l) {
+  const [x, y, w, h] = l.state.screen.safe, unit = l.state.screen.pointsPerUnit, [width, height] = l.state.screen.size;
+  return [y, width - x - w, height - y - h, x].map((side) => Math.round(side * unit));
 }
 
 function button(s, handler) {
@@ -147,7 +188,7 @@ try {
   await page.waitForFunction(() => window.Module && Module.SDL2 && Module.SDL2.audioContext, { timeout: 10000 });
   await page.evaluate(() => Module.SDL2.audioContext.suspend());
   const soundBefore = await sound(page);
-  await tap(page, client, button(s, 'StartGame'));
+  await tap(client, s, button(s, 'StartGame'));
   await sleep(200);
   const soundAfter = await sound(page);
   check('sound held back until a touch starts with it', soundBefore === 'suspended' && soundAfter === 'running', `${soundBefore} -> ${soundAfter}`);
@@ -155,7 +196,7 @@ try {
   s = await until(page, 'the board or its welcome', (x) => Array.isArray(x.board) || button(x, 'CompleteTutorial'), 30);
   if (button(s, 'CompleteTutorial')) {
     await sleep(300);
-    await tap(page, client, button(s, 'CompleteTutorial'));
+    await tap(client, s, button(s, 'CompleteTutorial'));
   }
   s = await until(page, 'the board', (x) => Array.isArray(x.board) && x.cells && x.board.every((t) => !t.moving), 30);
   check('a tap on Play by touch reaches the board', s.scene === 'Game' || s.scene === 'EndlessMode', s.scene);
@@ -165,7 +206,7 @@ try {
   const before = s.score;
   // Mid-chain: the finger is down on all but the last tile.
   const p = found.path;
-  const at = ([x, y]) => toPage([s.cells[0] + x * (s.cells[2] - s.cells[0]), s.cells[1] + y * (s.cells[3] - s.cells[1])]);
+  const at = (cell) => cellPoint(s, cell);
   await touch(client, 'touchStart', at(p[0]));
   for (const cell of p.slice(1, -1)) {
     await touch(client, 'touchMove', at(cell));
@@ -177,12 +218,46 @@ try {
   await sleep(300);
 
   const board = (await state(page)).cells ? await state(page) : s;
-  await drag(client, board.cells, p);
+  await drag(client, board, p);
   s = await until(page, 'the score to rise', (x) => typeof x.score === 'number' && x.score > before, 10).catch(() => null);
   check(`a drag by touch spells "${found.word}" and the score rises`, !!s, s ? `${before} -> ${s.score}` : 'no change');
   check('touches reach the page as touches only', (await page.evaluate(() => window.mousePresses)) === 0);
   const view = await page.evaluate(() => ({ x: window.scrollX, y: window.scrollY, scale: window.visualViewport.scale }));
   check('a drag on the board neither scrolls nor zooms the page', view.x === 0 && view.y === 0 && view.scale === 1, JSON.stringify(view));
+
+  // The phone turned on its side in the middle of a chain, then back: the game lays itself out for
+  // each shape at once, and the chain, the score and the timer go on.
+  s = await until(page, 'a still board', (x) => Array.isArray(x.board) && x.cells && x.board.every((t) => !t.moving), 10);
+  const next = findWord(s.board);
+  const held = s;
+  await touch(client, 'touchStart', cellPoint(s, next.path[0]));
+  for (const cell of next.path.slice(1, -1)) {
+    await touch(client, 'touchMove', cellPoint(s, cell));
+    await sleep(40);
+  }
+  // The notch goes to a side as the phone turns; a zoom to 125% makes the page smaller in CSS
+  // pixels and its pixel ratio larger.
+  const turns = [
+    { ...phone, width: 844, height: 390, isLandscape: true, insets: [0, 47, 21, 47] },
+    { ...phone, insets: [47, 0, 34, 0] },
+    { ...phone, width: 312, height: 675, deviceScaleFactor: 3.75, insets: [47, 0, 34, 0] },
+    { ...phone, insets: [0, 0, 0, 0] },
+  ];
+  for (const shape of turns) {
+    const [top, right, bottom, left] = shape.insets;
+    await client.send('Emulation.setSafeAreaInsetsOverride', { insets: { top, right, bottom, left } });
+    await page.setViewport(shape);
+    const l = await layout(page, shape);
+    check(`mid-chain, the canvas, the game and its safe area follow the window to ${shape.width}x${shape.height} at ${shape.deviceScaleFactor}`,
+      l.fits && safeInsets(l).join(',') === shape.insets.join(','), `${showLayout(l)}; insets ${safeInsets(l).join(',')}`);
+  }
+  s = await state(page);
+  await touch(client, 'touchMove', cellPoint(s, next.path[next.path.length - 1]));
+  await sleep(50);
+  await touch(client, 'touchEnd', cellPoint(s, next.path[next.path.length - 1]));
+  s = await until(page, 'the score to rise', (x) => x.score > held.score, 10).catch(() => null);
+  check(`turning the phone mid-chain keeps the round: "${next.word}" is still spelled`, !!s && s.scene === held.scene && s.time > held.time,
+    s ? `score ${held.score} -> ${s.score}, time ${held.time.toFixed(2)} -> ${s.time.toFixed(2)} s` : 'the chain was lost');
 
   // A hidden tab holds the game: the round's time stands still until the tab is shown again.
   const hiddenFrom = (await state(page)).time;
@@ -206,7 +281,7 @@ try {
   check('coming back to the tab shows the pause panel and the timer waits', !!s && (await state(page)).xScale === xScaleHeld,
     s ? `xScale ${xScaleHeld}` : 'no pause panel');
   await page.screenshot({ path: join(shots, 'paused.png') });
-  if (s) await tap(page, client, button(s, 'Resume'));
+  if (s) await tap(client, s, button(s, 'Resume'));
   s = await until(page, 'play to go on', (x) => x.paused === false, 10).catch(() => null);
   check('Resume goes on with the round', !!s);
 
@@ -256,7 +331,7 @@ try {
   await sleep(500);
   await refused.screenshot({ path: join(shots, 'storage-refused.png') });
   const refusedClient = await refused.target().createCDPSession();
-  await tap(refused, refusedClient, button(s, 'StartGame'));
+  await tap(refusedClient, s, button(s, 'StartGame'));
   s = await until(refused, 'the board or its welcome', (x) => Array.isArray(x.board) || button(x, 'CompleteTutorial'), 30).catch(() => null);
   check('storage the browser refuses is told on the screen and the game still plays', !!notice && !!s, notice ? notice.text.replace(/\n/g, ' ') : 'no notice');
   await isolated.close();
@@ -298,6 +373,71 @@ try {
     if (what === 'WebGL') await lacking.screenshot({ path: join(shots, 'no-webgl.png') });
     check(`a browser without ${what} gets a clear message`, message.includes(what), message.replace(/\n/g, ' '));
     await lacking.close();
+  }
+
+  // The window's shapes, phones by touch (with a notch and a home bar where they have them) and a
+  // desktop by mouse: the canvas covers the window at its pixel ratio, and the game lays itself out
+  // on it, keeping its buttons inside the safe area.
+  const shapes = [
+    { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true, insets: [20, 0, 0, 0], shots: true },
+    { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, insets: [47, 0, 34, 0], shots: true },
+    { width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true, insets: [24, 0, 20, 0], shots: true },
+    { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true, insets: [0, 47, 21, 47], shots: true },
+    { width: 1920, height: 1080, deviceScaleFactor: 1, isMobile: false, hasTouch: false, insets: [0, 0, 0, 0], shots: true },
+  ];
+  for (const shape of shapes) {
+    const name = `${shape.width}x${shape.height}`;
+    const context = await browser.createBrowserContext();
+    const tab = await context.newPage();
+    await tab.emulate({ viewport: shape, userAgent: await browser.userAgent() });
+    const tabClient = await tab.target().createCDPSession();
+    const [top, right, bottom, left] = shape.insets;
+    await tabClient.send('Emulation.setSafeAreaInsetsOverride', { insets: { top, right, bottom, left } });
+    await tab.goto(url, { waitUntil: 'load' });
+    await firstFrame(tab);
+    s = await until(tab, 'the menu', (x) => x.scene === 'MainMenu' && button(x, 'StartGame'));
+    const l = await layout(tab, shape);
+    check(`at ${name} the canvas covers the window at its pixel ratio and the game's screen matches it`, l.fits, showLayout(l));
+    const outside = s.objects.filter((o) => o.handler && o.rect && o.rect[2] > 0).filter((o) => {
+      const [x, y, w, h] = s.screen.safe;
+      return o.rect[0] < x - 0.5 || o.rect[1] < y - 0.5 || o.rect[0] + o.rect[2] > x + w + 0.5 || o.rect[1] + o.rect[3] > y + h + 0.5;
+    });
+    check(`at ${name} the game takes the safe area and keeps the menu's buttons inside it`,
+      safeInsets(l).join(',') === shape.insets.join(',') && outside.length === 0,
+      `insets ${safeInsets(l).join(',')}${outside.length ? '; outside: ' + outside.map((o) => o.handler).join(' ') : ''}`);
+    if (shape.shots) {
+      await sleep(500);
+      await tab.screenshot({ path: join(shots, `menu-${name}.png`) });
+      // By touch on a phone, by mouse on the desktop.
+      const press = async (x, point) => {
+        const p = toPage(x, point);
+        if (!shape.hasTouch) return tab.mouse.click(p.x, p.y);
+        await touch(tabClient, 'touchStart', p);
+        await sleep(60);
+        await touch(tabClient, 'touchEnd', p);
+      };
+      await press(s, button(s, 'StartGame'));
+      // A fresh store opens the first level with the wyrm's welcome, over the board.
+      s = await until(tab, 'the welcome', (x) => button(x, 'CompleteTutorial'), 30);
+      await sleep(300);
+      await press(s, button(s, 'CompleteTutorial'));
+      s = await until(tab, 'the board', (x) => !button(x, 'CompleteTutorial') && Array.isArray(x.board) && x.cells, 30);
+      await sleep(1500);
+      s = await until(tab, 'a still board', (x) => x.board.every((t) => !t.moving), 30);
+      const word = findWord(s.board);
+      const points = (word ? word.path.slice(0, -1) : [[0, 0], [0, 1], [1, 1]]).map((cell) => cellPoint(s, cell));
+      if (shape.hasTouch) {
+        await touch(tabClient, 'touchStart', points[0]);
+        for (const p of points.slice(1)) await touch(tabClient, 'touchMove', p);
+      } else {
+        await tab.mouse.move(points[0].x, points[0].y);
+        await tab.mouse.down();
+        for (const p of points.slice(1)) await tab.mouse.move(p.x, p.y, { steps: 4 });
+      }
+      await sleep(400);
+      await tab.screenshot({ path: join(shots, `board-${name}.png`) });
+    }
+    await context.close();
   }
 } catch (error) {
   check('the browser test ran to its end', false, error.stack || String(error));

@@ -128,6 +128,13 @@ int main() {
         return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     });
     game->loop = std::make_unique<web::BrowserLoop>(*game->backend, *game->world, game->sound.get());
+    game->backend->SetInsets(web::PageInsets(), *game->world);
+    // SDL fits the canvas to the window's new size itself; the safe area is the page's to tell.
+    web::OnLayoutChanged([] {
+        if (!game) return;
+        game->backend->SetInsets(web::PageInsets(), *game->world);
+        game->loop->Wake();
+    });
     web::OnStorageSynced([](const std::string& failure) {
         if (!game) return;
         game->store->SyncDone(failure);

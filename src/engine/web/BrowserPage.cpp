@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -9,6 +10,11 @@ namespace {
 
 std::function<void(const std::string&)>& SyncListener() {
     static std::function<void(const std::string&)> listener;
+    return listener;
+}
+
+std::function<void()>& LayoutListener() {
+    static std::function<void()> listener;
     return listener;
 }
 
@@ -48,6 +54,13 @@ EM_JS(void, wordwyrm_page_first_frame, (), {
     if (Module['wordwyrmPage'] && Module['wordwyrmPage'].firstFrame) Module['wordwyrmPage'].firstFrame();
 });
 
+// Top, right, bottom and left, into `sides`; all 0 where the page cannot tell.
+EM_JS(void, wordwyrm_page_insets, (float* sides), {
+    var page = Module['wordwyrmPage'];
+    var values = page && page.insets ? page.insets() : [];
+    for (var i = 0; i < 4; i++) HEAPF32[(sides >> 2) + i] = Number(values[i]) || 0;
+});
+
 EM_JS(int, wordwyrm_open_tab, (const char* url), {
     try {
         window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
@@ -68,6 +81,11 @@ EMSCRIPTEN_KEEPALIVE void wordwyrm_storage_synced() {
     if (SyncListener()) SyncListener()(failure);
 }
 
+// The page calls this when the window was resized or turned, or its pixel ratio changed.
+EMSCRIPTEN_KEEPALIVE void wordwyrm_layout_changed() {
+    if (LayoutListener()) LayoutListener()();
+}
+
 // The game's state as JSON text, for the page's script; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* wordwyrm_state() {
     static std::string text;
@@ -83,6 +101,16 @@ void SyncStorage() { wordwyrm_storage_sync(); }
 void OnStorageSynced(std::function<void(const std::string& failure)> done) { SyncListener() = std::move(done); }
 void ShowFailure(const std::string& message) { wordwyrm_page_fail(message.c_str()); }
 void FirstFrameDrawn() { wordwyrm_page_first_frame(); }
+
+Insets PageInsets() {
+    float sides[4] = {};
+    wordwyrm_page_insets(sides);
+    for (float& side : sides)
+        if (!std::isfinite(side) || side < 0.0f) side = 0.0f;
+    return {sides[0], sides[1], sides[2], sides[3]};
+}
+
+void OnLayoutChanged(std::function<void()> changed) { LayoutListener() = std::move(changed); }
 void ExposeState(std::function<std::string()> state) { StateSource() = std::move(state); }
 
 bool BrowserLinkOpener::Launch(const std::string& url) {

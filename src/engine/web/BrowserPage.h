@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "../Screen.h"
 #include "../services/RealServices.h"
 
 // What the page around the game offers it: the browser's storage (BrowserStorage.js, which
@@ -23,6 +24,11 @@ void OnStorageSynced(std::function<void(const std::string& failure)> done);
 void ShowFailure(const std::string& message);
 // The game's first frame is on the screen: the page takes its loading screen away.
 void FirstFrameDrawn();
+// How far the system's bars and cut-outs (a notch, a home bar) reach into the page, in CSS pixels,
+// as the page reads its safe area.
+Insets PageInsets();
+// The page calls this whenever the window's shape, its pixel ratio or its safe area may have changed.
+void OnLayoutChanged(std::function<void()> changed);
 // The page's script reads the game's state (the automation protocol's "state" answer) through this.
 void ExposeState(std::function<std::string()> state);
 

@@ -167,6 +167,32 @@
   // Ask the browser to keep the game's storage even when it runs short of room.
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
 
+  // The safe area: how far a phone's notch and home bar reach in, as the probe's padding.
+  var probe = document.getElementById('safe-area');
+  function insets() {
+    var style = getComputedStyle(probe);
+    return [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft].map(parseFloat);
+  }
+  // SDL fits the canvas to the window on its own resize event; the game reads the safe area anew.
+  function layoutChanged() {
+    if (window.Module && Module._wordwyrm_layout_changed) Module._wordwyrm_layout_changed();
+  }
+  window.addEventListener('resize', layoutChanged);
+  window.addEventListener('orientationchange', layoutChanged);
+  // A zoom changes the pixel ratio with a resize event; the window moving to a screen of another
+  // pixel ratio may come without one: one is sent then, for SDL to size the canvas' pixels anew.
+  function watchPixelRatio() {
+    if (!window.matchMedia) return;
+    var query = matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
+    function changed() {
+      query.removeEventListener('change', changed);
+      watchPixelRatio();
+      window.dispatchEvent(new Event('resize'));
+    }
+    query.addEventListener('change', changed);
+  }
+  watchPixelRatio();
+
   window.Module = {
     canvas: document.getElementById('canvas'),
     instantiateWasm: function (imports, receive) {
@@ -182,6 +208,7 @@
         cover.classList.add('gone');
       },
       fail: fail,
+      insets: insets,
       wakeSound: wakeSound,
       restSound: restSound,
     },
