@@ -24,7 +24,8 @@ public:
     virtual void Update(float /*dt*/) {}
     // Called when the object stops being active in the tree (hidden or destroyed).
     virtual void OnDisable() {}
-    // The window changed shape: World::GetScreen() is new.
+    // The window changed shape (World::GetScreen() is new), or the scene holding this component has
+    // just been built: its objects are all there, and it is to be laid out for the screen.
     virtual void OnScreenChanged() {}
 
     GameObject& Object() const { return *object_; }

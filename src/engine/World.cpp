@@ -133,6 +133,8 @@ void World::BuildScene(const std::string& name) {
     old.reset();
     currentScene_ = name;
     it->second(*this);
+    // A scene is laid out for the screen once it is whole, before anything reads or draws it.
+    TellScreen(*sceneRoot_);
 }
 
 void World::RegisterComponent(Component& component) {
@@ -218,12 +220,16 @@ void World::DestroyPending() {
 void World::SetScreen(const Screen& screen) {
     if (screen == screen_) return;
     screen_ = screen;
+    TellScreen(*sceneRoot_);
+    TellScreen(*persistentRoot_);
+}
+
+void World::TellScreen(GameObject& root) {
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         for (const auto& component : o.Components()) component->OnScreenChanged();
         for (const auto& child : o.Children()) walk(*child);
     };
-    walk(*sceneRoot_);
-    walk(*persistentRoot_);
+    walk(root);
 }
 
 void World::VisitActive(const std::function<void(const GameObject&)>& visit) const {

@@ -72,7 +72,7 @@ public:
     std::uint64_t Aways() const { return aways_; }
 
     // What the window shows. A new shape tells every component, shown or not, so that each scene
-    // lays itself out anew at once.
+    // lays itself out anew at once; so does a scene that has just been built.
     const Screen& GetScreen() const { return screen_; }
     void SetScreen(const Screen& screen);
 
@@ -105,6 +105,7 @@ private:
     void UpdateComponents(float dt);
     void ProcessSceneLoads();
     void BuildScene(const std::string& name);
+    void TellScreen(GameObject& root);
     void DestroyPending();
     std::uint64_t ThisFrame() const;
 

@@ -320,6 +320,21 @@ TEST_F(ColumnShapeTest, ALowWindowScrollsTheColumnAndAListKeepsItsOwnDrag) {
     EXPECT_FALSE(Find("ChallengeWordsPanel").ActiveSelf());
 }
 
+// A screen is laid out for the window as soon as it is built: what the first read shows is where
+// its buttons stay, so a tap at once lands where they are.
+TEST_F(ColumnShapeTest, AScreenIsLaidOutForTheWindowTheMomentItIsBuilt) {
+    Launch();
+    Advance(1.1);
+    Send({{"cmd", "resize"}, {"size", {390, 844}}});
+    Click("GoToSettings");
+    for (int i = 0; i < 120 && Scene() != "Settings"; ++i) Advance(1.0 / 60);
+    ASSERT_EQ(Scene(), "Settings");
+    const auto back = [&] { return Find("BackButton").GetComponent<engine::Button>()->CanvasBounds(); };
+    const Rect first = back();
+    Advance(0.5);
+    EXPECT_EQ(first, back()) << first.y << " then " << back().y;
+}
+
 // The keyboard reaches every button of a scrolling column: the focus scrolls it into view, and
 // Escape goes back even while the back button is out of sight.
 TEST_F(ColumnShapeTest, TheKeyboardReachesWhatALowWindowsColumnHides) {

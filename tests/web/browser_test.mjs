@@ -221,6 +221,9 @@ try {
   await drag(client, board, p);
   s = await until(page, 'the score to rise', (x) => typeof x.score === 'number' && x.score > before, 10).catch(() => null);
   check(`a drag by touch spells "${found.word}" and the score rises`, !!s, s ? `${before} -> ${s.score}` : 'no change');
+  // The word's "+N" on its way to the score (and, for five letters or more, its praise).
+  await sleep(250);
+  await page.screenshot({ path: join(shots, 'word-scored.png') });
   check('touches reach the page as touches only', (await page.evaluate(() => window.mousePresses)) === 0);
   const view = await page.evaluate(() => ({ x: window.scrollX, y: window.scrollY, scale: window.visualViewport.scale }));
   check('a drag on the board neither scrolls nor zooms the page', view.x === 0 && view.y === 0 && view.scale === 1, JSON.stringify(view));
@@ -285,12 +288,20 @@ try {
   s = await until(page, 'play to go on', (x) => x.paused === false, 10).catch(() => null);
   check('Resume goes on with the round', !!s);
 
+  // The last fifth of the round: the timer bar turns red.
+  s = await until(page, 'the red timer bar', (x) => x.timerBar && x.timerBar.red, 120).catch(() => null);
+  check('the timer bar turns red in the last fifth', !!s && s.timer < 0.2, s ? `timer ${s.timer}` : 'never red');
+  await page.screenshot({ path: join(shots, 'red-bar.png') });
   // Let the round run out for the result screen, which stores the level's result.
   const ends = ['PlayNextLevel', 'PlayAgain', 'ReturnToMenuFromGameCompleteScreen'];
   s = await until(page, 'the result screen', (x) => ends.some((h) => button(x, h)), 180).catch(() => null);
   check('the round ends on the result screen', !!s, s ? ends.filter((h) => button(s, h)).join(' ') : 'still playing');
   await sleep(1000);
   await page.screenshot({ path: join(shots, 'result.png') });
+  s = await until(page, 'the round\'s summary', (x) => x.objects.some((o) => o.name === 'Summary'), 20).catch(() => null);
+  const summary = s && s.objects.find((o) => o.name === 'Summary');
+  check('the results sum the round up', !!summary && summary.text.length > 0, summary ? summary.text.replace(/\n/g, ' | ') : 'no summary');
+  await page.screenshot({ path: join(shots, 'result-summary.png') });
   // Progress is what the store holds once the browser has kept it.
   await page.waitForFunction(() => !window.wordwyrm.syncing, { timeout: 10000 });
   const kept = (await state(page)).store;

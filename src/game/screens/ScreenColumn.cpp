@@ -25,6 +25,15 @@ void ScreenColumn::Grow(float most, std::function<void(float)> resize) {
 }
 
 void ScreenColumn::Start() {
+    if (!started_) OnScreenChanged();
+}
+
+void ScreenColumn::OnScreenChanged() {
+    if (!started_) TakeRows();
+    LayOut();
+}
+
+void ScreenColumn::TakeRows() {
     // The rows not told otherwise spread with the height.
     const float box = GetWorld().GetScreen().box.y;
     for (const auto& child : Object().Children()) {
@@ -33,11 +42,6 @@ void ScreenColumn::Start() {
         if (!placed) Follow(*child, std::clamp(child->position.y / box, 0.0f, 1.0f));
     }
     started_ = true;
-    LayOut();
-}
-
-void ScreenColumn::OnScreenChanged() {
-    if (started_) LayOut();
 }
 
 void ScreenColumn::LayOut() {

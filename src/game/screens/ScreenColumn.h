@@ -49,6 +49,7 @@ private:
         float designY;
         float share;
     };
+    void TakeRows();
     void LayOut();
     void Place();
     void MoveTo(float offset);
