@@ -43,6 +43,9 @@ private:
     TTF_Font* Font(int pixelSize, int outline);
     int SizeToFit(const std::string& text, float boxWidth, float boxHeight);
     SurfacePtr RenderWhite(TTF_Font* font, const std::string& text, int wrapWidth);
+    // Text with runs of figures, set here; nothing for text the renderer sets as it is.
+    SurfacePtr SetWithFigures(int pixelSize, int outline, const std::string& text, int wrapWidth, TextAlign align);
+    SurfacePtr RenderText(int pixelSize, int outline, const std::string& text, int wrapWidth, TextAlign align);
 
     std::filesystem::path path_;
     std::string bytes_;
