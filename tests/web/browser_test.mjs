@@ -145,7 +145,7 @@ function safeInsets(l) {
 }
 
 function button(s, handler) {
-  const found = s.objects.find((o) => o.handler === handler && o.rect && o.rect[2] > 0);
+  const found = s.objects.find((o) => o.handler === handler && o.rect && o.rect[2] > 0 && o.rect[3] > 0);
   return found && [found.rect[0] + found.rect[2] / 2, found.rect[1] + found.rect[3] / 2];
 }
 
@@ -222,7 +222,6 @@ try {
   s = await until(page, 'the score to rise', (x) => typeof x.score === 'number' && x.score > before, 10).catch(() => null);
   check(`a drag by touch spells "${found.word}" and the score rises`, !!s, s ? `${before} -> ${s.score}` : 'no change');
   // The word's "+N" on its way to the score (and, for five letters or more, its praise).
-  await sleep(250);
   await page.screenshot({ path: join(shots, 'word-scored.png') });
   check('touches reach the page as touches only', (await page.evaluate(() => window.mousePresses)) === 0);
   const view = await page.evaluate(() => ({ x: window.scrollX, y: window.scrollY, scale: window.visualViewport.scale }));
@@ -409,7 +408,7 @@ try {
     s = await until(tab, 'the menu', (x) => x.scene === 'MainMenu' && button(x, 'StartGame'));
     const l = await layout(tab, shape);
     check(`at ${name} the canvas covers the window at its pixel ratio and the game's screen matches it`, l.fits, showLayout(l));
-    const outside = s.objects.filter((o) => o.handler && o.rect && o.rect[2] > 0).filter((o) => {
+    const outside = s.objects.filter((o) => o.handler && o.rect && o.rect[2] > 0 && o.rect[3] > 0).filter((o) => {
       const [x, y, w, h] = s.screen.safe;
       return o.rect[0] < x - 0.5 || o.rect[1] < y - 0.5 || o.rect[0] + o.rect[2] > x + w + 0.5 || o.rect[1] + o.rect[3] > y + h + 0.5;
     });
