@@ -317,7 +317,7 @@ TEST_F(LevelRoundTest, ARefusedTypedLetterShakesTheChainOrFlashesItWithMotionRed
         const float restX = label.Object().position.x;
         const engine::Color rest = label.colour;
         Send({{"cmd", "key"}, {"key", std::string(1, absent)}});
-        Advance(2.0 / 60);
+        Advance(1.0 / 60);  // mid-swing: at the third frame the sway crosses its rest
         EXPECT_EQ(label.Object().position.x != restX, !reduceMotion);
         EXPECT_EQ(!(label.colour == rest), static_cast<bool>(reduceMotion));
         Advance(1.0);

@@ -28,6 +28,8 @@ public:
     PraiseBanner(BoardController& board, Layout layout) : board_(board), layout_(std::move(layout)) {}
 
     void Start() override;
+    // The board moved: the next banner shows over its new middle.
+    void Place(engine::Vec2 centre) { layout_.centre = centre; }
 
 private:
     BoardController& board_;

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "board/GameBoardController.h"
+#include "challenge/ChallengeMenuController.h"
+#include "engine/Layout.h"
+#include "engine/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ParticleEffect.h"
+#include "support/GameFixture.h"
+
+namespace wordwyrm::testing {
+namespace {
+
+using engine::Rect;
+using nlohmann::json;
+
+// The smallest sizes a player can read and press, in device-independent pixels.
+constexpr float kButton = 44.0f, kTile = 44.0f, kLabel = 12.0f, kBody = 14.0f;
+
+const json kShapes[] = {{320, 568},  {360, 800},   {390, 844},   {412, 915}, {768, 1024}, {1024, 768},
+                        {1366, 768}, {1920, 1080}, {2560, 1440}, {568, 320}, {844, 390},  {915, 412}};
+
+bool Inside(const Rect& r, const Rect& safe) {
+    constexpr float kSlack = 0.5f;
+    return r.x >= safe.x - kSlack && r.y >= safe.y - kSlack && r.x + r.w <= safe.x + safe.w + kSlack &&
+           r.y + r.h <= safe.y + safe.h + kSlack;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+class BoardShapeTest : public GameFixture {
+protected:
+    // A fresh game on the board that `click` opens from the main menu, at `level`.
+    void Open(const char* click, int level = 0) {
+        TearDown();
+        Launch();
+        Advance(1.1);
+        Game().progress.CurrentLevel = level;
+        Click(click);
+        Advance(0.5);
+        if (Scene() == "ChallengeMenu") {
+            Game().challengeMenuController->StartLevel(0);
+            Advance(0.5);
+        }
+    }
+
+    // At every shape of the table, what `screen` shows keeps to the safe area, at sizes a player
+    // can read and press, and with no button over another.
+    void ExpectEveryShapeFits(const std::string& screen) {
+        for (const json& size : kShapes) {
+            for (const json& insets : {json{0, 0, 0, 0}, json{20, 0, 10, 0}}) {
+                SCOPED_TRACE(screen + " " + size.dump() + " insets " + insets.dump());
+                Send({{"cmd", "resize"}, {"size", size}, {"insets", insets}});
+                Send({{"cmd", "advance"}, {"seconds", 1.0 / 60}});
+                ExpectFits();
+            }
+        }
+        Send({{"cmd", "resize"}, {"size", {1080, 1920}}});
+    }
+
+    // Whether a press on the part of `button` in view reaches it, and not a shade or a panel over it.
+    bool Pressable(const engine::GameObject& button, const Rect& seen) {
+        const engine::GameObject* hit = world->Pointer().HitTest(seen.Centre());
+        while (hit && hit != &button) hit = hit->Parent();
+        return hit == &button;
+    }
+
+    void ExpectFits() {
+        const engine::Screen& screen = world->GetScreen();
+        const float ppu = screen.pointsPerUnit;
+        std::vector<std::pair<std::string, Rect>> buttons;
+        world->VisitActive([&](const engine::GameObject& o) {
+            const auto* button = o.GetComponent<engine::Button>();
+            if (!button) return;
+            const Rect whole = button->CanvasBounds();
+            Rect seen = whole;
+            if (auto clip = engine::ClipFor(o)) seen = seen.Intersect(*clip);
+            if (seen.w <= 0 || seen.h <= 0 || !Pressable(o, seen)) return;  // scrolled away, or under a panel
+            EXPECT_TRUE(Inside(seen, screen.safe)) << o.Path();
+            EXPECT_GE(std::min(whole.w, whole.h) * ppu, kButton) << o.Path();
+            for (const auto& [path, other] : buttons) EXPECT_FALSE(Overlap(seen, other)) << o.Path() << " on " << path;
+            buttons.emplace_back(o.Path(), seen);
+        });
+        world->VisitActive([&](const engine::GameObject& o) {
+            const auto* label = o.GetComponent<engine::Label>();
+            if (label && !label->text.empty() && label->Opacity() > 0) {
+                Rect box = engine::CanvasRect(o, label->box);
+                if (auto clip = engine::ClipFor(o)) box = box.Intersect(*clip);
+                if (box.w <= 0 || box.h <= 0) return;
+                EXPECT_TRUE(Inside(box, screen.safe)) << o.Path() << " " << label->text;
+                // A sentence is body text; a word or a number, a label.
+                const float least =
+                    label->text.find(' ') != std::string::npos && label->text.size() > 24 ? kBody : kLabel;
+                EXPECT_GE(label->fontSize * std::abs(o.WorldScale().y) * ppu, least) << o.Path() << " " << label->text;
+            }
+            if (const auto* view = o.GetComponent<engine::WorldView>()) {
+                EXPECT_GE(0.94f * std::abs(view->Object().WorldScale().x) * ppu, kTile) << "a tile";
+            }
+            if (o.Name() == "Background") {
+                const Rect sky = engine::CanvasRect(o, o.GetComponent<engine::Image>()->size);
+                EXPECT_NEAR(sky.x, 0, 0.5f);
+                EXPECT_NEAR(sky.y, 0, 0.5f);
+                EXPECT_NEAR(sky.w, screen.size.x, 0.5f);
+                EXPECT_NEAR(sky.h, screen.size.y, 0.5f);
+            }
+        });
+    }
+
+    void ExpectShown(const char* name) {
+        bool shown = false;
+        world->VisitActive([&](const engine::GameObject& o) { shown |= o.Name() == name; });
+        ASSERT_TRUE(shown) << name;
+    }
+};
+
+// Every screen of a numbered level: the tutorial, the board, the pause panel, the leave question,
+// the results and the rating prompt.
+TEST_F(BoardShapeTest, EveryScreenOfALevelFitsEveryShape) {
+    Open("StartGame", 1);  // the second level has a tutorial
+    ExpectShown("TutorialPanel");
+    ExpectEveryShapeFits("tutorial");
+    Click("CompleteTutorial");
+    Advance(1.0);
+    ExpectEveryShapeFits("board");
+    Click("Pause");
+    ExpectShown("PausePanel");
+    ExpectEveryShapeFits("pause");
+    Click("Resume");
+    Game().gameBoardController->Board().model.score = 10;
+    Click("ReturnToMenu");
+    ExpectShown("ConfirmLeavePanel");
+    ExpectEveryShapeFits("leave question");
+    Click("Stay");
+    Advance(200);
+    ExpectShown("UIButtons");
+    ExpectEveryShapeFits("results");
+
+    Open("StartGame", 6);
+    ExpectShown("DefaultPanel");
+    ExpectEveryShapeFits("rating prompt");
+    Click("ShowPositivePanel");
+    ExpectEveryShapeFits("rating prompt, glad");
+}
+
+TEST_F(BoardShapeTest, TheEndlessResultsAndTheChallengesEndFitEveryShape) {
+    Open("PlayEndlessMode");
+    Advance(200);
+    ExpectShown("UIButtons");
+    ExpectEveryShapeFits("endless results");
+    Open("OpenChallenge");
+    ASSERT_EQ(Scene(), "Challenge");
+    ExpectEveryShapeFits("challenge board");
+    Advance(200);
+    ExpectShown("ReplayButton");
+    ExpectEveryShapeFits("challenge end");
+}
+
+}  // namespace
+}  // namespace wordwyrm::testing
