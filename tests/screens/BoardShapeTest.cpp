@@ -114,6 +114,15 @@ protected:
         });
     }
 
+    // The canvas rectangle `key` ("rect", "bounds" or "box") of the object named `name`.
+    static Rect Of(const json& state, const std::string& name, const char* key) {
+        for (const json& o : state["objects"])
+            if (o["name"] == name && o.contains(key)) return {o[key][0], o[key][1], o[key][2], o[key][3]};
+        ADD_FAILURE() << name << " has no " << key;
+        return {};
+    }
+    Rect Safe() const { return world->GetScreen().safe; }
+
     void ExpectShown(const char* name) {
         bool shown = false;
         world->VisitActive([&](const engine::GameObject& o) { shown |= o.Name() == name; });
@@ -161,6 +170,65 @@ TEST_F(BoardShapeTest, TheEndlessResultsAndTheChallengesEndFitEveryShape) {
     Advance(200);
     ExpectShown("ReplayButton");
     ExpectEveryShapeFits("challenge end");
+}
+
+// A tall phone spreads the HUD, the mascot, the chain and the board down its height, the board low;
+// a wide window puts the board, larger than designed, beside a column of the rest. The cells the
+// protocol points at are the tiles wherever they stand.
+TEST_F(BoardShapeTest, TallWindowsSpreadTheBoardDownAndWideOnesPutItBesideTheRest) {
+    Open("StartGame");
+    Advance(1.0);
+    Send({{"cmd", "resize"}, {"size", {390, 844}}, {"insets", {47, 0, 34, 0}}});
+    json state = State();
+    Rect board = Of(state, "BoardFrame", "bounds"), menu = Of(state, "MenuButton", "rect");
+    Rect head = Of(state, "ZibboHead", "bounds"), chain = Of(state, "MouseDrag", "box");
+    EXPECT_NEAR(menu.y, Safe().y, 60.0f) << "the HUD at the top";
+    EXPECT_NEAR(board.y + board.h, Safe().y + Safe().h, 100.0f) << "the board at the bottom";
+    EXPECT_LT(menu.y + menu.h, head.y);
+    EXPECT_LT(head.y + head.h, chain.y + chain.h);
+    EXPECT_LE(chain.y + chain.h, board.y);
+    EXPECT_GT(board.y - (menu.y + menu.h), 900.0f) << "the height between is used";
+
+    for (const json& size : {json{1920, 1080}, json{844, 390}}) {
+        SCOPED_TRACE(size.dump());
+        Send({{"cmd", "resize"}, {"size", size}});
+        state = State();
+        board = Of(state, "BoardFrame", "bounds");
+        menu = Of(state, "MenuButton", "rect");
+        head = Of(state, "ZibboHead", "bounds");
+        chain = Of(state, "MouseDrag", "box");
+        EXPECT_GT(board.h, 950.0f * 1.5f) << "the board as tall as the window lets it";
+        EXPECT_LT(board.x + board.w, menu.x) << "the board beside the column";
+        for (const Rect& part : {head, chain}) {
+            EXPECT_GT(part.x, board.x + board.w);
+            EXPECT_GT(part.y, menu.y + menu.h);
+        }
+    }
+    // A press and a release on two cells of the grown board play the word they spell.
+    Send({{"cmd", "pointer"}, {"action", "down"}, {"cell", {3, 3}}});
+    Send({{"cmd", "pointer"}, {"action", "move"}, {"cell", {2, 2}}});
+    EXPECT_EQ(Game().gameBoardController->Board().View().MouseDrag.text.size(), 2u);
+}
+
+// Where a panel cannot fit at a readable size, as on a phone on its side, it scrolls: a drag
+// brings its last button into view, and a press on it works.
+TEST_F(BoardShapeTest, APanelTooTallForAPhoneOnItsSideScrollsToItsLastButton) {
+    Open("StartGame");
+    Advance(200);
+    ExpectShown("UIButtons");
+    Send({{"cmd", "resize"}, {"size", {568, 320}}});
+    EXPECT_EQ(Of(State(), "ResultsMenuButton", "rect").h, 0.0f) << "below the window";
+    const engine::Vec2 middle = Safe().Centre();
+    Send({{"cmd", "pointer"}, {"action", "down"}, {"point", {middle.x, middle.y}}});
+    for (int step = 1; step <= 10; ++step)
+        Send({{"cmd", "pointer"}, {"action", "move"}, {"point", {middle.x, middle.y - 150.0f * step}}});
+    Send({{"cmd", "pointer"}, {"action", "up"}, {"point", {middle.x, middle.y - 1500.0f}}});
+    const Rect menu = Of(State(), "ResultsMenuButton", "rect");
+    EXPECT_GE(menu.h * world->GetScreen().pointsPerUnit, 44.0f) << "in view, whole";
+    Send({{"cmd", "pointer"}, {"action", "down"}, {"point", {menu.Centre().x, menu.Centre().y}}});
+    Send({{"cmd", "pointer"}, {"action", "up"}, {"point", {menu.Centre().x, menu.Centre().y}}});
+    Advance(0.5);
+    EXPECT_EQ(Scene(), "MainMenu");
 }
 
 }  // namespace
