@@ -149,10 +149,11 @@ AlphaMask FontLibrary::Render(const std::string& text, float boxWidth, float box
     int outline = static_cast<int>(std::lround(outlineWidth));
     int size =
         SizeToFit(text, boxWidth - 2.0f * static_cast<float>(outline), boxHeight - 2.0f * static_cast<float>(outline));
+    // The outline's font first: opening a font may close the others, so the plain one is fetched last.
+    SurfacePtr widened = outline > 0 ? RenderWhite(Font(size, outline), text, 0) : nullptr;
     TTF_Font* font = Font(size, 0);
     SurfacePtr fill = RenderWhite(font, text, 0);
     if (!fill) return {};
-    SurfacePtr widened = outline > 0 ? RenderWhite(Font(size, outline), text, 0) : nullptr;
     int inset = widened ? outline : 0;
 
     AlphaMask mask;
