@@ -20,18 +20,18 @@ namespace {
 // Device-independent pixels per canvas unit on the smallest window we lay out for, 320×568.
 constexpr float kSmallestPointsPerUnit = 568.0f / engine::kCanvasHeight;
 
-constexpr float kCell = 225.0f;             // canvas units per board cell, as designed
-constexpr float kBoard = kCell * 4 + 50;    // the frame's side
-constexpr float kHudWidth = 1080.0f;        // the column the HUD, the mascot and the chain take
-constexpr float kColumnHeight = 980.0f;     // from the HUD's top to the chain label's bottom
-constexpr float kMargin = 40.0f;            // between the parts and the safe area's edges
-constexpr float kBottomMargin = 60.0f;      // under the board of a portrait window
-constexpr float kChainAboveBoard = 80.0f;   // the chain label's centre over the frame's top
-constexpr float kHudBottom = 530.0f;        // the HUD's lowest text under its top
-constexpr float kChainHalf = 60.0f;         // half the chain label's height
-constexpr float kHeadBelowMascot = 126.0f;  // the mascot's head centre under its object
-constexpr float kMostLarger = 1.3f;         // how far a roomy window grows the column and the panels
-constexpr float kMascotUnit = 210.0f;       // canvas units per mascot unit, as designed
+constexpr float kCell = 225.0f;            // canvas units per board cell, as designed
+constexpr float kBoard = kCell * 4 + 50;   // the frame's side
+constexpr float kHudWidth = 1080.0f;       // the column the HUD, the mascot and the chain take
+constexpr float kColumnHeight = 980.0f;    // from the HUD's top to the chain label's bottom
+constexpr float kMargin = 40.0f;           // between the parts and the safe area's edges
+constexpr float kBottomMargin = 60.0f;     // under the board of a portrait window
+constexpr float kChainAboveBoard = 80.0f;  // the chain label's centre over the frame's top
+constexpr float kHudBottom = 530.0f;       // the HUD's lowest text under its top
+constexpr float kChainHalf = 60.0f;        // half the chain label's height
+constexpr float kHeadBelowMascot = 21.0f;  // the mascot's head centre under its object
+constexpr float kMostLarger = 1.3f;        // how far a roomy window grows the column and the panels
+constexpr float kMascotUnit = 210.0f;      // canvas units per mascot unit, as designed
 
 void SetScale(engine::GameObject& object, float s) { object.scale = {s, s, 1.0f}; }
 
