@@ -6,6 +6,7 @@
 
 #include "board/GameBoardController.h"
 #include "challenge/ChallengeMenuController.h"
+#include "core/PlayerProgress.h"
 #include "engine/Layout.h"
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
@@ -38,9 +39,12 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 class BoardShapeTest : public GameFixture {
 protected:
+    bool largeText = false;  // the player's "Large text" setting
     // A fresh game on the board that `click` opens from the main menu, at `level`.
     void Open(const char* click, int level = 0) {
         TearDown();
+        services.store = {};
+        services.store.SetInt(keys::kLargeText, largeText ? 1 : 0);
         Launch();
         Advance(1.1);
         Game().progress.CurrentLevel = level;
@@ -130,33 +134,37 @@ protected:
     }
 };
 
-// Every screen of a numbered level: the tutorial, the board, the pause panel, the leave question,
-// the results and the rating prompt.
+// Every screen of a numbered level, with the player's text at its size and larger: the tutorial,
+// the board, the pause panel, the leave question, the results and the rating prompt.
 TEST_F(BoardShapeTest, EveryScreenOfALevelFitsEveryShape) {
-    Open("StartGame", 1);  // the second level has a tutorial
-    ExpectShown("TutorialPanel");
-    ExpectEveryShapeFits("tutorial");
-    Click("CompleteTutorial");
-    Advance(1.0);
-    ExpectEveryShapeFits("board");
-    Click("Pause");
-    ExpectShown("PausePanel");
-    ExpectEveryShapeFits("pause");
-    Click("Resume");
-    Game().gameBoardController->Board().model.score = 10;
-    Click("ReturnToMenu");
-    ExpectShown("ConfirmLeavePanel");
-    ExpectEveryShapeFits("leave question");
-    Click("Stay");
-    Advance(200);
-    ExpectShown("UIButtons");
-    ExpectEveryShapeFits("results");
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large text" : "text as designed");
+        largeText = large;
+        Open("StartGame", 1);  // the second level has a tutorial
+        ExpectShown("TutorialPanel");
+        ExpectEveryShapeFits("tutorial");
+        Click("CompleteTutorial");
+        Advance(1.0);
+        ExpectEveryShapeFits("board");
+        Click("Pause");
+        ExpectShown("PausePanel");
+        ExpectEveryShapeFits("pause");
+        Click("Resume");
+        Game().gameBoardController->Board().model.score = 10;
+        Click("ReturnToMenu");
+        ExpectShown("ConfirmLeavePanel");
+        ExpectEveryShapeFits("leave question");
+        Click("Stay");
+        Advance(200);
+        ExpectShown("UIButtons");
+        ExpectEveryShapeFits("results");
 
-    Open("StartGame", 6);
-    ExpectShown("DefaultPanel");
-    ExpectEveryShapeFits("rating prompt");
-    Click("ShowPositivePanel");
-    ExpectEveryShapeFits("rating prompt, glad");
+        Open("StartGame", 6);
+        ExpectShown("DefaultPanel");
+        ExpectEveryShapeFits("rating prompt");
+        Click("ShowPositivePanel");
+        ExpectEveryShapeFits("rating prompt, glad");
+    }
 }
 
 TEST_F(BoardShapeTest, TheEndlessResultsAndTheChallengesEndFitEveryShape) {
