@@ -113,7 +113,7 @@ void BoardLayout::Apply(const Plan& plan) {
     const engine::Vec3 score = parts_.score.position;
     if (parts_.popups)
         parts_.popups->Place({cellZero, kCell * b, {plan.hud.x + score.x * c, plan.hud.y + score.y * c}});
-    parts_.praise.Place(plan.board);
+    parts_.praise.Place(plan.board, b);
 }
 
 void CentredPanel::OnScreenChanged() {
