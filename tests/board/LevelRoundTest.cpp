@@ -317,7 +317,7 @@ TEST_F(LevelRoundTest, ARefusedTypedLetterShakesTheChainOrFlashesItWithMotionRed
         const float restX = label.Object().position.x;
         const engine::Color rest = label.colour;
         Send({{"cmd", "key"}, {"key", std::string(1, absent)}});
-        Advance(2.0 / 60);
+        Advance(1.0 / 60);  // mid-swing: at the third frame the sway crosses its rest
         EXPECT_EQ(label.Object().position.x != restX, !reduceMotion);
         EXPECT_EQ(!(label.colour == rest), static_cast<bool>(reduceMotion));
         Advance(1.0);
@@ -467,23 +467,35 @@ TEST_F(LevelRoundTest, AResizeInTheMiddleOfARoundKeepsTheChainTheScoreAndTheTime
     Send({{"cmd", "pointer"}, {"action", "down"}, {"cell", {0, 0}}});
     Send({{"cmd", "pointer"}, {"action", "move"}, {"cell", {1, 0}}});
     const json before = State();
-    const std::string chain = (*Object(before, "MouseDrag"))["text"];
+    std::string chain = (*Object(before, "MouseDrag"))["text"];
     ASSERT_EQ(chain.size(), 2u);
-    for (const json& size : {json{1920, 1080}, json{390, 844}, json{1080, 1920}}) {
-        SCOPED_TRACE(size.dump());
-        Send({{"cmd", "resize"}, {"size", size}});
+    // Portrait and landscape, desktop and phones on their side: after each, the next cell along the
+    // bottom row and up the side, found where the board now stands, carries the chain on.
+    struct Step {
+        json size;
+        json insets;
+        json cell;
+    };
+    const Step steps[] = {{{1920, 1080}, {0, 0, 0, 0}, {2, 0}},
+                          {{844, 390}, {0, 44, 21, 44}, {3, 0}},
+                          {{390, 844}, {47, 0, 34, 0}, {3, 1}},
+                          {{1080, 1920}, {0, 0, 0, 0}, {2, 1}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.size.dump());
+        Send({{"cmd", "resize"}, {"size", step.size}, {"insets", step.insets}});
         const json state = State();
-        EXPECT_EQ(state["screen"]["size"][0].get<float>() / state["screen"]["size"][1].get<float>(),
-                  size[0].get<float>() / size[1].get<float>());
+        EXPECT_FLOAT_EQ(state["screen"]["size"][0].get<float>() / state["screen"]["size"][1].get<float>(),
+                        step.size[0].get<float>() / step.size[1].get<float>());
         EXPECT_EQ((*Object(state, "MouseDrag"))["text"], chain);
         EXPECT_EQ(Board().model.score, 0);
         EXPECT_LT(state["xScale"].get<float>(), before["xScale"].get<float>() + 1e-6f);
         EXPECT_GT(state["xScale"].get<float>(), 0.0f);
+        Send({{"cmd", "pointer"}, {"action", "move"}, {"cell", step.cell}});
+        const std::string longer = (*Object(State(), "MouseDrag"))["text"];
+        EXPECT_EQ(longer.size(), chain.size() + 1);
+        chain = longer;
     }
-    // The next cell, found where the board now stands, carries the chain on.
-    Send({{"cmd", "pointer"}, {"action", "move"}, {"cell", {2, 0}}});
-    EXPECT_EQ((*Object(State(), "MouseDrag"))["text"].get<std::string>().size(), 3u);
-    Send({{"cmd", "pointer"}, {"action", "up"}, {"cell", {2, 0}}});
+    Send({{"cmd", "pointer"}, {"action", "up"}, {"cell", {2, 1}}});
 }
 
 // The word list is split and indexed by the first word checked, not at start-up: nothing on the

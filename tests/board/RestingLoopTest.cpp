@@ -14,6 +14,7 @@
 #include "core/PlayerProgress.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleEffect.h"
 #include "support/GameFixture.h"
 
 namespace wordwyrm::testing {
@@ -114,7 +115,8 @@ TEST_F(RestingLoopTest, InputWakesTheSleepingLoopAtOnce) {
     // A press on the board's corner tile in the middle of the sleep, as the backend hands it over.
     now += 0.05;
     ASSERT_GT(loop->WaitBefore(now), 0.0);
-    world->Pointer().Down({202.5f, 1617.5f});
+    const auto& view = *world->SceneRoot().FindDescendant("BoardView")->GetComponent<engine::WorldView>();
+    world->Pointer().Down(view.ToCanvas({0, 0}));
     loop->Wake();
     EXPECT_EQ(loop->WaitBefore(now), 0.0);
     const long painted = paints;

@@ -176,6 +176,23 @@ TEST_F(ChallengeRoundTest, TheCompletedMessageSaysWhatTheLevelOpened) {
     }
 }
 
+// On the smallest phone on its side the board grows, and its callout with it: a challenge word is
+// called out over the board, large enough to read.
+TEST_F(ChallengeRoundTest, AChallengeWordOnTheSmallestPhoneOnItsSideIsCalledOutLargeEnoughToRead) {
+    OpenMenu(SmallContent(kSmallLevels, "cat", ChallengeText({"cat"}, "CAT", 99)));
+    Play(0);
+    Send({{"cmd", "resize"}, {"size", {568, 320}}});
+    ASSERT_TRUE(Spell("cat"));
+    Advance(0.5);  // the callout has popped up to its size
+    const nlohmann::json state = State();
+    for (const auto& o : state["objects"]) {
+        if (o["name"] != "ChallengeWordCallout") continue;
+        EXPECT_GE(o["fontSize"].get<float>() * state["screen"]["pointsPerUnit"].get<float>(), 12.0f);
+        return;
+    }
+    ADD_FAILURE() << "no callout";
+}
+
 TEST_F(ChallengeRoundTest, EachChallengeWordIsCalledOutAndTimeUpStoresThemButNotTheLevel) {
     // Level 1 asks for cat, dog and tac (no dictionary word); act belongs to level 2 only.
     OpenMenu(SmallContent(kSmallLevels, "cat,act,dog", ChallengeText({"cat,dog,tac", "act"}, "CAT", 99)));

@@ -274,5 +274,17 @@ TEST_F(DrawListPainterTest, AfterAFrameOnlyWhatChangedIsPaintedAgainAndTheResult
     }
 }
 
+// A window resized again and again asks for text at many sizes, more than the fonts kept open: an
+// outlined line whose outline font closes the others still measures with a font that is open.
+TEST_F(DrawListPainterTest, OutlinedTextAtMoreSizesThanTheFontsKeptOpenStillRenders) {
+    for (int size = 10; size < 110; size += 2) {
+        SCOPED_TRACE(size);
+        const AlphaMask mask = fonts->Render("Hi", 400.0f, static_cast<float>(size), 3.0f);
+        EXPECT_GT(mask.width, 0);
+        EXPECT_GT(mask.centreY, 0.0f);
+        EXPECT_LT(mask.centreY, static_cast<float>(mask.height));
+    }
+}
+
 }  // namespace
 }  // namespace engine::sdl

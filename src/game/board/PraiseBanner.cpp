@@ -74,7 +74,9 @@ private:
 };
 
 // Shows a banner named `name` under `parent`, at `at`, in place of one of that name still showing.
-engine::GameObject& Show(engine::GameObject& parent, const Look& look, const std::string& name, engine::Vec2 at) {
+engine::GameObject& Show(engine::GameObject& parent, Look look, float size, const std::string& name, engine::Vec2 at) {
+    look.fontSize *= size;
+    look.width *= size;
     for (const auto& child : parent.Children())
         if (child->Name() == name && !child->PendingDestroy()) child->Destroy();
     engine::GameObject& banner = parent.CreateChild(name);
@@ -96,15 +98,15 @@ void PraiseBanner::Start() {
         const auto* word = std::get_if<WordScored>(&event);
         if (!word || !Object().ActiveInHierarchy()) return;
         if (const std::optional<std::size_t> step = Step(word->word.size())) {
-            engine::GameObject& banner = Show(Object(), kLooks.at(*step), "PraiseBanner", layout_.centre);
+            engine::GameObject& banner = Show(Object(), kLooks.at(*step), layout_.size, "PraiseBanner", layout_.centre);
             engine::ParticleEffect::Settings burst = layout_.burst;
             burst.count = burst.count * static_cast<int>(*step + 1) / static_cast<int>(kLooks.size());
             banner.AddComponent<engine::ParticleEffect>(burst).Play();
             Session(board_).gameController->PlaySFX_Praise(*step);
         }
         if (layout_.challengeWord && layout_.challengeWord(word->word))
-            Show(Object(), kChallengeWord, "ChallengeWordCallout",
-                 {layout_.centre.x, layout_.centre.y + kCalloutBelow});
+            Show(Object(), kChallengeWord, layout_.size, "ChallengeWordCallout",
+                 {layout_.centre.x, layout_.centre.y + kCalloutBelow * layout_.size});
     });
 }
 

@@ -23,11 +23,17 @@ public:
         engine::Vec2 centre;                     // where the banner shows, in this component's object
         engine::ParticleEffect::Settings burst;  // the stars of the highest step; lower steps have fewer
         std::function<bool(const std::string& word)> challengeWord;  // none where the round has none
+        float size = 1.0f;                                           // of the banners, to their design
     };
 
     PraiseBanner(BoardController& board, Layout layout) : board_(board), layout_(std::move(layout)) {}
 
     void Start() override;
+    // The board moved or grew: the next banner shows over its new middle, as many times its size.
+    void Place(engine::Vec2 centre, float size) {
+        layout_.centre = centre;
+        layout_.size = size;
+    }
 
 private:
     BoardController& board_;

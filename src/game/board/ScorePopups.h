@@ -21,6 +21,8 @@ public:
     ScorePopups(BoardController& board, Layout layout) : board_(board), layout_(layout) {}
 
     void Start() override;
+    // The board or the score label moved: the next points rise from and to the new places.
+    void Place(Layout layout) { layout_ = layout; }
 
 private:
     BoardController& board_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "BoardLayout.h"
 #include "art/BoardPictures.h"
 #include "art/Palette.h"
 #include "board/BoardController.h"
@@ -133,13 +134,13 @@ private:
 engine::GameObject& BuildPausePanel(engine::GameObject& ui, BoardController& board, const PlayPanelStyle& style) {
     using pictures::ButtonStyle;
     engine::GameObject& panel = AddPanel(ui, "PausePanel", {0, kBoardOrigin.y - kCell * 1.5f}, {1000, 1000});
-    AddLabel(panel, "Title", "Paused", 120, {0, -300}, {900, 160}, palette::kOrangeBottom);
+    AddLabel(panel, "Title", "Paused", 120, {0, -300}, {700, 160}, palette::kOrangeBottom);
     AddButton(
-        panel, "ResumeButton", "Resume", "Resume", [&board] { board.Resume(); }, {0, -90}, {620, 130},
+        panel, "ResumeButton", "Resume", "Resume", [&board] { board.Resume(); }, {0, -110}, {620, 150},
         ButtonStyle::Orange);
-    AddButton(panel, "RestartButton", "RestartLevel", "Restart level", style.restart, {0, 70}, {620, 130},
+    AddButton(panel, "RestartButton", "RestartLevel", "Restart level", style.restart, {0, 60}, {620, 150},
               ButtonStyle::Teal);
-    AddButton(panel, "PauseMenuButton", "PauseMenu", "Menu", style.menu, {0, 230}, {620, 120}, ButtonStyle::Pink);
+    AddButton(panel, "PauseMenuButton", "PauseMenu", "Menu", style.menu, {0, 230}, {620, 150}, ButtonStyle::Pink);
     panel.SetActive(false);
     return panel;
 }
@@ -152,7 +153,7 @@ void BuildGoalTrack(engine::GameObject& scores, BoardController& board, const Pl
     engine::GameObject& track = scores.CreateChild("GoalTrack");
     track.position = {timer.position.x, timer.position.y + bar.size.y * 0.5f + kMark * 0.5f + 12.0f, 0};
     track.AddComponent<GoalTrack>(
-        board, GoalTrack::Look{bar.size.x - kMark, kMark, 34.0f, style.goalOpen, style.goalOpenTint, style.goalMark});
+        board, GoalTrack::Look{bar.size.x - kMark, kMark, 42.0f, style.goalOpen, style.goalOpenTint, style.goalMark});
 }
 
 }  // namespace
@@ -192,11 +193,9 @@ BoardController& BuildBoardArea(engine::World& world, std::unique_ptr<BoardMode>
     // The board: a frame, then board space with the tiles clipped to the 4 by 4 square.
     engine::GameObject& frame = world.CreateObject("BoardFrame");
     frame.position = {540, kBoardOrigin.y - kCell * 1.5f, 0};
-    CentreOnScreen(frame);
     frame.AddComponent<engine::Image>(&pictures::BoardFrame(), Vec2{kCell * 4 + 50, kCell * 4 + 50});
     engine::GameObject& view = world.CreateObject("BoardView");
     view.position = {kBoardOrigin.x, kBoardOrigin.y, 0};
-    CentreOnScreen(view);
     view.AddComponent<engine::WorldView>(kCell);
     engine::GameObject& boardObject = view.CreateChild("Board");
     boardObject.AddComponent<engine::ClipRect>(Vec2{4.0f, 4.0f}, Vec2{1.5f, 1.5f});
@@ -220,23 +219,23 @@ PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, PlayPan
     style.menu = asking(std::move(style.menu));
     style.restart = asking(std::move(style.restart));
     engine::GameObject& scores = ui.CreateChild("GameScoresPanel");
-    AddButton(scores, "MenuButton", style.menuHandler, "Menu", style.menu, {-400, 95}, {220, 100},
+    AddButton(scores, "MenuButton", style.menuHandler, "Menu", style.menu, {-400, 100}, {220, 150},
               pictures::ButtonStyle::Pink);
     AddButton(
-        scores, "PauseButton", "Pause", "Pause", [&board] { board.Pause(); }, {400, 205}, {200, 100},
+        scores, "PauseButton", "Pause", "Pause", [&board] { board.Pause(); }, {400, 265}, {200, 150},
         pictures::ButtonStyle::Blue);
     // Grown, the level and the target no longer fit side by side centred where they are: the level moves
     // left and the target keeps to the right edge.
     const bool large = ComfortSettings::LargeText(ui.GetWorld());
     engine::Label& level = LargeTextLabel::Follow(
-        AddLabel(scores, "LevelText", style.levelFormat, 58, {large ? -60.0f : 0.0f, 95}, {420, 90}, style.accent));
+        AddLabel(scores, "LevelText", style.levelFormat, 58, {large ? -60.0f : 0.0f, 100}, {420, 90}, style.accent));
     engine::Label& target = LargeTextLabel::Follow(
-        AddLabel(scores, style.targetName, style.targetFormat, 46, {large ? 320.0f : 330.0f, 95}, {400, 90},
+        AddLabel(scores, style.targetName, style.targetFormat, 46, {large ? 320.0f : 330.0f, 100}, {400, 90},
                  palette::kGold, large ? engine::TextAlign::Right : engine::TextAlign::Centre));
     engine::Label& score = LargeTextLabel::Follow(
-        AddLabel(scores, "ScoreText", style.scoreText, 84, {0, 205}, {900, 110}, palette::kLightText));
+        AddLabel(scores, "ScoreText", style.scoreText, 84, {0, 265}, {900, 110}, palette::kLightText));
     engine::GameObject& timer = scores.CreateChild("Timer");
-    timer.position = {0, 300, 0};
+    timer.position = {0, 375, 0};
     timer.AddComponent<engine::Image>(&pictures::TimerBarBack(), Vec2{920, 56});
     engine::GameObject& bar = timer.CreateChild("Bar");
     bar.position = {-450, 0, 0};
@@ -248,9 +247,12 @@ PlayPanel BuildPlayPanel(engine::GameObject& ui, BoardController& board, PlayPan
     ZibbolineScript& mascot = BuildMascot(ui, {0, 520});
     BuildGoalTrack(scores, board, style, timer);
     engine::GameObject& pausePanel = BuildPausePanel(ui, board, style);
-    question.Place(
+    engine::GameObject& leave =
         BuildQuestionPanel(ui, {"Leave", "Leave this round?", "Your score will be lost.", "Leave", "Leave",
-                                [&question] { question.Leave(); }, "Stay", "Stay", [&question] { question.Stay(); }}));
+                                [&question] { question.Leave(); }, "Stay", "Stay", [&question] { question.Stay(); }});
+    // Its buttons were drawn for the menus' larger type: a little larger, they can be pressed on any phone.
+    leave.FindChild("Panel")->AddComponent<CentredPanel>(engine::Rect{-450, -535, 900, 965}, 150.0f / 130.0f);
+    question.Place(leave);
     return {scores, level, target, score, timerScript, chain, mascot, pausePanel};
 }
 
@@ -274,6 +276,15 @@ void AddTimeUpBanner(engine::GameObject& ui, const PlayPanel& panel) {
     engine::Label& label = AddLabel(ui, "TimeUpBanner", "Time's up!", 150, {0, kBoardOrigin.y - kCell * 1.5f},
                                     {1000, 200}, palette::kOrangeBottom);
     panel.timer.timeUpBanner = &label.Object().AddComponent<TimeUpBanner>();
+}
+
+void FollowTheWindow(engine::GameObject& ui, BoardController& board, const PlayPanel& panel) {
+    ui.position = {0, 0, 0};
+    engine::GameObject& frame = *ui.GetWorld().SceneRoot().FindChild("BoardFrame");
+    ui.AddComponent<BoardLayout>(BoardParts{frame, *board.Object().Parent(), panel.GameScoresPanel,
+                                            panel.Zibboline.Object(), panel.MouseDrag.Object(), panel.pausePanel,
+                                            *ui.FindChild("TimeUpBanner"), ui.GetComponent<ScorePopups>(),
+                                            *ui.GetComponent<PraiseBanner>(), panel.ScoreText.Object()});
 }
 
 BoardView PlayPanel::With(engine::GameObject& gameOverPanel) const {

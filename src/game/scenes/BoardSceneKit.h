@@ -80,4 +80,8 @@ void AddPraiseBanner(engine::GameObject& ui, BoardController& board,
 // shown by the panel's timer as the time runs out.
 void AddTimeUpBanner(engine::GameObject& ui, const PlayPanel& panel);
 
+// Lays the board, the playing panel and what shows over the board out for the window's shape, and
+// again whenever it changes. Call it once the scene has its banners and popups.
+void FollowTheWindow(engine::GameObject& ui, BoardController& board, const PlayPanel& panel);
+
 }  // namespace wordwyrm::kit

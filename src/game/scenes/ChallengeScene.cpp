@@ -1,3 +1,4 @@
+#include "BoardLayout.h"
 #include "BoardSceneKit.h"
 #include "ChallengeSceneKit.h"
 #include "SceneKit.h"
@@ -57,8 +58,6 @@ void BuildChallengeScene(engine::World& world) {
     BoardController& board = kit::BuildBoardArea(world, std::move(owned));
     board.Tile = MakeChallengeTile;
     engine::GameObject& ui = world.CreateObject("GameUI");
-    ui.position = {engine::kCanvasWidth * 0.5f, 0, 0};
-    kit::CentreOnScreen(ui);
     const kit::PlayPanel panel =
         kit::BuildPlayPanel(ui, board,
                             {"Challenge {0}", palette::kBlueTop, "LevelTargetText", "Goal: {0} gems", "Gems: {0}",
@@ -67,6 +66,7 @@ void BuildChallengeScene(engine::World& world) {
 
     // The end panel.
     engine::GameObject& over = kit::AddPanel(ui, "gameOverPanel", {0, 960}, {1000, 1780});
+    over.AddComponent<kit::CentredPanel>(engine::Rect{-500, -890, 1000, 1780});
     board.Attach(panel.With(over));
     kit::AddPraiseBanner(ui, board, [&mode](const std::string& word) { return mode.IsChallengeWord(word); });
     kit::AddTimeUpBanner(ui, panel);
@@ -104,16 +104,17 @@ void BuildChallengeScene(engine::World& world) {
     // The round shows its entries at one and a half times their size, in one column.
     words.AddComponent<engine::GridLayout>(1, kit::kChallengeWordSize * 1.5f, Vec2{0, 12});
     kit::AddButton(
-        over, "ReplayButton", "ReplayLevel", "Play again", [&mode] { mode.ReplayLevel(); }, {0, 595}, {620, 130},
+        over, "ReplayButton", "ReplayLevel", "Play again", [&mode] { mode.ReplayLevel(); }, {0, 595}, {620, 150},
         ButtonStyle::Teal);
     kit::AddButton(
-        over, "ChallengeMenuButton", "QuitToMenu", "Challenge menu", [&mode] { mode.QuitToMenu(); }, {0, 730},
-        {620, 120}, ButtonStyle::Blue)
+        over, "ChallengeMenuButton", "QuitToMenu", "Challenge menu", [&mode] { mode.QuitToMenu(); }, {0, 755},
+        {620, 150}, ButtonStyle::Blue)
         .goesBack = true;
     engine::GameObject& celebration = AddGoalCelebration(over, heading, gem);
     mode.Attach({panel.target, wellDone, timesUp, target, collected, complete, failed, wordsFound, words,
                  kit::AddChallengeWordEntry, badge, count, celebration});
     over.SetActive(false);
+    kit::FollowTheWindow(ui, board, panel);
 }
 
 }  // namespace wordwyrm

@@ -1,3 +1,4 @@
+#include "BoardLayout.h"
 #include "BoardSceneKit.h"
 #include "RatingPromptKit.h"
 #include "SceneKit.h"
@@ -75,8 +76,6 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     GameBoardController& mode = *owned;
     BoardController& board = kit::BuildBoardArea(world, std::move(owned));
     engine::GameObject& ui = world.CreateObject("GameUI");
-    ui.position = {engine::kCanvasWidth * 0.5f, 0, 0};
-    kit::CentreOnScreen(ui);
     auto& buttons = ui.AddComponent<GameUIController>();
     const kit::PlayPanel panel = kit::BuildPlayPanel(
         ui, board,
@@ -88,6 +87,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     engine::GameObject& over = ui.CreateChild("gameOverPanel");
     over.position = {0, 960, 0};
     over.AddComponent<engine::Panel>(&pictures::Panel(), Vec2{1000, 1840});
+    over.AddComponent<kit::CentredPanel>(engine::Rect{-500, -920, 1000, 1840});
     board.Attach(panel.With(over));
     kit::AddScorePopups(ui, board, panel);
     kit::AddPraiseBanner(ui, board);
@@ -111,7 +111,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     sequence.Points = &kit::AddLabel(bubble, "Points", "", 72, {0, 95 + apart}, {680, 100}, palette::kOrangeBottom);
     // Once the bubble goes, the round's summary takes its place.
     sequence.Summary =
-        &LargeTextLabel::Follow(kit::AddLabel(results, "Summary", "", 44, {110, -150}, {700, 440}, palette::kInk));
+        &LargeTextLabel::Follow(kit::AddLabel(results, "Summary", "", 48, {110, -150}, {700, 440}, palette::kInk));
     sequence.Summary->Object().SetActive(false);
     engine::GameObject& head = results.CreateChild("ZibboHead");
     head.position = {-360, 60, 0};
@@ -132,11 +132,11 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     badLuck.Object().SetActive(false);  // the result decides which message shows
     // The way on comes first; when it is hidden, the gap it leaves sits under the message.
     engine::GameObject& playNext = AddResultButton(uiButtons, "PlayNextButton", style.next, buttons, "Next level",
-                                                   {0, 470}, {620, 130}, ButtonStyle::Orange)
+                                                   {0, 470}, {620, 150}, ButtonStyle::Orange)
                                        .Object();
-    AddResultButton(uiButtons, "PlayAgainButton", style.playAgain, buttons, "Play again", {0, 615}, {620, 130},
+    AddResultButton(uiButtons, "PlayAgainButton", style.playAgain, buttons, "Play again", {0, 630}, {620, 150},
                     ButtonStyle::Teal);
-    AddResultButton(uiButtons, "ResultsMenuButton", style.menu, buttons, "Menu", {0, 760}, {620, 120},
+    AddResultButton(uiButtons, "ResultsMenuButton", style.menu, buttons, "Menu", {0, 790}, {620, 150},
                     ButtonStyle::Pink)
         .goesBack = true;
     uiButtons.SetActive(false);
@@ -158,6 +158,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     engine::GameObject& tutorial = ui.CreateChild("TutorialPanel");
     tutorial.position = {0, 1060, 0};
     tutorial.AddComponent<engine::Panel>(&pictures::Panel(), Vec2{960, 1340});
+    tutorial.AddComponent<kit::CentredPanel>(engine::Rect{-480, -850, 960, 1520});
     engine::GameObject& tutorHead = tutorial.CreateChild("Wyrm");
     tutorHead.position = {0, -700, 0};
     tutorHead.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{300, 300});
@@ -167,7 +168,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
         LargeTextLabel::Follow(kit::AddLabel(tutorial, "StarsTip",
                                              "Points earn stars, and one star opens the next level. The track "
                                              "under the timer shows the points for each.",
-                                             40, {0, 320}, {860, 140}, palette::kOrangeBottom))
+                                             48, {0, 320}, {860, 140}, palette::kOrangeBottom))
             .Object();
     starsTip.SetActive(false);
     kit::AddButton(tutorial, "TutorialButton", "CompleteTutorial", "Let's play!",
@@ -178,9 +179,11 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     // The rating prompt; its thank-you button starts play.
     engine::GameObject& rating = ui.CreateChild("AndroidRatingPanel");
     kit::AddRatingPrompt(rating, {0, 1000}, {"StartGame", [&mode] { mode.StartGame(); }});
+    rating.AddComponent<kit::CentredPanel>(engine::Rect{-460, 425, 920, 1005});
     rating.SetActive(false);
     mode.Attach({panel.target, tutorial, zibboSays, starsTip, rating, finalScore, stars, sequence, highScore, newHigh,
                  badLuck, playNext});
+    kit::FollowTheWindow(ui, board, panel);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ QuestionPanel AddQuestionPanel(engine::GameObject& prompt, RateAppControl& contr
     made.positive = CaptionOf(AddButton(panel, yes.name, yes.handler, yes.caption, bind(yes.action), {0, 115},
                                         {660, 150}, ButtonStyle::Orange));
     made.decline =
-        &AddButton(panel, no.name, no.handler, no.caption, bind(no.action), {0, 285}, {660, 130}, ButtonStyle::Teal);
+        &AddButton(panel, no.name, no.handler, no.caption, bind(no.action), {0, 285}, {660, 150}, ButtonStyle::Teal);
     made.negative = CaptionOf(*made.decline);
     return made;
 }
