@@ -5,6 +5,7 @@
 #include "board/LetterTile.h"
 #include "board/TimerScript.h"
 #include "engine/GameObject.h"
+#include "engine/ui/ParticleEffect.h"
 
 namespace wordwyrm {
 
@@ -30,6 +31,13 @@ void Report(const BoardController* board, nlohmann::json& state) {
     state["xScale"] = timer.xScale;
     state["timerBar"] = {{"shown", timer.ShownWidth()}, {"red", timer.Low()}};
     state["paused"] = board->Paused();
+    // Where the cells lie on the canvas, for a script that touches them as a finger would: the
+    // canvas points of the centres of cells (0, 0) and (1, 1).
+    const engine::GameObject* space = board->Object().Parent();
+    if (const auto* view = space ? space->GetComponent<engine::WorldView>() : nullptr) {
+        const engine::Vec2 first = view->ToCanvas({0, 0}), next = view->ToCanvas({1, 1});
+        state["cells"] = {first.x, first.y, next.x, next.y};
+    }
 }
 
 }  // namespace

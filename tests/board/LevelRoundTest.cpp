@@ -470,7 +470,8 @@ TEST_F(LevelRoundTest, AResizeInTheMiddleOfARoundKeepsTheChainTheScoreAndTheTime
     std::string chain = (*Object(before, "MouseDrag"))["text"];
     ASSERT_EQ(chain.size(), 2u);
     // Portrait and landscape, desktop and phones on their side: after each, the next cell along the
-    // bottom row and up the side, found where the board now stands, carries the chain on.
+    // bottom row and up the side, found where the state says the board now stands, carries the
+    // chain on.
     struct Step {
         json size;
         json insets;
@@ -490,7 +491,13 @@ TEST_F(LevelRoundTest, AResizeInTheMiddleOfARoundKeepsTheChainTheScoreAndTheTime
         EXPECT_EQ(Board().model.score, 0);
         EXPECT_LT(state["xScale"].get<float>(), before["xScale"].get<float>() + 1e-6f);
         EXPECT_GT(state["xScale"].get<float>(), 0.0f);
-        Send({{"cmd", "pointer"}, {"action", "move"}, {"cell", step.cell}});
+        // A finger goes where the state says the cell's centre is.
+        const json& cells = state["cells"];
+        const auto along = [&](int axis) {
+            const float at = cells[axis].get<float>(), next = cells[axis + 2].get<float>();
+            return at + step.cell[axis].get<float>() * (next - at);
+        };
+        Send({{"cmd", "pointer"}, {"action", "move"}, {"point", {along(0), along(1)}}});
         const std::string longer = (*Object(State(), "MouseDrag"))["text"];
         EXPECT_EQ(longer.size(), chain.size() + 1);
         chain = longer;

@@ -19,7 +19,6 @@
 #include "engine/services/SafeStore.h"
 #include "engine/services/SqliteStore.h"
 #include "engine/services/SyncedStore.h"
-#include "engine/ui/ParticleEffect.h"
 #include "engine/web/BrowserLoop.h"
 #include "engine/web/BrowserPage.h"
 #include "engine/web/BrowserSound.h"
@@ -115,16 +114,6 @@ int main() {
         if (!game) return std::string("null");
         bool quit = false;
         nlohmann::json state = game->automation->HandleLine(R"({"cmd":"state"})", quit);
-        // Where the board's cells lie on the canvas, for a script that touches them: the canvas
-        // points of the centres of cells (0, 0) and (1, 1).
-        const engine::WorldView* view = nullptr;
-        game->world->VisitActive([&](const engine::GameObject& object) {
-            if (!view) view = object.GetComponent<engine::WorldView>();
-        });
-        if (view) {
-            const engine::Vec2 first = view->ToCanvas({0, 0}), next = view->ToCanvas({1, 1});
-            state["cells"] = {first.x, first.y, next.x, next.y};
-        }
         return state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     });
     game->loop = std::make_unique<web::BrowserLoop>(*game->backend, *game->world, game->sound.get());
