@@ -301,6 +301,15 @@ try {
   const summary = s && s.objects.find((o) => o.name === 'Summary');
   check('the results sum the round up', !!summary && summary.text.length > 0, summary ? summary.text.replace(/\n/g, ' | ') : 'no summary');
   await page.screenshot({ path: join(shots, 'result-summary.png') });
+  // The results laid out for other shapes, the phone turned and a tablet and a desktop window.
+  for (const [width, height] of [[320, 568], [768, 1024], [1920, 1080]]) {
+    await page.setViewport({ ...phone, width, height, isLandscape: width > height });
+    await layout(page, { ...phone, width, height });
+    await sleep(300);
+    await page.screenshot({ path: join(shots, `result-${width}x${height}.png`) });
+  }
+  await page.setViewport(phone);
+  await layout(page, phone);
   // Progress is what the store holds once the browser has kept it.
   await page.waitForFunction(() => !window.wordwyrm.syncing, { timeout: 10000 });
   const kept = (await state(page)).store;
@@ -426,6 +435,13 @@ try {
         await sleep(60);
         await touch(tabClient, 'touchEnd', p);
       };
+      await press(s, button(s, 'GoToLevelSelect'));
+      s = await until(tab, 'the level select', (x) => x.scene === 'LevelSelect' && button(x, 'ReturnToMenu'), 30);
+      await sleep(500);
+      await tab.screenshot({ path: join(shots, `levels-${name}.png`) });
+      await press(s, button(s, 'ReturnToMenu'));
+      s = await until(tab, 'the menu again', (x) => x.scene === 'MainMenu' && button(x, 'StartGame'), 30);
+      await sleep(300);
       await press(s, button(s, 'StartGame'));
       // A fresh store opens the first level with the wyrm's welcome, over the board.
       s = await until(tab, 'the welcome', (x) => button(x, 'CompleteTutorial'), 30);
