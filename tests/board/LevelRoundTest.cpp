@@ -33,6 +33,21 @@ protected:
         Click("StartGame");
         Advance(0.2);
     }
+    // A fresh game with motion on or reduced, on the first level of `content`.
+    void StartWithMotion(int reduceMotion, std::shared_ptr<const GameContent> content = SmallContent()) {
+        TearDown();
+        services.store = {};
+        services.store.SetInt(keys::kReduceMotion, reduceMotion);
+        StartLevel(std::move(content));
+    }
+    // A level whose every board is all A, and whose words are `words`: "aaa" scores 6.
+    static std::shared_ptr<const GameContent> AllA(const std::string& words = "aaa", int one = 10, int two = 20,
+                                                   int three = 30) {
+        return SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
+            "BaseConsonants":"A","StarOne":)" + std::to_string(one) + R"(,"StarTwo":)" + std::to_string(two) +
+                                R"(,"StarThree":)" + std::to_string(three) + "}]}",
+                            words);
+    }
     GameBoardController& Mode() { return *Game().gameBoardController; }
     BoardController& Board() { return Mode().Board(); }
     void Settle() {
@@ -126,10 +141,7 @@ TEST_F(LevelRoundTest, AValidWordScoresAndRefillsAnInvalidOneChangesNothing) {
 TEST_F(LevelRoundTest, ARefusedDragFlashesItsTilesAndShakesOnlyTheirDrawing) {
     for (const int reduceMotion : {0, 1}) {
         SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
-        TearDown();
-        services.store = {};
-        services.store.SetInt(keys::kReduceMotion, reduceMotion);
-        StartLevel();
+        StartWithMotion(reduceMotion);
         Settle();
         State();
         const std::vector<std::pair<int, int>> chain{{0, 0}, {1, 0}};  // two letters are never a word
@@ -174,13 +186,8 @@ TEST_F(LevelRoundTest, ARefusedDragFlashesItsTilesAndShakesOnlyTheirDrawing) {
 TEST_F(LevelRoundTest, APlayedWordsPointsRiseToTheScoreOrStayStillAndFadeAway) {
     for (const int reduceMotion : {0, 1}) {
         SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
-        TearDown();
-        services.store = {};
-        services.store.SetInt(keys::kReduceMotion, reduceMotion);
         // Every board is all A, and "AAA" is a word.
-        StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
-            "BaseConsonants":"A","StarOne":10,"StarTwo":20,"StarThree":30}]})",
-                                "aaa"));
+        StartWithMotion(reduceMotion, AllA());
         Settle();
         Drag({{0, 0}, {1, 0}, {2, 0}});
         engine::GameObject* popup = world->SceneRoot().FindDescendant("ScorePopup");
@@ -200,9 +207,7 @@ TEST_F(LevelRoundTest, APlayedWordsPointsRiseToTheScoreOrStayStillAndFadeAway) {
 
 TEST_F(LevelRoundTest, TheHudShowsTheThreeStarGoalsAndTheResultsRepeatThem) {
     // Every board is all A, and "AAA" scores 6: two words reach the second star, not the third.
-    StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
-        "BaseConsonants":"A","StarOne":6,"StarTwo":12,"StarThree":30}]})",
-                            "aaa"));
+    StartLevel(AllA("aaa", 6, 12, 30));
     Settle();
     const std::string track = "GameUI/GameScoresPanel/GoalTrack/";
     const auto shown = [&](const json& state, const std::string& path) {
@@ -272,13 +277,8 @@ TEST_F(LevelRoundTest, ALongWordIsPraisedByItsLengthWithAChimeOfItsOwn) {
     const std::vector<std::pair<int, int>> snake = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {1, 2}, {1, 1}, {1, 0}};
     for (const int reduceMotion : {0, 1}) {
         SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
-        TearDown();
-        services.store = {};
-        services.store.SetInt(keys::kReduceMotion, reduceMotion);
         // Every board is all A, and each chain of three, five to eight of them is a word.
-        StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
-            "BaseConsonants":"A","StarOne":10,"StarTwo":20,"StarThree":30}]})",
-                                "aaa,aaaaa,aaaaaa,aaaaaaa,aaaaaaaa"));
+        StartWithMotion(reduceMotion, AllA("aaa,aaaaa,aaaaaa,aaaaaaa,aaaaaaaa"));
         for (const Case& c : cases) {
             SCOPED_TRACE(c.length);
             Advance(1.5);
@@ -306,10 +306,7 @@ TEST_F(LevelRoundTest, ALongWordIsPraisedByItsLengthWithAChimeOfItsOwn) {
 TEST_F(LevelRoundTest, ARefusedTypedLetterShakesTheChainOrFlashesItWithMotionReduced) {
     for (const int reduceMotion : {0, 1}) {
         SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
-        TearDown();
-        services.store = {};
-        services.store.SetInt(keys::kReduceMotion, reduceMotion);
-        StartLevel();
+        StartWithMotion(reduceMotion);
         Settle();
         char absent = 'A';
         while (!FindPath(std::string(1, absent)).empty()) ++absent;
@@ -329,12 +326,7 @@ TEST_F(LevelRoundTest, ARefusedTypedLetterShakesTheChainOrFlashesItWithMotionRed
 TEST_F(LevelRoundTest, TheDrawnScoreCountsUpWhileTheScoreTextHasTheNewScoreAtOnce) {
     for (const int reduceMotion : {0, 1}) {
         SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
-        TearDown();
-        services.store = {};
-        services.store.SetInt(keys::kReduceMotion, reduceMotion);
-        StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
-            "BaseConsonants":"A","StarOne":10,"StarTwo":20,"StarThree":30}]})",
-                                "aaa"));
+        StartWithMotion(reduceMotion, AllA());
         Settle();
         Drag({{0, 0}, {1, 0}, {2, 0}});
         const int first = State()["score"].get<int>();
@@ -658,12 +650,7 @@ TEST_F(LevelRoundTest, TheRoundRunsOutAndTheResultsCountIn) {
 TEST_F(LevelRoundTest, TheTimerBarGlidesTurnsRedAndTicksAndTheTimeRunsOutUnderABanner) {
     for (const int reduceMotion : {0, 1}) {
         SCOPED_TRACE(reduceMotion ? "reduce motion" : "motion");
-        TearDown();
-        services.store = {};
-        services.store.SetInt(keys::kReduceMotion, reduceMotion);
-        StartLevel(SmallContent(R"({"levelDetails":[{"LevelNumber":0,"BaseLetters":"A","BaseVowels":"A",
-            "BaseConsonants":"A","StarOne":10,"StarTwo":20,"StarThree":30}]})",
-                                "aaa"));
+        StartWithMotion(reduceMotion, AllA());
         Settle();
         Advance(20.0);
         // Just after a tick, so that none comes during the word's glide.
