@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Palette.h"
@@ -266,17 +267,6 @@ void AddSmile(VectorImage& img) {
     img.shapes.push_back(Oval(Around({0.645f, 0.785f}, 0.05f, 0.022f), Hex(0xff7a98)));
 }
 
-VectorImage MakeHead() {
-    VectorImage img;
-    img.name = "wyrm head";
-    AddHeadShape(img);
-    AddCheeks(img, palette::kWyrmCheek.WithAlpha(0.75f), 1.0f);
-    AddOpenEye(img, kLeftEye, kLeftEyeSize);
-    AddOpenEye(img, kRightEye, kRightEyeSize);
-    AddSmile(img);
-    return img;
-}
-
 // Lids come down over the eyes: green caps with a dark lash line along their lower edge.
 void AddClosedEye(VectorImage& img, Vec2 centre, float size) {
     img.shapes.push_back(
@@ -284,13 +274,18 @@ void AddClosedEye(VectorImage& img, Vec2 centre, float size) {
     AddStroke(img, Arc(centre + Vec2{0.0f, size * 0.1f}, size * 0.95f, size * 0.35f, 0.0f, kPi, 10), 0.022f, kPupil);
 }
 
-VectorImage MakeBlinkingHead() {
+// The smiling head, its eyes open or shut.
+VectorImage MakeHead(bool blinking) {
     VectorImage img;
-    img.name = "wyrm head blink";
+    img.name = blinking ? "wyrm head blink" : "wyrm head";
     AddHeadShape(img);
     AddCheeks(img, palette::kWyrmCheek.WithAlpha(0.75f), 1.0f);
-    AddClosedEye(img, kLeftEye, kLeftEyeSize);
-    AddClosedEye(img, kRightEye, kRightEyeSize);
+    for (const auto& [centre, size] : {std::pair{kLeftEye, kLeftEyeSize}, std::pair{kRightEye, kRightEyeSize}}) {
+        if (blinking)
+            AddClosedEye(img, centre, size);
+        else
+            AddOpenEye(img, centre, size);
+    }
     AddSmile(img);
     return img;
 }
@@ -561,7 +556,7 @@ const VectorImage& GemSparkle() {
 }
 
 const VectorImage& WyrmHead() {
-    static const VectorImage image = MakeHead();
+    static const VectorImage image = MakeHead(false);
     return image;
 }
 
@@ -571,7 +566,7 @@ const VectorImage& WyrmHeadEmbarrassed() {
 }
 
 const VectorImage& WyrmHeadBlink() {
-    static const VectorImage image = MakeBlinkingHead();
+    static const VectorImage image = MakeHead(true);
     return image;
 }
 
