@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Component.h"
 #include "Math.h"
 
@@ -27,7 +29,14 @@ struct Screen {
     // The box the scenes are designed on.
     Vec2 box{kCanvasWidth, kCanvasHeight};
 
+    // The smallest window laid out for (320×568 device-independent pixels) shows the box at this
+    // many points per unit; what is designed on the box is pressable and readable there.
+    static constexpr float kLeastPointsPerUnit = 568.0f / kCanvasHeight;
+
     bool Landscape() const { return size.x > size.y; }
+    // How much larger than designed a part must be drawn here to be as large as on that smallest
+    // window; never less than as designed.
+    float ReadableScale() const { return std::max(1.0f, kLeastPointsPerUnit / pointsPerUnit); }
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 

@@ -17,10 +17,6 @@ using engine::Vec2;
 
 namespace {
 
-// Device-independent pixels per canvas unit on the smallest window we lay out for, 320×568.
-constexpr float kSmallestPointsPerUnit = 568.0f / engine::kCanvasHeight;
-
-constexpr float kCell = 225.0f;            // canvas units per board cell, as designed
 constexpr float kBoard = kCell * 4 + 50;   // the frame's side
 constexpr float kHudWidth = 1080.0f;       // the column the HUD, the mascot and the chain take
 constexpr float kColumnHeight = 980.0f;    // from the HUD's top to the chain label's bottom
@@ -43,8 +39,6 @@ Vec2 Between(Vec2 hud, Vec2 chain, float scale) {
 
 }  // namespace
 
-float ReadableScale(const Screen& screen) { return std::max(1.0f, kSmallestPointsPerUnit / screen.pointsPerUnit); }
-
 struct BoardLayout::Plan {
     Vec2 board;        // the frame's centre
     float boardScale;  // of the design's board
@@ -56,7 +50,7 @@ struct BoardLayout::Plan {
 
 BoardLayout::Plan BoardLayout::Portrait(const Screen& screen) const {
     const Rect& safe = screen.safe;
-    const float s = ReadableScale(screen);
+    const float s = screen.ReadableScale();
     const float middle = safe.x + safe.w * 0.5f;
     Plan plan{};
     plan.boardScale = plan.columnScale = s;
@@ -69,7 +63,7 @@ BoardLayout::Plan BoardLayout::Portrait(const Screen& screen) const {
 
 BoardLayout::Plan BoardLayout::Wide(const Screen& screen) const {
     const Rect& safe = screen.safe;
-    const float least = ReadableScale(screen);
+    const float least = screen.ReadableScale();
     Plan plan{};
     plan.boardScale = std::min((safe.h - 2 * kMargin) / kBoard, (safe.w - kHudWidth * least - 3 * kMargin) / kBoard);
     const float room = (safe.w - kBoard * plan.boardScale - 3 * kMargin) / kHudWidth;
@@ -107,7 +101,7 @@ void BoardLayout::Apply(const Plan& plan) {
     parts_.chain.position = {plan.chain.x, plan.chain.y, 0};
     SetScale(parts_.chain, c);
     parts_.pausePanel.position = {plan.board.x, plan.board.y, 0};
-    SetScale(parts_.pausePanel, std::max(b, ReadableScale(GetWorld().GetScreen())));
+    SetScale(parts_.pausePanel, std::max(b, GetWorld().GetScreen().ReadableScale()));
     parts_.timeUp.position = {plan.board.x, plan.board.y, 0};
     SetScale(parts_.timeUp, b);
     const engine::Vec3 score = parts_.score.position;
@@ -121,7 +115,7 @@ void CentredPanel::OnScreenChanged() {
     const Rect& safe = screen.safe;
     constexpr float kRoom = 0.96f;  // of the safe area a panel may take
     const float fits = std::min(safe.w * kRoom / content_.w, safe.h * kRoom / content_.h);
-    const float least = ReadableScale(screen) * least_;
+    const float least = screen.ReadableScale() * least_;
     scale_ = std::max(least, std::min(fits, std::max(least, kMostLarger)));
     Place();
 }

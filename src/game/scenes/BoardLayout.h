@@ -12,10 +12,8 @@ class ScorePopups;
 // Where the parts of a board scene stand for the window's shape.
 namespace wordwyrm::kit {
 
-// How much larger than designed a part must be drawn on `screen` so that its buttons and texts
-// keep the sizes they have on the smallest window we lay out for (320×568 device-independent
-// pixels), never less than as designed.
-float ReadableScale(const engine::Screen& screen);
+// Canvas units per board cell, as designed.
+inline constexpr float kCell = 225.0f;
 
 // The parts of a board scene that move with the window's shape. Positions are the canvas's: the
 // scene's UI root stands at its origin.

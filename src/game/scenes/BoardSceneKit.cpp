@@ -27,7 +27,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kCell = 225.0f;                // canvas pixels per board cell
 constexpr Vec2 kBoardOrigin{202.5f, 1617.5f};  // canvas centre of cell (0, 0)
 constexpr float kMascotUnit = 210.0f;          // canvas pixels per mascot unit
 

@@ -9,12 +9,6 @@
 
 namespace wordwyrm {
 
-namespace {
-// Points per canvas unit at which the smallest supported window (320×568) shows the box: the
-// sizes of every button and text are chosen for it, so no column is drawn smaller.
-constexpr float kSmallestPointsPerUnit = 568.0f / engine::kCanvasHeight;
-}  // namespace
-
 void ScreenColumn::Follow(engine::GameObject& object, float share) {
     followers_.push_back({&object, object.position.y, share});
 }
@@ -47,7 +41,7 @@ void ScreenColumn::TakeRows() {
 void ScreenColumn::LayOut() {
     const engine::Screen& screen = GetWorld().GetScreen();
     const float scale =
-        std::max(1.0f, std::min(kSmallestPointsPerUnit / screen.pointsPerUnit, screen.safe.w / screen.box.x));
+        std::min(screen.ReadableScale(), std::max(1.0f, screen.safe.w / screen.box.x));
     Object().scale = {scale, scale, 1.0f};
     const float gained = std::max(screen.safe.h / scale - screen.box.y, -give_);
     for (const Follower& f : followers_) f.object->position.y = f.designY + f.share * gained;
