@@ -443,8 +443,22 @@ try {
       s = await until(tab, 'the menu again', (x) => x.scene === 'MainMenu' && button(x, 'StartGame'), 30);
       await sleep(300);
       await press(s, button(s, 'StartGame'));
-      // A fresh store opens the first level with the wyrm's welcome, over the board.
-      s = await until(tab, 'the welcome', (x) => button(x, 'CompleteTutorial'), 30);
+      // A fresh store opens the first level with the wyrm's welcome, over the board. On a phone on
+      // its side the welcome scrolls: a swipe up brings its button into sight.
+      s = await until(tab, 'the welcome', (x) => x.objects.some((o) => o.handler === 'CompleteTutorial'), 30);
+      for (let swipe = 0; swipe < 6 && !button(s, 'CompleteTutorial'); swipe++) {
+        const x = shape.width / 2;
+        if (shape.hasTouch) {
+          await touch(tabClient, 'touchStart', { x, y: shape.height * 0.8 });
+          for (let step = 1; step <= 6; step++) await touch(tabClient, 'touchMove', { x, y: shape.height * (0.8 - step * 0.1) });
+          await touch(tabClient, 'touchEnd', { x, y: shape.height * 0.2 });
+        } else {
+          await tab.mouse.move(x, shape.height / 2);
+          await tab.mouse.wheel({ deltaY: shape.height / 2 });
+        }
+        await sleep(300);
+        s = await state(tab);
+      }
       await sleep(300);
       await press(s, button(s, 'CompleteTutorial'));
       s = await until(tab, 'the board', (x) => !button(x, 'CompleteTutorial') && Array.isArray(x.board) && x.cells, 30);
