@@ -21,7 +21,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr -DCMA
 cmake --build "$build" -j "$(nproc)"
 # A package says who made it: the build's version line names what build-settings.cmake leaves unset.
 version_line=$("$build/src/app/wordwyrm" --version)
-if [[ "$version_line" == *" not set)" ]]; then
+if [[ "$version_line" == *" (no "* ]]; then
   echo "package.sh: $version_line: set WORDWYRM_MAINTAINER and WORDWYRM_HOMEPAGE_URL in build-settings.cmake" >&2
   exit 1
 fi
