@@ -2,8 +2,10 @@
 # Debian's build flags). Its library dependencies are read from the binary by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wordwyrm)
-set(CPACK_PACKAGE_VENDOR "The Wordwyrm developers")
-set(CPACK_PACKAGE_CONTACT "Wordwyrm developers <developers@wordwyrm.example>")
+set(CPACK_PACKAGE_VENDOR "${WORDWYRM_DEVELOPERS}")
+# The maintainer and home page of the build settings; without them the package names its makers,
+# with no address, and has no home page.
+set(CPACK_PACKAGE_CONTACT "${WORDWYRM_PACKAGER}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word game: drag across letter tiles to spell words")
 set(CPACK_PACKAGE_DESCRIPTION "Drag across a 4x4 board of letter tiles to spell words before the time

@@ -3,7 +3,8 @@
 # with Debian's build flags (all hardening), installed by cpack under /usr (the game in /usr/games,
 # as Debian has it), its library dependencies read from the binary by dpkg-shlibdeps, and the font
 # taken from fonts-quicksand.
-# Then lintian checks it; an error fails the script, warnings are shown.
+# It needs the maintainer and home page of build-settings.cmake. Then lintian checks it; an error
+# fails the script, warnings are shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --package
@@ -18,6 +19,12 @@ rm -rf "$build"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
   -DWORDWYRM_TESTS=OFF -DWORDWYRM_BENCHMARKS=OFF -DWORDWYRM_TOOLS=OFF -DWORDWYRM_INSTALL_FONT=OFF
 cmake --build "$build" -j "$(nproc)"
+# A package says who made it: the build's version line names what build-settings.cmake leaves unset.
+version_line=$("$build/src/app/wordwyrm" --version)
+if [[ "$version_line" == *" (no "* ]]; then
+  echo "package.sh: $version_line: set WORDWYRM_MAINTAINER and WORDWYRM_HOMEPAGE_URL in build-settings.cmake" >&2
+  exit 1
+fi
 (cd "$build" && cpack -G DEB)
 
 deb=$(ls "$build"/wordwyrm_*.deb)

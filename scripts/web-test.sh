@@ -8,6 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/web.sh
+# A build names only the pages its settings set: never a made-up .example address.
+if found=$(grep -rlF '.example' build/web); then
+  echo "FAILED: the browser build names made-up addresses in: $found" >&2
+  exit 1
+fi
 scripts/install-deps.sh --browser
 # Debian's nodejs comes without npm; a nodejs from elsewhere brings its own.
 command -v npm >/dev/null || scripts/install-deps.sh --npm

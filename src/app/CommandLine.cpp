@@ -33,7 +33,7 @@ const std::string kNoFolder(1, '\0');
 std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     Options options;
     CLI::App app{"Wordwyrm: drag across the letter tiles to spell words before the time runs out.", "wordwyrm"};
-    app.set_version_flag("--version", std::string("wordwyrm ") + build::kVersion);
+    app.set_version_flag("--version", std::string("wordwyrm ") + build::kVersionLine);
     app.add_flag("--headless", options.headless,
                  "Run without a window, driven by JSON commands on stdin (see docs/automation.md)");
     app.add_option("--content", options.contentDir,

@@ -174,10 +174,12 @@ int main(int argc, char** argv) {
         engine::TeeAnalytics analytics(*data.analytics, analyticsRecord);
         engine::TeeLog log(stderrLog, logRecord);
         engine::SafeStore safeStore(*data.store, log);
-        engine::XdgLinkOpener links(pages::All(), log);
+        // A script sees the pages the game opens; none is opened in a browser.
+        engine::RecordingLinks links;
         engine::World world({&safeStore, &audio, &analytics, &links, &log, random.get(), &clock});
         LaunchGame(world, content);
-        engine::headless::HeadlessSession session(world, {&audio, &analyticsRecord, &logRecord}, ReportBoard(world));
+        engine::headless::HeadlessSession session(world, {&audio, &analyticsRecord, &logRecord, &links},
+                                                  ReportBoard(world));
         return session.Run(std::cin, std::cout);
     }
 

@@ -9,6 +9,8 @@
 #   package BUILD WORK ID      cpack builds the .deb, whose control fields and contents are checked
 #   window-class PREFIX ID     the window's X11 class is the desktop entry's id and StartupWMClass
 #   first-window PREFIX        with no saved place, the window fits a 1024x768 screen, portrait
+#   placeholders PREFIX        no installed file, the program's strings included, names a made-up
+#                              .example address
 # Exits 77 (skipped) with the reason when a tool the check needs is not installed.
 set -euo pipefail
 
@@ -162,6 +164,17 @@ check_metainfo() {
   finish
 }
 
+check_placeholders() {
+  local prefix=$1 found
+  skip_without strings binutils
+  found=$(strings -a "$prefix/bin/wordwyrm" | grep -F '.example' || true)
+  [[ -z "$found" ]] || fail "the program names made-up addresses: $found"
+  found=$(find "$prefix" -type f ! -path "$prefix/bin/*" \( -name '*.gz' -exec zgrep -lF '.example' {} + -o \
+    ! -name '*.gz' -exec grep -lF '.example' {} + \) || true)
+  [[ -z "$found" ]] || fail "installed files name made-up addresses: $found"
+  finish
+}
+
 check_package() {
   local build=$1 work=$2 id=$3
   skip_without cpack cmake
@@ -187,6 +200,7 @@ check_package() {
   [[ "$(field Section)" == games ]] || fail "Section is $(field Section)"
   [[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] || fail "Architecture is $(field Architecture)"
   [[ -n "$(field Maintainer)" ]] || fail "no Maintainer"
+  ! grep -F '.example' <<<"$info" || fail "the control fields name made-up addresses"
   local depends
   depends=$(field Depends)
   for library in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0; do
@@ -306,8 +320,9 @@ case "$command" in
   package) check_package "$@" ;;
   window-class) check_window_class "$@" ;;
   first-window) check_first_window "$@" ;;
+  placeholders) check_placeholders "$@" ;;
   *)
-    echo "usage: install_checks.sh install|files|runs|manual|desktop|metainfo|package|window-class|first-window ARGS" >&2
+    echo "usage: install_checks.sh install|files|runs|manual|desktop|metainfo|package|window-class|first-window|placeholders ARGS" >&2
     exit 2
     ;;
 esac

@@ -9,6 +9,7 @@
 #include "core/PlayerProgress.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/ExternalPages.h"
 #include "screens/SettingsController.h"
 
 namespace wordwyrm::testing {
@@ -205,7 +206,7 @@ TEST_F(SettingsTest, TheResetErasesTheHighScoresOnlyWhenConfirmed) {
 
 TEST_F(SettingsTest, TheVersionLabelKeepsItsTextAroundTheVersion) {
     OpenSettings();
-    EXPECT_EQ(Texts("BuildVersionText", ""), std::vector<std::string>{std::string("Version ") + build::kVersion});
+    EXPECT_EQ(Texts("BuildVersionText", ""), std::vector<std::string>{std::string("Version ") + build::kVersionLine});
     ASSERT_FALSE(std::string(build::kVersion).empty());
     EXPECT_EQ(state["events"], json::parse(R"([{"name":"ScreenVisit","values":{"screen":"Settings"}}])"));
 }
@@ -215,9 +216,9 @@ TEST_F(SettingsTest, TheSurveyIsReportedAndOpensItsOwnAddressWithoutAClick) {
     ClickAndRead("OpenFeedbackSurvey");
     EXPECT_EQ(state["events"], json::parse(R"([{"name":"FeebackSurvey","values":{}}])"));
     EXPECT_TRUE(state["sounds"].empty());
-    ASSERT_EQ(services.links.opened, std::vector<std::string>{build::kFeedbackSurveyUrl});
+    ASSERT_EQ(services.links.opened, std::vector<std::string>{pages::SurveyForm()});
     EXPECT_EQ(services.links.opened[0].rfind("https://", 0), 0u);
-    EXPECT_NE(services.links.opened[0], build::kFeedbackNegativeUrl);
+    EXPECT_NE(services.links.opened[0], pages::RatingFeedbackForm());
 }
 
 TEST_F(SettingsTest, FiveQuickTapsOnTheVersionAskBeforeTheyGiveTheTestersLevelList) {

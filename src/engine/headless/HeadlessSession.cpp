@@ -263,6 +263,13 @@ json HeadlessSession::State() {
     }
     state["log"] = std::move(log);
 
+    json links = json::array();
+    if (recorders_.links) {
+        for (const std::string& page : recorders_.links->opened) links.push_back(page);
+        recorders_.links->opened.clear();
+    }
+    state["links"] = std::move(links);
+
     json store = json::object();
     if (KeyValueStore* kv = world_.GetServices().store)
         for (const auto& entry : kv->AllEntries()) store[entry.key] = ToJson(entry.value);

@@ -15,6 +15,7 @@ struct Recorders {
     RecordingAudio* audio = nullptr;
     RecordingAnalytics* analytics = nullptr;
     RecordingLog* log = nullptr;
+    RecordingLinks* links = nullptr;
 };
 
 // The automation protocol: one JSON command per line in, one JSON answer per

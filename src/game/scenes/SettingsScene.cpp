@@ -5,6 +5,7 @@
 #include "art/Palette.h"
 #include "art/ScreenPictures.h"
 #include "engine/World.h"
+#include "screens/ExternalPages.h"
 #include "screens/ScreenColumn.h"
 #include "screens/SettingsController.h"
 
@@ -104,19 +105,22 @@ void BuildSettingsScene(engine::World& world) {
     kit::AddButton(
         panel, "ResetButton", "AskResetHighscore", "Reset", [&settings] { settings.AskResetHighscore(); },
         {kControlX, rowY(3)}, kControlSize, ButtonStyle::Pink);
-    divider(3);
 
-    AddRowTexts(panel, "Feedback", rowY(4), "Feedback", "Help us make the game better");
-    kit::AddButton(
-        panel, "FeedbackButton", "OpenFeedbackSurvey", "Survey", [&settings] { settings.OpenFeedbackSurvey(); },
-        {kControlX, rowY(4)}, kControlSize, ButtonStyle::Blue);
+    // The survey is offered only by a build that sets its page.
+    if (!pages::SurveyForm().empty()) {
+        divider(3);
+        AddRowTexts(panel, "Feedback", rowY(4), "Feedback", "Help us make the game better");
+        kit::AddButton(
+            panel, "FeedbackButton", "OpenFeedbackSurvey", "Survey", [&settings] { settings.OpenFeedbackSurvey(); },
+            {kControlX, rowY(4)}, kControlSize, ButtonStyle::Blue);
+    }
 
     // The buttons to the game's social pages.
     engine::GameObject& social = root.CreateChild("SocialLinks");
     social.position = {0, 1440, 0};
     kit::AddSocialLinks(social, {0, 0});
 
-    engine::Label& version = kit::AddLabel(root, "BuildVersionText", "Version {0}", 42, {0, 1680}, {600, 60},
+    engine::Label& version = kit::AddLabel(root, "BuildVersionText", "Version {0}", 42, {0, 1680}, {1000, 60},
                                            palette::kLightText.WithAlpha(0.7f));
     auto& testersTap = version.Object().AddComponent<engine::Button>(
         "TapVersionLabel", [&settings] { settings.TapVersionLabel(); }, Vec2{420, 150});

@@ -1,7 +1,10 @@
 #include "SocialLinksKit.h"
 
+#include <vector>
+
 #include "SceneKit.h"
 #include "art/LinkPictures.h"
+#include "screens/ExternalPages.h"
 #include "screens/SocialMedia.h"
 
 namespace wordwyrm::kit {
@@ -34,10 +37,15 @@ SocialMedia& AddSocialLinks(engine::GameObject& parent, Vec2 position, engine::C
         {"InstagramButton", "OpenInstagram", "Instagram", &pictures::Camera, pictures::ButtonStyle::Pink,
          &SocialMedia::OpenInstagram},
     };
-    for (int i = 0; i < 3; ++i) {
-        const SocialLink& link = links[i];
+    // Only the pages the build sets are offered, side by side about the middle.
+    std::vector<const SocialLink*> shown;
+    for (int i = 0; i < 3; ++i)
+        if (!pages::SocialPages()[i].empty()) shown.push_back(&links[i]);
+    const float middle = static_cast<float>(shown.size()) / 2.0f - 0.5f;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const SocialLink& link = *shown[i];
         engine::GameObject& button = parent.CreateChild(link.name);
-        button.position = {position.x + (static_cast<float>(i) - 1.0f) * kSpacing, position.y, 0};
+        button.position = {position.x + (static_cast<float>(i) - middle) * kSpacing, position.y, 0};
         button.AddComponent<engine::Image>(&pictures::Button(link.look), kButtonSize);
         button.AddComponent<engine::Button>(
             link.handler, [&social, open = link.open] { (social.*open)(); }, kButtonSize);

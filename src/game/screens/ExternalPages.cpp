@@ -5,20 +5,25 @@
 
 namespace wordwyrm::pages {
 
-std::string StorePage() { return engine::FormatText(build::kStoreUrl, {build::kPackageId}); }
+std::string StorePage() {
+    const std::string store = build::kLinks.store;
+    return store.empty() ? store : engine::FormatText(store, {build::kPackageId});
+}
 
-std::string RatingFeedbackForm() { return build::kFeedbackNegativeUrl; }
+std::string RatingFeedbackForm() { return build::kLinks.feedback; }
 
-std::string SurveyForm() { return build::kFeedbackSurveyUrl; }
+std::string SurveyForm() { return build::kLinks.survey; }
 
 const std::array<std::string, 3>& SocialPages() {
-    static const std::array<std::string, 3> pages{build::kSocialUrls[0], build::kSocialUrls[1], build::kSocialUrls[2]};
+    static const std::array<std::string, 3> pages{build::kLinks.social[0], build::kLinks.social[1],
+                                                  build::kLinks.social[2]};
     return pages;
 }
 
 std::set<std::string> All() {
-    std::set<std::string> all{StorePage(), build::kFeedbackPositiveUrl, build::kFeedbackNegativeUrl, SurveyForm()};
+    std::set<std::string> all{StorePage(), RatingFeedbackForm(), SurveyForm()};
     all.insert(SocialPages().begin(), SocialPages().end());
+    all.erase("");
     return all;
 }
 

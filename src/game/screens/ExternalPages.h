@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-// The external pages the game opens. Every address is a setting of the build; the link opener
-// opens these and nothing else, and only as https:// addresses.
+// The external pages the game opens. Every address is a setting of the build, empty when the build
+// does not set it; the link opener opens these and nothing else, and only as https:// addresses.
 namespace wordwyrm::pages {
 
 // The game's details page in the app store: the store's address with the package identifier
@@ -17,7 +17,7 @@ std::string RatingFeedbackForm();
 std::string SurveyForm();
 // The game maker's pages on Facebook, Twitter and Instagram, in that order.
 const std::array<std::string, 3>& SocialPages();
-// Every page the game may open, the settings screen's feedback survey included.
+// Every page the game may open, the settings screen's feedback survey included; no empty one.
 std::set<std::string> All();
 
 }  // namespace wordwyrm::pages

@@ -125,10 +125,14 @@ void RateAppControl::Analytics() {
 void RateAppControl::SendToAndroidPage() {
     const engine::Services& services = GetWorld().GetServices();
     std::string page = pages::StorePage();
+    if (page.empty()) return;  // a build without a store page thanks the player and opens nothing
     services.log->Write("s=" + page);
     services.links->Open(page);
 }
 
-void RateAppControl::OpenFeedbackForm() { GetWorld().GetServices().links->Open(pages::RatingFeedbackForm()); }
+void RateAppControl::OpenFeedbackForm() {
+    std::string page = pages::RatingFeedbackForm();
+    if (!page.empty()) GetWorld().GetServices().links->Open(page);
+}
 
 }  // namespace wordwyrm

@@ -28,7 +28,7 @@ void ShowPicture(engine::GameObject* object, const engine::VectorImage* picture)
 
 void SettingsController::Start() {
     const engine::Services& services = GetWorld().GetServices();
-    if (BuildVersionText) BuildVersionText->FormatInPlace({build::kVersion});
+    if (BuildVersionText) BuildVersionText->FormatInPlace({build::kVersionLine});
     PlaySounds = services.store->GetInt(keys::kPlaySounds, 1) != 0;
     services.analytics->Report(events::kScreenVisit, {{"screen", "Settings"}});
     ShowSFXStatus();

@@ -1,0 +1,1 @@
+# The build settings of the test programs that play a build which sets no page.
