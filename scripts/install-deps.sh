@@ -15,9 +15,10 @@ packages=(
   fonts-quicksand fonts-dejavu-core
   scowl
   libpng-dev
-  # the install tests: the validators of the desktop entry and the metadata, and what cpack's
-  # Debian package needs (dpkg-shlibdeps and file)
-  desktop-file-utils appstream dpkg-dev file
+  # the install tests: the validators of the desktop entry, the metadata and the copyright file
+  # (python3-debian reads it as Debian does), and what cpack's Debian package needs
+  # (dpkg-shlibdeps and file)
+  desktop-file-utils appstream python3-debian dpkg-dev file
   # the tests that open the game's real window, on a virtual X screen of their own
   xvfb x11-utils
 )

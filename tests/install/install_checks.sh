@@ -5,7 +5,8 @@
 #   runs PREFIX                the installed game runs with nothing but what was installed
 #   manual PREFIX ID           the manual page lists exactly the options of --help; versions agree
 #   desktop PREFIX ID          desktop-file-validate passes the desktop entry
-#   metainfo PREFIX ID         appstreamcli passes the AppStream metadata
+#   metainfo PREFIX ID         appstreamcli passes the AppStream metadata, with the game's licence
+#   copyright PREFIX LICENSE   the copyright file is machine-readable and gives the licence of LICENSE
 #   package BUILD WORK ID      cpack builds the .deb, whose control fields and contents are checked
 #   window-class PREFIX ID     the window's X11 class is the desktop entry's id and StartupWMClass
 #   first-window PREFIX        with no saved place, the window fits a 1024x768 screen, portrait
@@ -157,8 +158,15 @@ check_desktop() {
 check_metainfo() {
   local prefix=$1 id=$2
   skip_without appstreamcli appstream
-  appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" ||
-    fail "appstreamcli validate: $id.metainfo.xml"
+  local metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+  appstreamcli validate --pedantic --no-net --explain "$metainfo" || fail "appstreamcli validate: $id.metainfo.xml"
+  # Ours first, then what we ship from others; a licence of its own would be spelled LicenseRef-.
+  local licence
+  licence=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo")
+  [[ "$licence" == "MIT AND "* && "$licence" != *proprietary* ]] || fail "the project licence is $licence"
+  if compgen -G "$prefix/share/wordwyrm/fonts/Quicksand-*.ttf" >/dev/null; then
+    [[ "$licence" == *OFL-1.1* ]] || fail "Quicksand is installed but its licence is not named: $licence"
+  fi
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "the metadata does not launch $id.desktop"
   finish
@@ -172,6 +180,21 @@ check_placeholders() {
   found=$(find "$prefix" -type f ! -path "$prefix/bin/*" \( -name '*.gz' -exec zgrep -lF '.example' {} + -o \
     ! -name '*.gz' -exec grep -lF '.example' {} + \) || true)
   [[ -z "$found" ]] || fail "installed files name made-up addresses: $found"
+  finish
+}
+
+check_copyright() {
+  local prefix=$1 licence=$2
+  skip_without /usr/bin/python3 python3
+  /usr/bin/python3 -c 'import debian.copyright' 2>/dev/null ||
+    { echo "SKIPPED: python3-debian is not installed (apt-get install python3-debian)"; exit 77; }
+  /usr/bin/python3 "$(dirname "$0")/copyright_check.py" "$prefix/share/doc/wordwyrm/copyright" "$licence" ||
+    fail "the copyright file"
+  local font
+  for font in "$prefix"/share/wordwyrm/fonts/*.ttf; do
+    [[ -f "$font" ]] || continue
+    [[ -s "$font.copyright" ]] || fail "the installed font $(basename "$font") has no licence beside it"
+  done
   finish
 }
 
@@ -317,12 +340,13 @@ case "$command" in
   manual) check_manual "$@" ;;
   desktop) check_desktop "$@" ;;
   metainfo) check_metainfo "$@" ;;
+  copyright) check_copyright "$@" ;;
   package) check_package "$@" ;;
   window-class) check_window_class "$@" ;;
   first-window) check_first_window "$@" ;;
   placeholders) check_placeholders "$@" ;;
   *)
-    echo "usage: install_checks.sh install|files|runs|manual|desktop|metainfo|package|window-class|first-window|placeholders ARGS" >&2
+    echo "usage: install_checks.sh install|files|runs|manual|desktop|metainfo|copyright|package|window-class|first-window|placeholders ARGS" >&2
     exit 2
     ;;
 esac
