@@ -150,3 +150,44 @@ build_web_libraries() {
   web_sqlite "$sqlite"
   web_cmake_library nlohmann_json "$json" -DJSON_BuildTests=OFF -DJSON_Install=ON
 }
+
+# What the browser build carries from others, each with the Debian copyright file of its sources
+# (the libraries of the cache) or of its package (emscripten's C and C++ runtime, the font), after
+# the game's own licence and the word list's notice: web_notices OUT FONT_FILE.
+web_notices() {
+  local out="$1" font="$2" entries=() entry name file
+  entries=(
+    "SDL2|$web_cache/src/libsdl2.current"
+    "FreeType|$web_cache/src/freetype.current"
+    "SDL2_ttf|$web_cache/src/libsdl2-ttf.current"
+    "SDL2_mixer|$web_cache/src/libsdl2-mixer.current"
+    "SQLite|$web_cache/src/sqlite3.current"
+    "nlohmann/json|$web_cache/src/nlohmann-json3.current"
+  )
+  local font_package
+  font_package="$(dpkg-query -S "$font" 2>/dev/null | sed 's/:.*//')" ||
+    { echo "the font $font comes from no Debian package: its licence is unknown" >&2; return 1; }
+  {
+    echo "Wordwyrm, and the notices of what it is built with"
+    echo
+    cat LICENSE
+    echo
+    echo "== The word list (SCOWL) =="
+    echo
+    awk 'BEGIN { RS = ""; ORS = "\n\n" } /^Files: content\/Dictionary.txt/' desktop/copyright
+    for entry in "${entries[@]}"; do
+      name="${entry%%|*}"
+      file="$(cat "${entry#*|}")/debian/copyright"
+      [[ -f "$file" ]] || { echo "no copyright file for $name: $file" >&2; return 1; }
+      printf '== %s ==\n\n' "$name"
+      cat "$file"
+      echo
+    done
+    printf '== The font: %s (%s) ==\n\n' "$(basename "$font")" "$font_package"
+    cat "/usr/share/doc/$font_package/copyright"
+    echo
+    echo "== The C and C++ runtime (musl, libc++, libc++abi, compiler-rt), from emscripten =="
+    echo
+    cat /usr/share/doc/emscripten/copyright
+  } >"$out"
+}

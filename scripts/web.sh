@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build/web/: index.html, wordwyrm.js, wordwyrm.wasm and
-# wordwyrm.data (the font), with the page's icon and manifest. Sets up what is missing first:
+# wordwyrm.data (the font), with the page's icon and manifest, and notices.txt (the licences of
+# the game and of everything it is built with). Sets up what is missing first:
 # Debian's emscripten, and the libraries the game links (SDL2, SDL2_ttf with FreeType,
 # SDL2_mixer, SQLite), built once from Debian's source packages into a cache folder and reused.
 #
@@ -36,6 +37,7 @@ cmake --preset web -DWORDWYRM_WEB_PREFIX="$web_prefix" >/dev/null
 cmake --build --preset web -j "$(nproc)"
 rm -rf build/web
 cp -r build/emscripten/src/app/web/page build/web
+web_notices build/web/notices.txt "$(sed -n 's/^WORDWYRM_FONT_FILE:FILEPATH=//p' build/emscripten/CMakeCache.txt)"
 echo "Built build/web/:"
 (cd build/web && for f in *; do printf '  %-24s %8d bytes\n' "$f" "$(stat -c %s "$f")"; done)
 

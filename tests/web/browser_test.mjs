@@ -1,9 +1,10 @@
 // The browser build in a real browser: Debian's chromium, headless, as a phone (390×844 CSS
-// pixels at a pixel ratio of 3, touch only). It loads the page, sees the menu, taps Play by touch,
-// spells a word on the board by dragging a finger, sees the score rise, reloads and finds the
-// progress still stored, and takes screenshots. Mid-chain it turns the phone on its side and zooms
-// it; then it opens the game at a table of phones (by touch, with a notch and a home bar) and a
-// desktop (by mouse) and sees the canvas and the game's screen follow each window.
+// pixels at a pixel ratio of 3, touch only). It loads the page, sees the menu, reads the licence
+// notices the page links to, taps Play by touch, spells a word on the board by dragging a finger,
+// sees the score rise, reloads and finds the progress still stored, and takes screenshots.
+// Mid-chain it turns the phone on its side and zooms it; then it opens the game at a table of
+// phones (by touch, with a notch and a home bar) and a desktop (by mouse) and sees the canvas and
+// the game's screen follow each window.
 //
 //   node tests/web/browser_test.mjs URL SCREENSHOT_FOLDER
 //
@@ -180,6 +181,20 @@ try {
 
   let s = await until(page, 'the menu', (x) => x.scene === 'MainMenu' && button(x, 'StartGame'));
   check('the menu shows', s.scene === 'MainMenu');
+
+  // The page's licence link leads to the notices of the game and of everything built into it.
+  const notices = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="license"]');
+    if (!link) return { status: 'no licence link' };
+    const response = await fetch(link.href);
+    return { status: response.status, type: response.headers.get('content-type'), text: await response.text() };
+  });
+  const carried = ['MIT License', 'SCOWL', 'SDL2', 'FreeType', 'SDL2_ttf', 'SDL2_mixer', 'SQLite', 'nlohmann/json',
+    'OFL-1.1', 'musl'];
+  const unnamed = carried.filter((name) => !(notices.text || '').includes(name));
+  check('the page links to the notices, which name the game\'s licence and each library and the font',
+    notices.status === 200 && /^text\/plain/.test(notices.type) && unnamed.length === 0,
+    `${notices.status} ${notices.type}${unnamed.length ? '; not named: ' + unnamed.join(', ') : ''}`);
   await sleep(500);
   await page.screenshot({ path: join(shots, 'menu.png') });
 
