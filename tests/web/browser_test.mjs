@@ -250,6 +250,26 @@ async function offline(browser) {
     kept = await keeps(page, second);
     check('a tap on the offer runs the new build, and the cache holds only it',
       (await page.evaluate(() => window.wordwyrm.newBuild === true)) && kept.ok, kept.held);
+
+    // A server caught halfway through a copy: the new service worker is there, but one file is
+    // still another build's. None of it is kept, and the build in use plays on.
+    appendFileSync(join(served, 'page.js'), '\nwindow.wordwyrm.thirdBuild = true;\n');
+    spawnSync('bash', [join(repo, 'scripts', 'web.sh'), '--stamp', served], { stdio: 'ignore' });
+    appendFileSync(join(served, 'wordwyrm.js'), '\n');
+    const outcome = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const worker = registration.installing;
+      if (!worker) return 'no new service worker';
+      await new Promise((done) => {
+        const settled = () => (worker.state === 'installed' || worker.state === 'redundant') && done();
+        worker.addEventListener('statechange', settled);
+        settled();
+      });
+      return worker.state;
+    });
+    kept = await keeps(page, second);
+    check('files of two builds on the server are not kept, and the build in use stays', outcome === 'redundant' && kept.ok, `${outcome}; ${kept.held}`);
   } finally {
     await page.close();
     await server.stop();
