@@ -4,12 +4,16 @@
 // sees the score rise, reloads and finds the progress still stored, and takes screenshots.
 // Mid-chain it turns the phone on its side and zooms it; then it opens the game at a table of
 // phones (by touch, with a notch and a home bar) and a desktop (by mouse) and sees the canvas and
-// the game's screen follow each window.
+// the game's screen follow each window. From a copy of the build on a server of its own, it plays
+// with the network cut, serves a new build over the old one and sees it taken up whole, and asks
+// chromium whether the game can be installed.
 //
-//   node tests/web/browser_test.mjs URL SCREENSHOT_FOLDER
+//   node tests/web/browser_test.mjs URL SCREENSHOT_FOLDER [BUILD_FOLDER (default build/web)]
 //
 // It prints one line per check and closes with "N passed, N failed".
-import { mkdirSync, readFileSync } from 'node:fs';
+import { spawn, spawnSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -18,6 +22,7 @@ const url = process.argv[2] || 'http://127.0.0.1:8731/';
 const shots = process.argv[3] || 'build/web-test';
 mkdirSync(shots, { recursive: true });
 const repo = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const buildFolder = process.argv[4] || join(repo, 'build', 'web');
 const words = new Set(readFileSync(join(repo, 'content', 'Dictionary.txt'), 'utf8').split(/[,\s]+/).filter(Boolean));
 
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -150,6 +155,129 @@ function button(s, handler) {
   return found && [found.rect[0] + found.rect[2] / 2, found.rect[1] + found.rect[3] / 2];
 }
 
+// From the menu `s`, a tap on Play and, on the first level, past the wyrm's welcome to a still board.
+async function toBoard(page, client, s) {
+  await tap(client, s, button(s, 'StartGame'));
+  s = await until(page, 'the board or its welcome', (x) => Array.isArray(x.board) || button(x, 'CompleteTutorial'), 30);
+  if (button(s, 'CompleteTutorial')) {
+    await sleep(300);
+    await tap(client, s, button(s, 'CompleteTutorial'));
+  }
+  return until(page, 'the board', (x) => Array.isArray(x.board) && x.cells && x.board.every((t) => !t.moving), 30);
+}
+
+// A server of its own for `folder`, on `port` (any free one if 0).
+async function serve(folder, port = 0) {
+  const server = spawn(process.execPath, [join(repo, 'scripts', 'web-serve.mjs'), folder, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const address = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (text) => { const found = /http:\/\/\S+/.exec(String(text)); if (found) resolve(found[0]); });
+    server.on('exit', () => reject(new Error(`the server for ${folder} stopped`)));
+  });
+  return { url: address, port: Number(new URL(address).port), stop: () => new Promise((done) => {
+      if (server.exitCode !== null || server.signalCode !== null) return done();
+      server.on('exit', done);
+      server.kill();
+    }) };
+}
+
+// The build that the service worker in `folder` keeps: its cache's name and its files.
+function builtAs(folder) {
+  const line = /^const build = \{ version: '([0-9a-f]+)', files: \[(.*)\] \};$/m.exec(readFileSync(join(folder, 'sw.js'), 'utf8'));
+  return { cache: `wordwyrm-${line[1]}`, files: line[2].split(', ').map((name) => name.slice(1, -1)).sort() };
+}
+
+// The caches the page's service worker holds, each with the files in it.
+function cachesOf(page) {
+  return page.evaluate(async () => {
+    const held = {};
+    for (const name of await caches.keys())
+      held[name] = (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
+    return held;
+  });
+}
+const holdsOnly = (held, build) => JSON.stringify(held) === JSON.stringify({ [build.cache]: build.files });
+async function keeps(page, build) {
+  for (let tries = 0; tries < 100 && !holdsOnly(await cachesOf(page), build); tries++) await sleep(200);
+  const held = await cachesOf(page);
+  return { ok: holdsOnly(held, build), held: Object.entries(held).map(([name, files]) => `${name}: ${files.length} files`).join('; ') || 'no caches' };
+}
+
+// After one visit the game starts and plays with no network; a new build served over it is offered,
+// and a tap on the offer loads it whole; chromium finds the game installable (which it never is in
+// a private window: the page opens in the browser's own, on an address of its own).
+async function offline(browser) {
+  const served = mkdtempSync(join(tmpdir(), 'wordwyrm-web-'));
+  cpSync(buildFolder, served, { recursive: true });
+  let server = await serve(served);
+  const page = await browser.newPage();
+  try {
+    page.on('pageerror', (error) => problems.push(error.message));
+    await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+    const client = await page.target().createCDPSession();
+    await page.goto(server.url, { waitUntil: 'load' });
+    await firstFrame(page);
+    const first = builtAs(served);
+    let kept = await keeps(page, first);
+    check('after one visit the service worker keeps the build, and only it', kept.ok, kept.held);
+    const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+    check('chromium finds the game installable', installabilityErrors.length === 0, installabilityErrors.map((e) => e.errorId).join(' '));
+
+    await server.stop();
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: 'load' });
+    await firstFrame(page);
+    let s = await toBoard(page, client, await until(page, 'the menu', (x) => x.scene === 'MainMenu' && button(x, 'StartGame')));
+    const word = findWord(s.board);
+    await drag(client, s, word.path);
+    const scored = await until(page, 'the score to rise', (x) => x.score > s.score, 10).catch(() => null);
+    check(`with the network cut, a second start reaches the menu and spells "${word.word}"`, !!scored, scored ? `${s.score} -> ${scored.score}` : 'no score');
+    await page.screenshot({ path: join(shots, 'offline.png') });
+    await page.setOfflineMode(false);
+
+    // A new build on the server: one file changed, and its service worker names it anew.
+    appendFileSync(join(served, 'page.js'), '\nwindow.wordwyrm.newBuild = true;\n');
+    spawnSync('bash', [join(repo, 'scripts', 'web.sh'), '--stamp', served], { stdio: 'ignore' });
+    const second = builtAs(served);
+    server = await serve(served, server.port);
+    await page.reload({ waitUntil: 'load' });
+    await firstFrame(page);
+    const offered = await page.waitForSelector('#update.ready', { visible: true, timeout: 60000 }).catch(() => null);
+    const stillOld = await page.evaluate(() => !window.wordwyrm.newBuild);
+    check('a new build on the server is fetched while the old one plays, and offered', !!offered && stillOld && first.cache !== second.cache);
+    await page.screenshot({ path: join(shots, 'update-offered.png') });
+    if (offered) await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.tap('#update')]);
+    await firstFrame(page);
+    await until(page, 'the menu', (x) => x.scene === 'MainMenu' && button(x, 'StartGame'));
+    kept = await keeps(page, second);
+    check('a tap on the offer runs the new build, and the cache holds only it',
+      (await page.evaluate(() => window.wordwyrm.newBuild === true)) && kept.ok, kept.held);
+
+    // A server caught halfway through a copy: the new service worker is there, but one file is
+    // still another build's. None of it is kept, and the build in use plays on.
+    appendFileSync(join(served, 'page.js'), '\nwindow.wordwyrm.thirdBuild = true;\n');
+    spawnSync('bash', [join(repo, 'scripts', 'web.sh'), '--stamp', served], { stdio: 'ignore' });
+    appendFileSync(join(served, 'wordwyrm.js'), '\n');
+    const outcome = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const worker = registration.installing;
+      if (!worker) return 'no new service worker';
+      await new Promise((done) => {
+        const settled = () => (worker.state === 'installed' || worker.state === 'redundant') && done();
+        worker.addEventListener('statechange', settled);
+        settled();
+      });
+      return worker.state;
+    });
+    kept = await keeps(page, second);
+    check('files of two builds on the server are not kept, and the build in use stays', outcome === 'redundant' && kept.ok, `${outcome}; ${kept.held}`);
+  } finally {
+    await page.close();
+    await server.stop();
+    rmSync(served, { recursive: true, force: true });
+  }
+}
+
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
@@ -203,17 +331,11 @@ try {
   await page.waitForFunction(() => window.Module && Module.SDL2 && Module.SDL2.audioContext, { timeout: 10000 });
   await page.evaluate(() => Module.SDL2.audioContext.suspend());
   const soundBefore = await sound(page);
-  await tap(client, s, button(s, 'StartGame'));
+  const round = toBoard(page, client, s);
   await sleep(200);
   const soundAfter = await sound(page);
   check('sound held back until a touch starts with it', soundBefore === 'suspended' && soundAfter === 'running', `${soundBefore} -> ${soundAfter}`);
-  // The first level opens with the wyrm's welcome; its button starts the round.
-  s = await until(page, 'the board or its welcome', (x) => Array.isArray(x.board) || button(x, 'CompleteTutorial'), 30);
-  if (button(s, 'CompleteTutorial')) {
-    await sleep(300);
-    await tap(client, s, button(s, 'CompleteTutorial'));
-  }
-  s = await until(page, 'the board', (x) => Array.isArray(x.board) && x.cells && x.board.every((t) => !t.moving), 30);
+  s = await round;
   check('a tap on Play by touch reaches the board', s.scene === 'Game' || s.scene === 'EndlessMode', s.scene);
 
   const found = findWord(s.board);
@@ -336,11 +458,15 @@ try {
   const lost = Object.keys(kept).filter((key) => JSON.stringify(kept[key]) !== JSON.stringify(after[key]));
   check('a reload keeps the stored progress', lost.length === 0 && Object.keys(after).length > 0, lost.length ? 'changed: ' + lost.join(' ') : `${Object.keys(after).length} keys`);
 
-  check('no script errors on the page', problems.length === 0, problems.join(' | '));
   await page.close();
 
-  // Loading shows its progress: on a slow line the bar is seen part of the way.
-  const slow = await browser.newPage();
+  await offline(browser);
+  check('no script errors on the page', problems.length === 0, problems.join(' | '));
+
+  // Loading shows its progress: on a slow line the bar is seen part of the way (on a first visit,
+  // which the service worker does not answer).
+  const slowContext = await browser.createBrowserContext();
+  const slow = await slowContext.newPage();
   await slow.emulate({ viewport: phone, userAgent: await browser.userAgent() });
   const slowClient = await slow.target().createCDPSession();
   await slowClient.send('Network.enable');
@@ -351,7 +477,7 @@ try {
     .catch(() => {});
   const progress = await slow.evaluate(() => document.getElementById('status').textContent);
   check('loading shows its progress', /Loading… [1-9]\d?%/.test(progress), progress);
-  await slow.close();
+  await slowContext.close();
 
   // A browser that keeps no storage: the game says so on the screen and still plays.
   const isolated = await browser.createBrowserContext();

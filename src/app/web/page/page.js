@@ -1,7 +1,8 @@
 // Loads the game into the page: checks that the browser can run it, fetches the program and its
 // data with a progress bar, then hands over to wordwyrm.js. Also what a browser asks of a page
 // that plays sound (the first touch starts it) and what the test and benchmark read
-// (window.wordwyrm).
+// (window.wordwyrm). And the service worker that keeps the game for playing offline, with the note
+// that offers a new build once it has been kept.
 'use strict';
 
 (function () {
@@ -193,6 +194,38 @@
   }
   watchPixelRatio();
 
+  // The service worker answers from the build it keeps. A new build is fetched and kept beside it
+  // while the game plays; it takes over when every page of the game has been closed (the next
+  // start), or at once when the player taps the note that offers it.
+  function keepOffline() {
+    if (!navigator.serviceWorker) return;
+    var note = document.getElementById('update');
+    var switching = false;
+    function offer(worker) {
+      note.classList.add('ready');
+      note.onclick = function () {
+        switching = true;
+        worker.postMessage('activate');
+      };
+    }
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (switching) location.reload();
+    });
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      if (registration.waiting && navigator.serviceWorker.controller) offer(registration.waiting);
+      registration.addEventListener('updatefound', function () {
+        var worker = registration.installing;
+        worker.addEventListener('statechange', function () {
+          if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);
+        });
+      });
+      // A game left open for days looks for a new build whenever it is shown again.
+      document.addEventListener('visibilitychange', function () {
+        if (document.visibilityState === 'visible') registration.update().catch(function () {});
+      });
+    }).catch(function (error) { console.warn('The game cannot be kept for playing offline: ' + error.message); });
+  }
+
   window.Module = {
     canvas: document.getElementById('canvas'),
     instantiateWasm: function (imports, receive) {
@@ -206,6 +239,8 @@
       firstFrame: function () {
         page.firstFrameAt = performance.now();
         cover.classList.add('gone');
+        // Once the game is here, so that keeping it does not slow its first download.
+        keepOffline();
       },
       fail: fail,
       insets: insets,
