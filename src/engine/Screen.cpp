@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "GameObject.h"
-#include "World.h"
-
 namespace engine {
 
 Screen FitScreen(Vec2 window, Insets insets) {
@@ -23,20 +20,6 @@ Screen FitScreen(Vec2 window, Insets insets) {
     screen.safe = believed ? Rect{left / scale, top / scale, clear.x / scale, clear.y / scale}
                            : Rect{0, 0, screen.size.x, screen.size.y};
     return screen;
-}
-
-Vec2 Place(const Screen& screen, Vec2 design, Vec2 anchor) {
-    const Rect& safe = screen.safe;
-    return {design.x + safe.x + anchor.x * (safe.w - screen.box.x),
-            design.y + safe.y + anchor.y * (safe.h - screen.box.y)};
-}
-
-void Placement::Awake() { OnScreenChanged(); }
-
-void Placement::OnScreenChanged() {
-    const Vec2 at = Place(GetWorld().GetScreen(), design_, anchor_);
-    Object().position.x = at.x;
-    Object().position.y = at.y;
 }
 
 }  // namespace engine

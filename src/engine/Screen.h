@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Component.h"
 #include "Math.h"
 
 namespace engine {
@@ -33,7 +32,6 @@ struct Screen {
     // many points per unit; what is designed on the box is pressable and readable there.
     static constexpr float kLeastPointsPerUnit = 568.0f / kCanvasHeight;
 
-    bool Landscape() const { return size.x > size.y; }
     // How much larger than designed a part must be drawn here to be as large as on that smallest
     // window; never less than as designed.
     float ReadableScale() const { return std::max(1.0f, kLeastPointsPerUnit / pointsPerUnit); }
@@ -43,23 +41,5 @@ struct Screen {
 // The screen of a window of `window` device-independent pixels with those insets. A window with no
 // area reads as the design box.
 Screen FitScreen(Vec2 window, Insets insets = {});
-
-// Keeps its object's position where a designer put it on the box, carried to the window's shape:
-// `anchor` says which point of the safe area the design position is measured from, in fractions
-// of it ({0.5, 0.5}: the centre, {0.5, 0}: the middle of the top edge). Set before the first frame;
-// the position follows every change of the screen.
-class Placement : public Component {
-public:
-    Placement(Vec2 designPosition, Vec2 anchor) : design_(designPosition), anchor_(anchor) {}
-    void Awake() override;
-    void OnScreenChanged() override;
-
-private:
-    Vec2 design_;
-    Vec2 anchor_;
-};
-
-// The position on `screen` of a point designed at `design` on the box, measured from `anchor`.
-Vec2 Place(const Screen& screen, Vec2 design, Vec2 anchor);
 
 }  // namespace engine

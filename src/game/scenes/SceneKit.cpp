@@ -54,10 +54,6 @@ engine::GameObject& AddBackground(engine::World& world) {
     return bg;
 }
 
-void CentreOnScreen(engine::GameObject& root) {
-    root.AddComponent<engine::Placement>(Vec2{root.position.x, root.position.y}, Vec2{0.5f, 0.5f});
-}
-
 void CoverScreen(engine::GameObject& object) { object.AddComponent<ScreenCover>(false); }
 
 engine::Label& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text, float fontSize,

@@ -19,10 +19,6 @@ namespace wordwyrm::kit {
 // The sky behind every screen, covering the whole window at any shape.
 engine::GameObject& AddBackground(engine::World& world);
 
-// Keeps a scene's root where it was designed on the portrait box, carried to the centre of the
-// window's safe area.
-void CentreOnScreen(engine::GameObject& root);
-
 // Makes the picture on `object` cover the whole window, wherever its parent stands.
 void CoverScreen(engine::GameObject& object);
 
