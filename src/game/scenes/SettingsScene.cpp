@@ -18,7 +18,7 @@ using engine::Vec2;
 namespace {
 
 constexpr float kRowTextLeft = -440.0f;  // the left edge of a row's texts, in panel pixels
-constexpr Vec2 kRowTextBox{636, 70};  // up to the controls, 4 units clear
+constexpr Vec2 kRowTextBox{636, 70};     // up to the controls, 4 units clear
 constexpr float kControlX = 320.0f;
 constexpr Vec2 kControlSize{240, 150};  // a switch or button at the right of a row
 constexpr float kRowPitch = 180.0f;     // from one row of the panel to the next, for up to five rows
