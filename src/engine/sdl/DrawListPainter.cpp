@@ -211,6 +211,13 @@ bool DrawListPainter::PaintPicture(const DrawItem& item, const CanvasMapping& ma
         complete = complete && exact;
         if (!entry) continue;
         Tint(entry->texture, item.colour, runs[i].tinted);
+        // What covers its whole rectangle is copied, not blended: the same pixels for less work.
+        const bool covers = entry->opaque && ToByte(item.colour.a) == 255;
+        SDL_SetTextureBlendMode(entry->texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        // A stand-in of another size is stretched, and smoothed for good: smoothing a texture drawn at
+        // its own size leaves its pixels as they are.
+        if (entry->width != target.w || entry->height != target.h)
+            SDL_SetTextureScaleMode(entry->texture, SDL_ScaleModeLinear);
         SDL_RenderCopy(renderer_, entry->texture, nullptr, &target);
     }
     return complete;
@@ -229,9 +236,10 @@ const DrawListPainter::PictureEntry* DrawListPainter::PictureTexture(const Vecto
     }
     rasterisedPixels_ += pixels;
     std::vector<ShapeRun> runs = SplitIntoRuns(image);
-    SDL_Texture* texture = Rasterise(image, runs[runIndex], width, height);
+    bool opaque = true;
+    SDL_Texture* texture = Rasterise(image, runs[runIndex], width, height, opaque);
     if (!texture) return nullptr;
-    return pictures_.Store(key, texture, width, height);
+    return pictures_.Store(key, texture, width, height, opaque);
 }
 
 const DrawListPainter::PictureEntry* DrawListPainter::NearestPicture(const VectorImage& image, std::size_t runIndex,
@@ -251,7 +259,8 @@ const DrawListPainter::PictureEntry* DrawListPainter::NearestPicture(const Vecto
 
 // Each band goes to the texture as soon as it is painted, so only the texture
 // ever holds the whole picture.
-SDL_Texture* DrawListPainter::Rasterise(const VectorImage& image, const ShapeRun& run, int width, int height) {
+SDL_Texture* DrawListPainter::Rasterise(const VectorImage& image, const ShapeRun& run, int width, int height,
+                                        bool& opaque) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
@@ -261,9 +270,12 @@ SDL_Texture* DrawListPainter::Rasterise(const VectorImage& image, const ShapeRun
     rasterizer_.PaintInBands(image, run, width, height, [&](int firstRow, int rows, const std::uint8_t* rgba) {
         SDL_Rect band{0, firstRow, width, rows};
         SDL_UpdateTexture(texture, &band, rgba, width * 4);
+        const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows) * 4;
+        for (std::size_t alpha = 3; opaque && alpha < bytes; alpha += 4) opaque = rgba[alpha] == 255;
     });
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // Made at the size it is drawn at, so each pixel takes its texel as it is: a software driver
+    // spends far less on that than on smoothing between texels.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     return texture;
 }
 

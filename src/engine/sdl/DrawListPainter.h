@@ -79,7 +79,8 @@ private:
     const PictureEntry* PictureTexture(const VectorImage& image, std::size_t runIndex, int width, int height,
                                        bool& exact);
     const PictureEntry* NearestPicture(const VectorImage& image, std::size_t runIndex, int width, int height);
-    SDL_Texture* Rasterise(const VectorImage& image, const ShapeRun& run, int width, int height);
+    // Also tells whether every pixel came out fully covered.
+    SDL_Texture* Rasterise(const VectorImage& image, const ShapeRun& run, int width, int height, bool& opaque);
     void ReportOnce(const std::string& problem);
 
     SDL_Renderer* renderer_;
