@@ -76,10 +76,12 @@ bool DrawListPainter::Paint(const DrawList& list, const CanvasMapping& mapping, 
     rasterisedPixels_ = 0;
     std::vector<Painted> now = Measure(list, mapping);
     // A small change is painted into the kept canvas, which is then shown whole; the canvas
-    // must hold the last frame for that, or be painted whole first. Bigger changes are
-    // painted straight to the output, which saves showing the canvas.
+    // must hold the last frame for that, or be painted whole first. A big change after small
+    // ones goes to the canvas too, so that the small ones that usually follow it (a typed
+    // letter's tile lit, then the timer) stay small; one big change after another is painted
+    // straight to the output, which saves showing the canvas.
     std::optional<SDL_Rect> area = Changed(now, mapping, letterbox);
-    const bool toCanvas = area && UseCanvas(mapping);
+    const bool toCanvas = (area || lastPartial_) && UseCanvas(mapping);
     if (toCanvas && !canvasCurrent_) area = std::nullopt;
     if (toCanvas) SDL_SetRenderTarget(renderer_, canvas_);
     SDL_SetRenderDrawColor(renderer_, ToByte(letterbox.r), ToByte(letterbox.g), ToByte(letterbox.b), 255);
@@ -117,6 +119,7 @@ bool DrawListPainter::Paint(const DrawList& list, const CanvasMapping& mapping, 
     }
     repainted_ = area ? *area : SDL_Rect{0, 0, mapping.OutputWidth(), mapping.OutputHeight()};
     canvasCurrent_ = toCanvas && complete;
+    lastPartial_ = area.has_value();
     last_ = complete ? std::move(now) : std::vector<Painted>{};
     lastLetterbox_ = letterbox;
     lastArea_ = Snap(mapping.CanvasArea());
@@ -151,11 +154,37 @@ std::vector<DrawListPainter::Painted> DrawListPainter::Measure(const DrawList& l
 std::optional<SDL_Rect> DrawListPainter::Changed(const std::vector<Painted>& now, const CanvasMapping& mapping,
                                                  Color letterbox) const {
     const SDL_Rect canvasArea = Snap(mapping.CanvasArea());
-    if (last_.size() != now.size() || !(letterbox == lastLetterbox_) || !SDL_RectEquals(&canvasArea, &lastArea_))
+    if (last_.empty() != now.empty() || !(letterbox == lastLetterbox_) || !SDL_RectEquals(&canvasArea, &lastArea_))
         return std::nullopt;
+    // The two frames are walked side by side. Where they differ, a short look ahead tells items
+    // that came or went from items that changed. What matches is drawn alike and in the same order,
+    // so only the rest is painted again.
+    constexpr std::size_t kLookAhead = 32, kNotFound = std::numeric_limits<std::size_t>::max();
+    // How many items of `a` from `i` on come before the one `b` has at `j`.
+    auto ahead = [](const std::vector<Painted>& a, std::size_t i, const std::vector<Painted>& b, std::size_t j) {
+        if (j >= b.size()) return a.size() - i;
+        for (std::size_t k = 0; k <= kLookAhead && i + k < a.size(); ++k)
+            if (a[i + k].fingerprint == b[j].fingerprint) return k;
+        return kNotFound;
+    };
     SDL_Rect area{0, 0, 0, 0};
-    for (std::size_t i = 0; i < now.size(); ++i)
-        if (now[i].fingerprint != last_[i].fingerprint) area = Union(area, Union(now[i].bounds, last_[i].bounds));
+    std::size_t i = 0, j = 0;
+    while (i < now.size() || j < last_.size()) {
+        if (i < now.size() && j < last_.size() && now[i].fingerprint == last_[j].fingerprint) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const std::size_t came = ahead(now, i, last_, j), went = ahead(last_, j, now, i);
+        const std::size_t newOnes = came <= went && came != kNotFound ? came : 0;
+        const std::size_t oldOnes = went < came && went != kNotFound ? went : 0;
+        if (newOnes == 0 && oldOnes == 0) {  // changed in place
+            if (i < now.size()) area = Union(area, now[i++].bounds);
+            if (j < last_.size()) area = Union(area, last_[j++].bounds);
+        }
+        for (std::size_t k = 0; k < newOnes; ++k) area = Union(area, now[i++].bounds);
+        for (std::size_t k = 0; k < oldOnes; ++k) area = Union(area, last_[j++].bounds);
+    }
     area = Intersection(area, {0, 0, mapping.OutputWidth(), mapping.OutputHeight()});
     const long whole = static_cast<long>(mapping.OutputWidth()) * mapping.OutputHeight();
     if (static_cast<long>(area.w) * area.h * kMostOfTheOutput > whole) return std::nullopt;

@@ -94,6 +94,7 @@ private:
     SDL_Texture* canvas_ = nullptr;
     bool canvasFailed_ = false;
     bool canvasCurrent_ = false;  // the canvas holds the last frame
+    bool lastPartial_ = false;    // the last frame painted only what changed
     std::vector<Painted> last_;   // the last frame; empty when it was not painted whole
     Color lastLetterbox_{};
     SDL_Rect lastArea_{0, 0, 0, 0};
