@@ -301,6 +301,13 @@ TEST_F(DrawListPainterTest, ASmallChangeRightAfterABigOneIsStillPaintedAlone) {
     ASSERT_TRUE(Paint(list));
     const SDL_Rect area = painter->LastRepainted();
     EXPECT_LT(area.w * area.h * 8, 540 * 960) << area.w << "x" << area.h;
+    auto* p = static_cast<const Uint8*>(surface->pixels);
+    const std::vector<Uint8> partial(p, p + surface->pitch * surface->h);
+    painter = std::make_unique<DrawListPainter>(renderer, *fonts);
+    ASSERT_TRUE(Paint(list));
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < partial.size(); ++i) differing += std::abs(int{partial[i]} - int{p[i]}) > 2;
+    EXPECT_EQ(differing, 0u) << "the frame differs from one painted whole";
 }
 
 // A window resized again and again asks for text at many sizes, more than the fonts kept open: an
