@@ -59,6 +59,7 @@ step "frames with all tiles moving" frame_figures "$build/bench/board/frame_benc
     --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 step "calibration with one job" calibrate_figures calibrate_one_job "$calibration_rounds"
 step "processor use in the window" cat "$root/bench/sdl/idle_cpu.sh" "$seconds"
+step "processor use while the player acts" cat "$root/bench/sdl/interaction_cpu.sh" "$seconds"
 step "start-up" cat "$root/bench/sdl/startup.sh" "$startups"
 
 # The table. A row: benchmark, figure, unit, baseline (or -), goal, and how the goal reads:
@@ -100,6 +101,8 @@ awk -v minutes="$minutes" -v seconds="$seconds" '
         row("CPU, splash (0.5 s, window up)", "splash_cpu_percent", "%", "", "atmost", 1, "<= 1 %")
         row("CPU, main menu idle (" seconds " s)", "menu_cpu_percent", "%", "", "atmost", 0.3, "<= 0.3 %")
         row("CPU, board at rest (" seconds " s)", "board_cpu_percent", "%", "", "atmost", 1, "<= 1 %")
+        row("CPU, level select dragged (" seconds " s)", "levels_drag_cpu_percent", "%", "", "atmost", 20, "<= 20 %")
+        row("CPU, board, a key a second (" seconds " s)", "board_typing_cpu_percent", "%", "", "atmost", 10, "<= 10 %")
         row("CPU, uncapped present loop", "uncapped_cpu_percent", "%", "", "none", 0, "- (for scale)")
         row("start-up to first frame", "game_first_frame_ms", "ms", "empty_window_ms", "ratio", 1.2, "<= 1.2 x empty")
         row("peak memory at start", "game_max_rss_kib", "KiB", "empty_window_max_rss_kib", "ratio", 1.2, "<= 1.2 x empty")

@@ -274,7 +274,18 @@ TEST_F(DrawListPainterTest, AfterAFrameOnlyWhatChangedIsPaintedAgainAndTheResult
         {"a text changes", [](DrawList& l) { l.items[2].text = "Score: 1000"; }, true},
         {"a picture fades out", [](DrawList& l) { l.items[3].colour.a = 0; }, true},
         {"nothing changes", [](DrawList&) {}, true},
-        {"an item goes", [](DrawList& l) { l.items.pop_back(); }, false},
+        {"an item goes", [](DrawList& l) { l.items.pop_back(); }, true},
+        {"an item comes between others",
+         [](DrawList& l) {
+             l.items.insert(l.items.begin() + 2, Picture(*l.items[1].image, {400, 300, 100, 100}));
+         },
+         true},
+        {"an item comes and another changes far from it",
+         [](DrawList& l) {
+             l.items.insert(l.items.begin() + 1, Picture(*l.items[1].image, {0, 0, 100, 100}));
+             l.items.back().rect.x += 300;
+         },
+         false},
         {"the background changes",
          [](DrawList& l) {
              l.items[0].colour = {1, 1, 0, 1};
@@ -305,6 +316,31 @@ TEST_F(DrawListPainterTest, AfterAFrameOnlyWhatChangedIsPaintedAgainAndTheResult
         EXPECT_EQ(differing, 0u) << "the frame differs from one painted whole";
         EXPECT_EQ(area.w * area.h * 8 < 540 * 960, c.small) << area.w << "x" << area.h;
     }
+}
+
+TEST_F(DrawListPainterTest, ASmallChangeRightAfterABigOneIsStillPaintedAlone) {
+    Open(540, 960);
+    VectorImage back, square = SquareWithBlueCentre();
+    back.shapes.push_back(Shape{});
+    DrawList list;
+    list.items = {Picture(back, {0, 0, 1080, 1920}, {0.2f, 0.1f, 0.4f, 1}), Picture(square, {100, 100, 200, 200})};
+    ASSERT_TRUE(Paint(list));
+    ASSERT_TRUE(Paint(list));
+    list.items[1].rect.x += 40;
+    ASSERT_TRUE(Paint(list));
+    list.items[0].colour.g += 0.1f;
+    ASSERT_TRUE(Paint(list));
+    list.items[1].rect.x += 40;
+    ASSERT_TRUE(Paint(list));
+    const SDL_Rect area = painter->LastRepainted();
+    EXPECT_LT(area.w * area.h * 8, 540 * 960) << area.w << "x" << area.h;
+    auto* p = static_cast<const Uint8*>(surface->pixels);
+    const std::vector<Uint8> partial(p, p + surface->pitch * surface->h);
+    painter = std::make_unique<DrawListPainter>(renderer, *fonts);
+    ASSERT_TRUE(Paint(list));
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < partial.size(); ++i) differing += std::abs(int{partial[i]} - int{p[i]}) > 2;
+    EXPECT_EQ(differing, 0u) << "the frame differs from one painted whole";
 }
 
 // A window resized again and again asks for text at many sizes, more than the fonts kept open: an

@@ -76,10 +76,12 @@ bool DrawListPainter::Paint(const DrawList& list, const CanvasMapping& mapping, 
     rasterisedPixels_ = 0;
     std::vector<Painted> now = Measure(list, mapping);
     // A small change is painted into the kept canvas, which is then shown whole; the canvas
-    // must hold the last frame for that, or be painted whole first. Bigger changes are
-    // painted straight to the output, which saves showing the canvas.
+    // must hold the last frame for that, or be painted whole first. A big change after small
+    // ones goes to the canvas too, so that the small ones that usually follow it (a typed
+    // letter's tile lit, then the timer) stay small; one big change after another is painted
+    // straight to the output, which saves showing the canvas.
     std::optional<SDL_Rect> area = Changed(now, mapping, letterbox);
-    const bool toCanvas = area && UseCanvas(mapping);
+    const bool toCanvas = (area || lastPartial_) && UseCanvas(mapping);
     if (toCanvas && !canvasCurrent_) area = std::nullopt;
     if (toCanvas) SDL_SetRenderTarget(renderer_, canvas_);
     SDL_SetRenderDrawColor(renderer_, ToByte(letterbox.r), ToByte(letterbox.g), ToByte(letterbox.b), 255);
@@ -117,6 +119,7 @@ bool DrawListPainter::Paint(const DrawList& list, const CanvasMapping& mapping, 
     }
     repainted_ = area ? *area : SDL_Rect{0, 0, mapping.OutputWidth(), mapping.OutputHeight()};
     canvasCurrent_ = toCanvas && complete;
+    lastPartial_ = area.has_value();
     last_ = complete ? std::move(now) : std::vector<Painted>{};
     lastLetterbox_ = letterbox;
     lastArea_ = Snap(mapping.CanvasArea());
@@ -151,11 +154,37 @@ std::vector<DrawListPainter::Painted> DrawListPainter::Measure(const DrawList& l
 std::optional<SDL_Rect> DrawListPainter::Changed(const std::vector<Painted>& now, const CanvasMapping& mapping,
                                                  Color letterbox) const {
     const SDL_Rect canvasArea = Snap(mapping.CanvasArea());
-    if (last_.size() != now.size() || !(letterbox == lastLetterbox_) || !SDL_RectEquals(&canvasArea, &lastArea_))
+    if (last_.empty() != now.empty() || !(letterbox == lastLetterbox_) || !SDL_RectEquals(&canvasArea, &lastArea_))
         return std::nullopt;
+    // The two frames are walked side by side. Where they differ, a short look ahead tells items
+    // that came or went from items that changed. What matches is drawn alike and in the same order,
+    // so only the rest is painted again.
+    constexpr std::size_t kLookAhead = 32, kNotFound = std::numeric_limits<std::size_t>::max();
+    // How many items of `a` from `i` on come before the one `b` has at `j`.
+    auto ahead = [](const std::vector<Painted>& a, std::size_t i, const std::vector<Painted>& b, std::size_t j) {
+        if (j >= b.size()) return a.size() - i;
+        for (std::size_t k = 0; k <= kLookAhead && i + k < a.size(); ++k)
+            if (a[i + k].fingerprint == b[j].fingerprint) return k;
+        return kNotFound;
+    };
     SDL_Rect area{0, 0, 0, 0};
-    for (std::size_t i = 0; i < now.size(); ++i)
-        if (now[i].fingerprint != last_[i].fingerprint) area = Union(area, Union(now[i].bounds, last_[i].bounds));
+    std::size_t i = 0, j = 0;
+    while (i < now.size() || j < last_.size()) {
+        if (i < now.size() && j < last_.size() && now[i].fingerprint == last_[j].fingerprint) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const std::size_t came = ahead(now, i, last_, j), went = ahead(last_, j, now, i);
+        const std::size_t newOnes = came <= went && came != kNotFound ? came : 0;
+        const std::size_t oldOnes = went < came && went != kNotFound ? went : 0;
+        if (newOnes == 0 && oldOnes == 0) {  // changed in place
+            if (i < now.size()) area = Union(area, now[i++].bounds);
+            if (j < last_.size()) area = Union(area, last_[j++].bounds);
+        }
+        for (std::size_t k = 0; k < newOnes; ++k) area = Union(area, now[i++].bounds);
+        for (std::size_t k = 0; k < oldOnes; ++k) area = Union(area, last_[j++].bounds);
+    }
     area = Intersection(area, {0, 0, mapping.OutputWidth(), mapping.OutputHeight()});
     const long whole = static_cast<long>(mapping.OutputWidth()) * mapping.OutputHeight();
     if (static_cast<long>(area.w) * area.h * kMostOfTheOutput > whole) return std::nullopt;
@@ -211,6 +240,13 @@ bool DrawListPainter::PaintPicture(const DrawItem& item, const CanvasMapping& ma
         complete = complete && exact;
         if (!entry) continue;
         Tint(entry->texture, item.colour, runs[i].tinted);
+        // What covers its whole rectangle is copied, not blended: the same pixels for less work.
+        const bool covers = entry->opaque && ToByte(item.colour.a) == 255;
+        SDL_SetTextureBlendMode(entry->texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        // A stand-in of another size is stretched, and smoothed for good: smoothing a texture drawn at
+        // its own size leaves its pixels as they are.
+        if (entry->width != target.w || entry->height != target.h)
+            SDL_SetTextureScaleMode(entry->texture, SDL_ScaleModeLinear);
         SDL_RenderCopy(renderer_, entry->texture, nullptr, &target);
     }
     return complete;
@@ -229,9 +265,10 @@ const DrawListPainter::PictureEntry* DrawListPainter::PictureTexture(const Vecto
     }
     rasterisedPixels_ += pixels;
     std::vector<ShapeRun> runs = SplitIntoRuns(image);
-    SDL_Texture* texture = Rasterise(image, runs[runIndex], width, height);
+    bool opaque = true;
+    SDL_Texture* texture = Rasterise(image, runs[runIndex], width, height, opaque);
     if (!texture) return nullptr;
-    return pictures_.Store(key, texture, width, height);
+    return pictures_.Store(key, texture, width, height, opaque);
 }
 
 const DrawListPainter::PictureEntry* DrawListPainter::NearestPicture(const VectorImage& image, std::size_t runIndex,
@@ -251,7 +288,8 @@ const DrawListPainter::PictureEntry* DrawListPainter::NearestPicture(const Vecto
 
 // Each band goes to the texture as soon as it is painted, so only the texture
 // ever holds the whole picture.
-SDL_Texture* DrawListPainter::Rasterise(const VectorImage& image, const ShapeRun& run, int width, int height) {
+SDL_Texture* DrawListPainter::Rasterise(const VectorImage& image, const ShapeRun& run, int width, int height,
+                                        bool& opaque) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
@@ -261,9 +299,12 @@ SDL_Texture* DrawListPainter::Rasterise(const VectorImage& image, const ShapeRun
     rasterizer_.PaintInBands(image, run, width, height, [&](int firstRow, int rows, const std::uint8_t* rgba) {
         SDL_Rect band{0, firstRow, width, rows};
         SDL_UpdateTexture(texture, &band, rgba, width * 4);
+        const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows) * 4;
+        for (std::size_t alpha = 3; opaque && alpha < bytes; alpha += 4) opaque = rgba[alpha] == 255;
     });
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // Made at the size it is drawn at, so each pixel takes its texel as it is: a software driver
+    // spends far less on that than on smoothing between texels.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     return texture;
 }
 

@@ -79,7 +79,8 @@ private:
     const PictureEntry* PictureTexture(const VectorImage& image, std::size_t runIndex, int width, int height,
                                        bool& exact);
     const PictureEntry* NearestPicture(const VectorImage& image, std::size_t runIndex, int width, int height);
-    SDL_Texture* Rasterise(const VectorImage& image, const ShapeRun& run, int width, int height);
+    // Also tells whether every pixel came out fully covered.
+    SDL_Texture* Rasterise(const VectorImage& image, const ShapeRun& run, int width, int height, bool& opaque);
     void ReportOnce(const std::string& problem);
 
     SDL_Renderer* renderer_;
@@ -93,6 +94,7 @@ private:
     SDL_Texture* canvas_ = nullptr;
     bool canvasFailed_ = false;
     bool canvasCurrent_ = false;  // the canvas holds the last frame
+    bool lastPartial_ = false;    // the last frame painted only what changed
     std::vector<Painted> last_;   // the last frame; empty when it was not painted whole
     Color lastLetterbox_{};
     SDL_Rect lastArea_{0, 0, 0, 0};

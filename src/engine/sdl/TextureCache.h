@@ -18,6 +18,7 @@ public:
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
+        bool opaque = false;  // every pixel fully covered
     };
 
     explicit TextureCache(std::uint64_t keepFor) : keepFor_(keepFor) {}
@@ -33,10 +34,10 @@ public:
         return &it->second;
     }
     // Takes ownership of `texture`.
-    const Entry* Store(const Key& key, SDL_Texture* texture, int width, int height) {
+    const Entry* Store(const Key& key, SDL_Texture* texture, int width, int height, bool opaque = false) {
         Entry& entry = entries_[key];
         if (entry.texture) SDL_DestroyTexture(entry.texture);
-        entry = {texture, width, height, frame_};
+        entry = {texture, width, height, frame_, opaque};
         return &entry;
     }
     // Entries from `from` up to (not including) `to`, in key order.
