@@ -141,7 +141,9 @@ build_web_libraries() {
   web_source sqlite3 sqlite
   web_source nlohmann-json3 json
 
-  web_cmake_library sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  # SDL's own text conversions (UTF-8 and the like) are all it needs: the C library's iconv would
+  # bring its tables of East Asian encodings along.
+  web_cmake_library sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_SYSTEM_ICONV=OFF
   # Only the modules a TrueType font needs as the game draws it (light hinting is the auto-hinter's;
   # the outline renderers); the other font formats' drivers would be carried for nothing.
   local modules="autofit_module_class:FT_Module_Class tt_driver_class:FT_Driver_ClassRec
