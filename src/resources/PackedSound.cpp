@@ -63,8 +63,9 @@ std::string UnpackSound(std::string_view packed) {
     const Samples samples = Locate(packed);
     std::uint16_t last = 0, before = 0;
     for (std::size_t i = 0; i < samples.count; ++i) {
-        const auto step = static_cast<std::uint16_t>(static_cast<unsigned char>(packed[samples.begin + i]) |
-                                                     static_cast<unsigned char>(packed[samples.begin + samples.count + i]) << 8);
+        const auto step =
+            static_cast<std::uint16_t>(static_cast<unsigned char>(packed[samples.begin + i]) |
+                                       static_cast<unsigned char>(packed[samples.begin + samples.count + i]) << 8);
         const auto sample = static_cast<std::uint16_t>(step + Guess(last, before));
         wav[samples.begin + 2 * i] = static_cast<char>(sample & 0xff);
         wav[samples.begin + 2 * i + 1] = static_cast<char>(sample >> 8);

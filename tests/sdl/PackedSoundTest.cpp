@@ -1,5 +1,3 @@
-#include "resources/PackedSound.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "resources/BuiltIn.h"
+#include "resources/PackedSound.h"
 
 namespace {
 
@@ -27,10 +26,13 @@ std::string Chunk(const std::string& id, const std::string& body) {
 }
 
 std::string Format(int encoding, int bits) {
-    return Chunk("fmt ", Le(encoding, 2) + Le(1, 2) + Le(22050, 4) + Le(22050 * bits / 8, 4) + Le(bits / 8, 2) + Le(bits, 2));
+    return Chunk("fmt ",
+                 Le(encoding, 2) + Le(1, 2) + Le(22050, 4) + Le(22050 * bits / 8, 4) + Le(bits / 8, 2) + Le(bits, 2));
 }
 
-std::string Wav(const std::string& chunks) { return "RIFF" + Le(static_cast<std::uint32_t>(chunks.size() + 4), 4) + "WAVE" + chunks; }
+std::string Wav(const std::string& chunks) {
+    return "RIFF" + Le(static_cast<std::uint32_t>(chunks.size() + 4), 4) + "WAVE" + chunks;
+}
 
 std::string Samples(const std::vector<std::int16_t>& samples) {
     std::string out;
@@ -72,8 +74,10 @@ TEST(PackedSoundTest, WhatIsNotA16BitPcmWavStaysAsItIsAndTheRestOfAWavToo) {
         {"8-bit samples", Wav(Format(1, 8) + Chunk("data", samples)), false},
         {"floating-point samples", Wav(Format(3, 16) + Chunk("data", samples)), false},
         {"no format before the data", Wav(Chunk("data", samples) + Format(1, 16)), false},
-        {"a chunk before the format, of odd length", Wav(Chunk("JUNK", "abc") + Format(1, 16) + Chunk("data", samples)), true},
-        {"an odd byte at the data's end, and a chunk after it", Wav(Format(1, 16) + Chunk("data", samples + "z") + Chunk("LIST", "tail")), true},
+        {"a chunk before the format, of odd length", Wav(Chunk("JUNK", "abc") + Format(1, 16) + Chunk("data", samples)),
+         true},
+        {"an odd byte at the data's end, and a chunk after it",
+         Wav(Format(1, 16) + Chunk("data", samples + "z") + Chunk("LIST", "tail")), true},
         {"data that claims more than the file holds", Wav(Format(1, 16) + Chunk("data", samples + "z", 4000)), true},
         {"a header cut short", Wav(Format(1, 16)).substr(0, 30), false},
     };
