@@ -3,7 +3,6 @@
 #include <deque>
 #include <optional>
 
-#include "resources/BuiltIn.h"
 #include "resources/PackedSound.h"
 
 namespace wordwyrm {
@@ -20,11 +19,13 @@ std::optional<std::string> ClipName(std::string_view file, std::string_view pref
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string_view>> BuiltInSounds() {
+std::vector<std::pair<std::string, std::string_view>> BuiltInSounds() { return SoundsIn(resources::All()); }
+
+std::vector<std::pair<std::string, std::string_view>> SoundsIn(std::span<const resources::Entry> files) {
     // Unpacked sounds stay for the program's life, as the carried ones do.
     static std::deque<std::string> unpacked;
     std::vector<std::pair<std::string, std::string_view>> sounds;
-    for (const resources::Entry& e : resources::All()) {
+    for (const resources::Entry& e : files) {
         if (auto name = ClipName(e.name, "sounds/")) {
             sounds.emplace_back(std::move(*name), e.data);
         } else if (auto packedName = ClipName(e.name, "packed-sounds/")) {

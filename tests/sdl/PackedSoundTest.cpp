@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BuiltInSounds.h"
 #include "resources/BuiltIn.h"
 #include "resources/PackedSound.h"
 
@@ -90,6 +91,17 @@ TEST(PackedSoundTest, WhatIsNotA16BitPcmWavStaysAsItIsAndTheRestOfAWavToo) {
             EXPECT_TRUE(packed.ends_with(Chunk("LIST", "tail"))) << c.what;
         }
     }
+}
+
+TEST(PackedSoundTest, TheGameTakesPackedSoundsUnpackedAndPlainOnesAsTheyAre) {
+    const std::string wav = Wav(Format(1, 16) + Chunk("data", Samples({7, -7, 300, 12})));
+    const std::string packed = PackSound(wav);
+    const resources::Entry files[] = {
+        {"sounds/Click.wav", wav}, {"packed-sounds/Tick.wav", packed}, {"content/Levels.json", "{}"},
+        {"sounds/.wav", wav},      {"packed-sounds/Tock.txt", packed},
+    };
+    using Clips = std::vector<std::pair<std::string, std::string_view>>;
+    EXPECT_EQ(wordwyrm::SoundsIn(files), (Clips{{"Click", wav}, {"Tick", wav}}));
 }
 
 }  // namespace
