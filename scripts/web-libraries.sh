@@ -86,10 +86,13 @@ web_mark() {
   printf '%s' "$2|$3|$web_emcc" >"$web_prefix/stamps/$1"
 }
 
+# web_cmake_library NAME SOURCE CMAKE_ARGS...; what the files named in web_recipe_files hold is
+# part of the recipe too.
 web_cmake_library() {
   local name="$1" source="$2"
   shift 2
-  local recipe="$*"
+  local recipe="$*" file
+  for file in ${web_recipe_files:-}; do recipe+="|$(cat "$file")"; done
   web_fresh "$name" "$source" "$recipe" && return 0
   echo "Building $name for the browser (once; kept in $web_cache)"
   local build="$web_cache/build/$name"
@@ -138,9 +141,19 @@ build_web_libraries() {
   web_source sqlite3 sqlite
   web_source nlohmann-json3 json
 
-  web_cmake_library sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-  web_cmake_library freetype "$freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  # SDL's own text conversions (UTF-8 and the like) are all it needs: the C library's iconv would
+  # bring its tables of East Asian encodings along.
+  web_cmake_library sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_SYSTEM_ICONV=OFF
+  # Only the modules a TrueType font needs as the game draws it (light hinting is the auto-hinter's;
+  # the outline renderers); the other font formats' drivers would be carried for nothing.
+  local modules="autofit_module_class:FT_Module_Class tt_driver_class:FT_Driver_ClassRec
+    psnames_module_class:FT_Module_Class sfnt_module_class:FT_Module_Class
+    ft_smooth_renderer_class:FT_Renderer_Class ft_raster1_renderer_class:FT_Renderer_Class" module
+  mkdir -p "$web_cache/config/freetype"
+  for module in $modules; do echo "FT_USE_MODULE( ${module#*:}, ${module%%:*} )"; done >"$web_cache/config/freetype/modules.h"
+  web_recipe_files="$web_cache/config/freetype/modules.h" web_cmake_library freetype "$freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+    -DCMAKE_C_FLAGS="$web_cflags -I$web_cache/config '-DFT_CONFIG_MODULES_H=<freetype/modules.h>'"
   web_cmake_library sdl2_ttf "$ttf" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
     -DSDL2_DIR="$web_prefix/lib/cmake/SDL2" -Dfreetype_DIR="$web_prefix/lib/cmake/freetype"
   # The game's sounds are WAV files: every other format is left out.

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The browser build's figures: the download size of the page's files (raw and gzip), the time
+# The browser build's figures: the download size of the page's files (raw, gzip, Brotli), the time
 # from navigation to the game's first frame in headless chromium against a blank SDL page built
 # the same way (same libraries, loader and data), and the browser's processor use and drawing
-# with the menu idle. Usage: bench/web/run.sh [RUNS]  (default 5)
+# with the menu idle, and the board's frame time. Usage: bench/web/run.sh [RUNS [BEFORE_FOLDER]]
+# (RUNS default 5); BEFORE_FOLDER, another browser build of the game (scripts/web.sh's build/web
+# of another tree), is measured in the same run beside this one.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs="${1:-5}"
+before="${2:-}"
 
 scripts/web.sh >/dev/null
 scripts/install-deps.sh --browser
@@ -24,4 +27,4 @@ emcc -O3 -fwasm-exceptions -msimd128 -mnontrapping-fptoint bench/web/blank.c -o 
   --preload-file "$font@/fonts/$(basename "$font")"
 
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-node bench/web/bench.mjs build/web "$blank" "$runs"
+node bench/web/bench.mjs build/web "$blank" "$runs" ${before:+"$before"}
