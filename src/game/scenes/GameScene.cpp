@@ -10,6 +10,7 @@
 #include "board/ScoreCountUp.h"
 #include "core/ComfortSettings.h"
 #include "core/LargeTextLabel.h"
+#include "daily/DailyModeController.h"
 #include "endless/RandomModeController.h"
 #include "engine/World.h"
 #include "engine/ui/ParticleEffect.h"
@@ -28,37 +29,57 @@ struct ResultButton {
     void (GameUIController::*action)();
 };
 
-// What tells the two scenes that play a level record apart: the board, its texts, its accent
-// and the handlers of its buttons.
+enum class BoardKind { Level, Endless, Daily };
+
+// What tells the scenes that play a level record apart: the board, its texts, its accent and the
+// handlers and captions of its buttons.
 struct BoardSceneStyle {
-    bool endless;
+    BoardKind kind;
     const char* levelFormat;
     engine::Color accent;  // the level label
     const char* badLuckMessage;
     ResultButton playAgain;
     ResultButton next;
     ResultButton menu;
+    const char* nextCaption;
 };
 
 constexpr BoardSceneStyle kLevelStyle{
-    false,
+    BoardKind::Level,
     "Level {0}",
     palette::kLightText,
     "So close! Have another go.",
     {"PlayAgain", &GameUIController::PlayAgain},
     {"PlayNextLevel", &GameUIController::PlayNextLevel},
-    {"ReturnToMenuFromGameCompleteScreen", &GameUIController::ReturnToMenuFromGameCompleteScreen}};
+    {"ReturnToMenuFromGameCompleteScreen", &GameUIController::ReturnToMenuFromGameCompleteScreen},
+    "Next level"};
 constexpr BoardSceneStyle kEndlessStyle{
-    true,
+    BoardKind::Endless,
     "Endless {0}",
     palette::kPinkTop,
     "300 points earn a star\nand the next level!",
     {"ReplayEndlessLevel", &GameUIController::ReplayEndlessLevel},
     {"NextEndlessLevel", &GameUIController::NextEndlessLevel},
-    {"ReturnToMenuFromEndlessScreen", &GameUIController::ReturnToMenuFromEndlessScreen}};
+    {"ReturnToMenuFromEndlessScreen", &GameUIController::ReturnToMenuFromEndlessScreen},
+    "Next level"};
+constexpr BoardSceneStyle kDailyStyle{BoardKind::Daily,
+                                      "Daily {0}",
+                                      palette::kBlueTop,
+                                      "",
+                                      {"ReplayDaily", &GameUIController::ReplayDaily},
+                                      {"ShareDaily", &GameUIController::ShareDaily},
+                                      {"ReturnToMenuFromDailyScreen", &GameUIController::ReturnToMenuFromDailyScreen},
+                                      "Share"};
 
 std::unique_ptr<GameBoardController> MakeMode(const BoardSceneStyle& style) {
-    if (style.endless) return std::make_unique<RandomModeController>();
+    switch (style.kind) {
+        case BoardKind::Endless:
+            return std::make_unique<RandomModeController>();
+        case BoardKind::Daily:
+            return std::make_unique<DailyModeController>();
+        case BoardKind::Level:
+            break;
+    }
     return std::make_unique<GameBoardController>();
 }
 
@@ -131,7 +152,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
                                            {900, 130}, palette::kInk);
     badLuck.Object().SetActive(false);  // the result decides which message shows
     // The way on comes first; when it is hidden, the gap it leaves sits under the message.
-    engine::GameObject& playNext = AddResultButton(uiButtons, "PlayNextButton", style.next, buttons, "Next level",
+    engine::GameObject& playNext = AddResultButton(uiButtons, "PlayNextButton", style.next, buttons, style.nextCaption,
                                                    {0, 470}, {620, 150}, ButtonStyle::Orange)
                                        .Object();
     AddResultButton(uiButtons, "PlayAgainButton", style.playAgain, buttons, "Play again", {0, 630}, {620, 150},
@@ -190,5 +211,6 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
 
 void BuildGameScene(engine::World& world) { BuildBoardScene(world, kLevelStyle); }
 void BuildEndlessScene(engine::World& world) { BuildBoardScene(world, kEndlessStyle); }
+void BuildDailyScene(engine::World& world) { BuildBoardScene(world, kDailyStyle); }
 
 }  // namespace wordwyrm
