@@ -150,14 +150,24 @@ TEST_F(DailyRoundTest, ShareCopiesTheDaysResultAndShowsWhatWasCopied) {
     PlayAWord();
     FinishRound();
     const DailyModeController& daily = *Game().dailyModeController;
-    const std::string expected = daily.ShareText();
-    EXPECT_NE(expected.find("Wordwyrm Daily 2027-01-03"), std::string::npos);
+    const daily::ShareText shared = daily.Shared();
+    const std::string expected = shared.Text();
+    EXPECT_EQ(shared.title, "Wordwyrm Daily 2027-01-03");
     EXPECT_EQ(expected.find(daily.summary.Longest()), std::string::npos);
     State();
     ASSERT_EQ(Click("ShareDaily")["ok"], true);
     const json state = State();
     EXPECT_EQ(state["shared"], json::array({expected}));
-    EXPECT_EQ(TextOf("Summary"), "Copied to the clipboard:\n\n" + expected);
+    // The results show it in the summary's place, its stars drawn.
+    EXPECT_EQ(TextOf("Summary"), "");
+    EXPECT_EQ(TextOf("SharedHeading"), "Copied to the clipboard:");
+    EXPECT_EQ(TextOf("SharedTitle"), shared.title);
+    EXPECT_EQ(TextOf("SharedPoints"), shared.points);
+    EXPECT_EQ(TextOf("SharedRest"), shared.longest + "\n" + shared.streak);
+    int full = 0;
+    for (const json& o : state["objects"])
+        if (o["name"] == "SharedStar") full += o["picture"] == "star full";
+    EXPECT_EQ(full, shared.stars);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST(ShareText, TellsTheDayWithoutTheLongestWordItself) {
          2,
          "Wordwyrm Daily 2027-06-02\n\u2605\u2605\u2605 10 points\nLongest word: 3 letters\nStreak: 2 days"},
     };
-    for (const Case& c : cases) EXPECT_EQ(daily::ShareText(c.date, c.score, c.stars, c.longest, c.streak), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(daily::ShareText(c.date, c.score, c.stars, c.longest, c.streak).Text(), c.text);
 }
 
 }  // namespace

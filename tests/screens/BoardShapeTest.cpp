@@ -180,7 +180,7 @@ TEST_F(BoardShapeTest, TheEndlessResultsAndTheChallengesEndFitEveryShape) {
     ExpectEveryShapeFits("challenge end");
 }
 
-// The daily board and its results, after the result was shared: the copied text shows in place of
+// The daily board and its results, after the result was shared: what was copied shows in place of
 // the round's summary.
 TEST_F(BoardShapeTest, TheDailyBoardAndItsSharedResultFitEveryShape) {
     for (const bool large : {false, true}) {
@@ -192,7 +192,7 @@ TEST_F(BoardShapeTest, TheDailyBoardAndItsSharedResultFitEveryShape) {
         Advance(200);
         ExpectShown("UIButtons");
         Click("ShareDaily");
-        ExpectShown("Summary");
+        ExpectShown("SharedResult");
         ExpectEveryShapeFits("daily results, shared");
     }
 }

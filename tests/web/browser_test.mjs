@@ -646,26 +646,28 @@ try {
     };
     await tab.goto(url, { waitUntil: 'load' });
     await firstFrame(tab);
-    s = await until(tab, 'the menu', (x) => x.scene === 'MainMenu' && button(x, 'PlayDaily'));
+    s = await until(tab, 'the menu', (x) => x.scene === 'MainMenu' && button(x, 'PlayDaily') && labelText(x, 'DailyStatus'));
     check('the menu\'s daily button shows the day and a board not yet played', /^\d+ \w+ \d{4}: a new board$/.test(labelText(s, 'DailyStatus')),
       labelText(s, 'DailyStatus'));
     s = await shoot('menu');
     await tap(tabClient, s, button(s, 'PlayDaily'));
-    s = await until(tab, 'the daily board', (x) => x.scene === 'DailyMode' && Array.isArray(x.board) && x.board.length === 16, 30);
+    s = await until(tab, 'the daily board at rest',
+      (x) => x.scene === 'DailyMode' && Array.isArray(x.board) && x.board.length === 16 && x.board.every((t) => !t.moving), 30);
     check('the daily board opens as the day\'s round', labelText(s, 'LevelText').startsWith('Daily '), labelText(s, 'LevelText'));
     s = await shoot('board');
     s = await until(tab, 'the daily results', (x) => button(x, 'ShareDaily'), 240);
     await sleep(500);
     await tap(tabClient, s, button(s, 'ShareDaily'));
-    s = await until(tab, 'the shared result', (x) => labelText(x, 'Summary').includes('Wordwyrm Daily'), 10).catch(() => null);
-    const shown = s ? labelText(s, 'Summary') : '';
+    s = await until(tab, 'the shared result', (x) => labelText(x, 'SharedTitle').startsWith('Wordwyrm Daily'), 10).catch(() => null);
+    const shown = s ? ['SharedHeading', 'SharedTitle', 'SharedPoints', 'SharedRest'].map((name) => labelText(s, name)) : ['', '', '', ''];
     const copied = await tab.evaluate(() => navigator.clipboard.readText()).catch((error) => 'unread: ' + error.message);
     check('Share puts the day\'s result on the clipboard and shows it',
-      shown.startsWith('Copied to the clipboard:') && copied.startsWith('Wordwyrm Daily') && shown.endsWith(copied),
-      `${shown.replace(/\n/g, ' | ')} / clipboard: ${copied.replace(/\n/g, ' | ')}`);
+      shown[0] === 'Copied to the clipboard:' && copied.startsWith(shown[1] + '\n') && copied.endsWith(' ' + shown[2] + '\n' + shown[3]),
+      `${shown.join(' | ').replace(/\n/g, ' | ')} / clipboard: ${copied.replace(/\n/g, ' | ')}`);
     s = await shoot('shared');
     await tap(tabClient, s, button(s, 'ReturnToMenuFromDailyScreen'));
-    s = await until(tab, 'the menu after the daily round', (x) => x.scene === 'MainMenu' && button(x, 'PlayDaily'), 30);
+    s = await until(tab, 'the menu after the daily round',
+      (x) => x.scene === 'MainMenu' && button(x, 'PlayDaily') && labelText(x, 'DailyStatus'), 30);
     check('the menu then shows today\'s board as played', labelText(s, 'DailyStatus').endsWith(': played'), labelText(s, 'DailyStatus'));
     await context.close();
   }

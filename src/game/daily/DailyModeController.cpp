@@ -3,9 +3,11 @@
 #include "DailyRecord.h"
 #include "GameSession.h"
 #include "ShareText.h"
+#include "art/BoardPictures.h"
 #include "core/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "results/ResultsObjectScript.h"
 #include "results/StarScript.h"
@@ -78,22 +80,27 @@ void DailyModeController::ProcessLevelScore() {
         game.PlaySFX_GameOver();
 }
 
-std::string DailyModeController::ShareText() const {
+daily::ShareText DailyModeController::Shared() const {
     const DailyResult day = Record(Board()).Read();
     return daily::ShareText(today_.date, day.score, day.stars, day.longestWord, day.StreakOn(Day()));
 }
 
 void DailyModeController::Share() {
-    const std::string text = ShareText();
+    const daily::ShareText shared = Shared();
     engine::Sharing* sharing = Board().GetWorld().GetServices().sharing;
-    const engine::Sharing::Outcome outcome = sharing ? sharing->Share(text) : engine::Sharing::Outcome::Failed;
-    const char* heading = outcome == engine::Sharing::Outcome::Copied        ? "Copied to the clipboard:"
-                          : outcome == engine::Sharing::Outcome::SheetOpened ? "Shared:"
-                                                                             : "Could not copy it. Your result:";
-    engine::Label* shown = View().ResultsText.Summary;
-    if (!shown) return;
-    shown->text = std::string(heading) + "\n\n" + text;
-    shown->Object().SetActive(true);
+    const engine::Sharing::Outcome outcome = sharing ? sharing->Share(shared.Text()) : engine::Sharing::Outcome::Failed;
+    if (!shared_) return;
+    shared_->heading.text = outcome == engine::Sharing::Outcome::Copied        ? "Copied to the clipboard:"
+                            : outcome == engine::Sharing::Outcome::SheetOpened ? "Shared:"
+                                                                               : "Could not copy it. Your result:";
+    shared_->title.text = shared.title;
+    for (int i = 0; i < 3; ++i)
+        shared_->stars[static_cast<std::size_t>(i)]->image =
+            i < shared.stars ? &pictures::StarFull() : &pictures::StarEmpty();
+    shared_->points.text = shared.points;
+    shared_->rest.text = shared.longest + "\n" + shared.streak;
+    if (engine::Label* summary = View().ResultsText.Summary) summary->Object().SetActive(false);
+    shared_->panel.SetActive(true);
 }
 
 }  // namespace wordwyrm

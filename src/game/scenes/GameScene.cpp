@@ -1,3 +1,5 @@
+#include <array>
+
 #include "BoardLayout.h"
 #include "BoardSceneKit.h"
 #include "RatingPromptKit.h"
@@ -91,6 +93,28 @@ engine::Button& AddResultButton(engine::GameObject& parent, const std::string& n
         size, look);
 }
 
+// Where the daily results show what was shared, in the summary's place: the text's lines, with its
+// stars drawn (the game's font has no star symbols).
+void AddSharedResult(engine::GameObject& results, DailyModeController& daily) {
+    engine::GameObject& panel = results.CreateChild("SharedResult");
+    panel.position = {110, -150, 0};
+    engine::Label& heading =
+        kit::AddLabel(panel, "SharedHeading", "", 44, {0, -175}, {700, 64}, palette::kOrangeBottom);
+    engine::Label& title = kit::AddLabel(panel, "SharedTitle", "", 50, {0, -95}, {700, 70}, palette::kInk);
+    std::array<engine::Image*, 3> stars{};
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        engine::GameObject& star = panel.CreateChild("SharedStar");
+        star.position = {-205.0f + 70.0f * static_cast<float>(i), -22, 0};
+        stars[i] = &star.AddComponent<engine::Image>(&pictures::StarEmpty(), Vec2{72, 72});
+    }
+    // Left-aligned from just right of the stars.
+    engine::Label& points = kit::AddLabel(panel, "SharedPoints", "", 50, {-25 + 180, -20}, {360, 70}, palette::kInk,
+                                          engine::TextAlign::Left);
+    engine::Label& rest = kit::AddLabel(panel, "SharedRest", "", 48, {0, 95}, {700, 140}, palette::kInk);
+    panel.SetActive(false);
+    daily.AttachShared({panel, heading, title, stars, points, rest});
+}
+
 void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     using pictures::ButtonStyle;
     std::unique_ptr<GameBoardController> owned = MakeMode(style);
@@ -134,6 +158,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     sequence.Summary =
         &LargeTextLabel::Follow(kit::AddLabel(results, "Summary", "", 48, {110, -150}, {700, 440}, palette::kInk));
     sequence.Summary->Object().SetActive(false);
+    if (auto* daily = dynamic_cast<DailyModeController*>(&mode)) AddSharedResult(results, *daily);
     engine::GameObject& head = results.CreateChild("ZibboHead");
     head.position = {-360, 60, 0};
     head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{210, 210});
