@@ -107,6 +107,33 @@ TEST_F(StatisticsTest, WordTotalsShowTheFirstFourStoredEntriesAndZeroForWhatCann
     }
 }
 
+// The daily streak as it stands today (broken once a day is missed), the best streak and the days
+// played; damaged values show as 0. Today is the test clock's, 22 December 2026.
+TEST_F(StatisticsTest, TheDailyBoardsStreaksAndDaysShowAsTheyStandToday) {
+    struct Case {
+        const char* lastDate;
+        std::int32_t streak, best, days;
+        Strings shown;
+    };
+    const Case cases[] = {
+        {"2026-12-22", 4, 9, 30, {"4", "9", "30"}},     // played today
+        {"2026-12-21", 4, 9, 30, {"4", "9", "30"}},     // yesterday: today may go on with it
+        {"2026-12-20", 4, 9, 30, {"0", "9", "30"}},     // a day missed
+        {"22/12/2026", 4, 9, 30, {"0", "9", "30"}},     // a date in another form is damaged
+        {"2026-12-22", -3, 2, -1, {"0", "2", "0"}},     // negative counts are damaged
+        {"2026-12-22", 12, 5, 12, {"12", "12", "12"}},  // the best is never below the streak
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        services.store.SetInt("DailyStreak", c.streak);
+        services.store.SetInt("DailyBestStreak", c.best);
+        services.store.SetInt("DailyDaysPlayed", c.days);
+        OpenWith({{"DailyLastDate", c.lastDate}});
+        EXPECT_EQ(Texts("StatisticLabel", "DailyContainer"), (Strings{"Daily streak", "Best streak", "Days played"}));
+        EXPECT_EQ(Texts("StatisticValue", "DailyContainer"), c.shown) << c.lastDate << " " << c.streak;
+    }
+}
+
 TEST_F(StatisticsTest, RudeWordsShowInStoredOrderAndLetTheScreenScrollFurther) {
     OpenWith({{"naughtyFound", "bum:3,poo:1"}});
     EXPECT_TRUE(IsShown("NaughtyWordsFullBlock"));
