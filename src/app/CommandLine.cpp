@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "BuildConfig.h"
+#include "daily/DailyBoard.h"
 
 namespace wordwyrm {
 
@@ -26,6 +27,12 @@ const CLI::Validator kAtLeastOne(
         return used == value.size() && n >= 1 ? std::string() : std::string("must be a whole number of at least 1");
     },
     "N");
+// A day of the calendar, as yyyy-mm-dd.
+const CLI::Validator kIsoDate(
+    [](const std::string& value) {
+        return daily::ParseIsoDate(value) ? std::string() : std::string("must be a date of the calendar as YYYY-MM-DD");
+    },
+    "YYYY-MM-DD");
 // What --check-content holds when it is given without a folder: no command-line argument can hold a NUL.
 const std::string kNoFolder(1, '\0');
 }  // namespace
@@ -54,6 +61,11 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
     std::uint64_t seed = 0;
     CLI::Option* seedOption =
         app.add_option("--seed", seed, "Fix the random source for a reproducible run")->option_text("N");
+    std::string today;
+    CLI::Option* todayOption =
+        app.add_option("--today", today, "Take this day, in universal time, for today (the daily board; for tests)")
+            ->option_text("YYYY-MM-DD")
+            ->check(kIsoDate);
     app.add_option("--max-frames", options.maxFrames,
                    "Quit after N frames, which then come 60 a second even at rest (benchmarks, screenshots)")
         ->option_text("N")
@@ -77,6 +89,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, int& exitCode) {
         return std::nullopt;
     }
     if (seedOption->count() > 0) options.seed = seed;
+    if (todayOption->count() > 0) options.today = daily::ParseIsoDate(today);
     if (checkOption->count() > 0)
         options.checkContentDir = checkDir == kNoFolder ? std::filesystem::path() : std::filesystem::path(checkDir);
     return options;

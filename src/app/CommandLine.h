@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Services.h"
+
 namespace wordwyrm {
 
 struct Options {
@@ -15,6 +17,7 @@ struct Options {
     // Set: check the content in this folder (empty: the built-in content) instead of playing.
     std::optional<std::filesystem::path> checkContentDir;
     std::optional<std::uint64_t> seed;
+    std::optional<engine::Date> today;  // set: the day the game takes for today, in place of the clock's
     long maxFrames = -1;
 };
 

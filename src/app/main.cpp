@@ -23,6 +23,7 @@
 #include "engine/World.h"
 #include "engine/headless/HeadlessSession.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/services/MemoryServices.h"
 #include "engine/services/RealServices.h"
 #include "engine/services/SafeStore.h"
@@ -175,6 +176,10 @@ int main(int argc, char** argv) {
         return Fail(e.what());
     }
 
+    std::optional<engine::FixedDayClock> fixedDay;
+    if (options->today) fixedDay.emplace(clock, *options->today);
+    engine::Clock& today = fixedDay ? static_cast<engine::Clock&>(*fixedDay) : clock;
+
     std::unique_ptr<engine::RandomSource> random;
     if (options->seed)
         random = std::make_unique<engine::SeededRandomSource>(*options->seed);
@@ -191,17 +196,19 @@ int main(int argc, char** argv) {
         // A script sees the pages the game opens; none is opened in a browser.
         engine::RecordingLinks links;
         links.notices = NoticesFile();
-        engine::World world({&safeStore, &audio, &analytics, &links, &log, random.get(), &clock});
+        engine::RecordingSharing sharing;
+        engine::World world({&safeStore, &audio, &analytics, &links, &log, random.get(), &today, &sharing});
         LaunchGame(world, content);
-        engine::headless::HeadlessSession session(world, {&audio, &analyticsRecord, &logRecord, &links},
+        engine::headless::HeadlessSession session(world, {&audio, &analyticsRecord, &logRecord, &links, &sharing},
                                                   ReportBoard(world));
         return session.Run(std::cin, std::cout);
     }
 
     engine::XdgLinkOpener links(pages::All(), stderrLog, NoticesFile());
     engine::SafeStore safeStore(*data.store, stderrLog);
+    engine::sdl::SdlClipboard clipboard;
     engine::World world(
-        {&safeStore, &backend->GetAudio(), data.analytics.get(), &links, &stderrLog, random.get(), &clock});
+        {&safeStore, &backend->GetAudio(), data.analytics.get(), &links, &stderrLog, random.get(), &today, &clipboard});
     LaunchGame(world, content);
     return backend->Run(world);
 }

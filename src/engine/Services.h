@@ -104,6 +104,15 @@ public:
     virtual Date TodayUtc() = 0;
 };
 
+// Passes a short text on for the player to send: to the system's share sheet where there is one,
+// else to the clipboard.
+class Sharing {
+public:
+    enum class Outcome { Copied, SheetOpened, Failed };
+    virtual ~Sharing() = default;
+    virtual Outcome Share(const std::string& text) = 0;
+};
+
 // The platform services handed to the game at start-up. Not owned.
 struct Services {
     KeyValueStore* store = nullptr;
@@ -113,6 +122,7 @@ struct Services {
     Log* log = nullptr;
     RandomSource* random = nullptr;
     Clock* clock = nullptr;
+    Sharing* sharing = nullptr;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ namespace wordwyrm {
 class BoardController;
 class ChallengeController;
 class ChallengeMenuController;
+class DailyModeController;
 class GameBoardController;
 class GameController;
 class RandomModeController;
@@ -52,6 +53,7 @@ public:
     GameBoardController* gameBoardController = nullptr;
     RandomModeController* randomModeController = nullptr;
     ChallengeController* challengeController = nullptr;
+    DailyModeController* dailyModeController = nullptr;
     BoardController* liveBoard = nullptr;  // the board made last, of any kind, while it lives
     // The challenge menu's controller: it keeps the challenge's progress for the round the menu starts
     // (and outlives the menu's scene object for it).

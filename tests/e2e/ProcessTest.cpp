@@ -64,7 +64,7 @@ protected:
 TEST_F(ProcessTest, HelpVersionAndUnknownOptions) {
     Result help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--headless", "--content", "--data-dir", "--seed", "--version"})
+    for (const char* option : {"--headless", "--content", "--data-dir", "--seed", "--today", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     Result version = Run({"--version"});
@@ -80,6 +80,8 @@ TEST_F(ProcessTest, HelpVersionAndUnknownOptions) {
         {{"--content", ""}, "--content: must not be empty"},
         {{"--data-dir", ""}, "--data-dir: must not be empty"},
         {{"--check-content", ""}, "--check-content: must not be empty"},
+        {{"--today", "2027-02-29"}, "--today: must be a date of the calendar as YYYY-MM-DD"},
+        {{"--today", "3 Jan 2027"}, "--today: must be a date of the calendar as YYYY-MM-DD"},
     };
     for (const auto& [args, message] : bad) {
         Result r = Run(args);
@@ -199,6 +201,29 @@ TEST_F(ProcessTest, AHeadlessSessionAnswersEachLineAndKeepsItsStorePrivate) {
         ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
         EXPECT_EQ(info.st_mode & 0777, mode) << path;
     }
+}
+
+// --today sets the day: the daily board is the day's under any --seed, and the day's result is
+// stored under it.
+TEST_F(ProcessTest, TodayIsTheDayTheCommandLineGives) {
+    const std::string play =
+        "{\"cmd\":\"advance\",\"seconds\":1.5}\n{\"cmd\":\"click\",\"handler\":\"PlayDaily\"}\n"
+        "{\"cmd\":\"advance\",\"seconds\":3}\n{\"cmd\":\"state\"}\n";
+    auto board = [&](const char* today, const char* seed) {
+        const fs::path data = dir / (std::string(today) + "-" + seed);
+        Result r = Run({"--headless", "--data-dir", data.string(), "--seed", seed, "--today", today}, play);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        const nlohmann::json state = nlohmann::json::parse(r.out.substr(r.out.rfind("{\"board\"")));
+        EXPECT_EQ(state["scene"], "DailyMode");
+        EXPECT_EQ(state["store"]["DailyLastDate"], today);
+        std::string letters;
+        for (const auto& tile : state["board"]) letters += tile["letter"].get<std::string>();
+        EXPECT_EQ(letters.size(), 16u);
+        return letters;
+    };
+    const std::string first = board("2027-01-03", "1");
+    EXPECT_EQ(board("2027-01-03", "2"), first);
+    EXPECT_NE(board("2031-08-17", "1"), first);
 }
 
 TEST_F(ProcessTest, TheDataFolderFollowsXdgDataHome) {

@@ -180,6 +180,23 @@ TEST_F(BoardShapeTest, TheEndlessResultsAndTheChallengesEndFitEveryShape) {
     ExpectEveryShapeFits("challenge end");
 }
 
+// The daily board and its results, after the result was shared: what was copied shows in place of
+// the round's summary.
+TEST_F(BoardShapeTest, TheDailyBoardAndItsSharedResultFitEveryShape) {
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large text" : "text as designed");
+        largeText = large;
+        Open("PlayDaily");
+        ASSERT_EQ(Scene(), "DailyMode");
+        ExpectEveryShapeFits("daily board");
+        Advance(200);
+        ExpectShown("UIButtons");
+        Click("ShareDaily");
+        ExpectShown("SharedResult");
+        ExpectEveryShapeFits("daily results, shared");
+    }
+}
+
 // A tall phone spreads the HUD, the mascot, the chain and the board down its height, the board low;
 // a wide window puts the board, larger than designed, beside a column of the rest. The cells the
 // protocol points at are the tiles wherever they stand.

@@ -47,9 +47,9 @@ TEST_F(KeyboardFocusTest, EachScreenTakesTheFocusInReadingOrderAndEscapeGoesBack
         const char* scene;
         const char* focus;  // the focused button's path, or ""
     };
-    const std::vector<std::string> toLevels{"Tab", "Down", "Enter"}, toSettings{"Shift+Tab", "Enter"},
-        toStatistics{"Down", "Down", "Down", "Down", "Down", "Enter"},
-        toChallenge{"Tab", "Down", "Down", "Down", "Enter"};
+    const std::vector<std::string> toLevels{"Tab", "Down", "Down", "Enter"}, toSettings{"Shift+Tab", "Enter"},
+        toStatistics{"Down", "Down", "Down", "Down", "Down", "Down", "Enter"},
+        toChallenge{"Tab", "Down", "Down", "Down", "Down", "Enter"};
     auto then = [](std::vector<std::string> keys, std::vector<std::string> more) {
         keys.insert(keys.end(), more.begin(), more.end());
         return keys;
@@ -58,11 +58,12 @@ TEST_F(KeyboardFocusTest, EachScreenTakesTheFocusInReadingOrderAndEscapeGoesBack
         {"the menu starts at the top", {"Tab"}, "MainMenu", "MainMenu/PlayButton"},
         {"Shift+Tab starts at the end", {"Shift+Tab"}, "MainMenu", "MainMenu/SettingsButton"},
         {"the arrows walk the menu",
-         {"Down", "Down", "Down", "Down", "Down", "Right"},
+         {"Down", "Down", "Down", "Down", "Down", "Down", "Right"},
          "MainMenu",
          "MainMenu/SettingsButton"},
         {"Up from the pair below", {"Shift+Tab", "Up"}, "MainMenu", "MainMenu/ChallengeButton"},
         {"Escape on the menu does nothing", {"Escape"}, "MainMenu", ""},
+        {"the daily board comes second", {"Tab", "Down", "Enter"}, "DailyMode", ""},
         {"Enter opens the focused screen", toLevels, "LevelSelect", ""},
         {"the level list", then(toLevels, {"Tab"}), "LevelSelect",
          "LevelSelect/ScrollContainer/Content/Level1/PlayButton"},
@@ -108,7 +109,7 @@ TEST_F(KeyboardFocusTest, EnterAndSpacePressAButtonExactlyAsAClickDoes) {
     };
     const Case cases[] = {
         {"StartGame", {"Tab", "Enter"}},
-        {"GoToLevelSelect", {"Tab", "Down", "Space"}},
+        {"GoToLevelSelect", {"Tab", "Down", "Down", "Space"}},
         {"OpenStatistics", {"Shift+Tab", "Left", "Enter"}},
         {"OpenChallenge", {"Shift+Tab", "Up", "Space"}},
     };

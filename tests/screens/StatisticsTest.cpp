@@ -107,6 +107,33 @@ TEST_F(StatisticsTest, WordTotalsShowTheFirstFourStoredEntriesAndZeroForWhatCann
     }
 }
 
+// The daily streak as it stands today (broken once a day is missed), the best streak and the days
+// played; damaged values show as 0. Today is the test clock's, 22 December 2026.
+TEST_F(StatisticsTest, TheDailyBoardsStreaksAndDaysShowAsTheyStandToday) {
+    struct Case {
+        const char* lastDate;
+        std::int32_t streak, best, days;
+        Strings shown;
+    };
+    const Case cases[] = {
+        {"2026-12-22", 4, 9, 30, {"4", "9", "30"}},     // played today
+        {"2026-12-21", 4, 9, 30, {"4", "9", "30"}},     // yesterday: today may go on with it
+        {"2026-12-20", 4, 9, 30, {"0", "9", "30"}},     // a day missed
+        {"22/12/2026", 4, 9, 30, {"0", "9", "30"}},     // a date in another form is damaged
+        {"2026-12-22", -3, 2, -1, {"0", "2", "0"}},     // negative counts are damaged
+        {"2026-12-22", 12, 5, 12, {"12", "12", "12"}},  // the best is never below the streak
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        services.store.SetInt("DailyStreak", c.streak);
+        services.store.SetInt("DailyBestStreak", c.best);
+        services.store.SetInt("DailyDaysPlayed", c.days);
+        OpenWith({{"DailyLastDate", c.lastDate}});
+        EXPECT_EQ(Texts("StatisticLabel", "DailyContainer"), (Strings{"Daily streak", "Best streak", "Days played"}));
+        EXPECT_EQ(Texts("StatisticValue", "DailyContainer"), c.shown) << c.lastDate << " " << c.streak;
+    }
+}
+
 TEST_F(StatisticsTest, RudeWordsShowInStoredOrderAndLetTheScreenScrollFurther) {
     OpenWith({{"naughtyFound", "bum:3,poo:1"}});
     EXPECT_TRUE(IsShown("NaughtyWordsFullBlock"));
@@ -166,25 +193,33 @@ TEST_F(StatisticsTest, DraggingPastEitherEndIsUndoneOnTheNextFrame) {
 }
 
 // Dragged up as far as it goes, the list stops with its last row just above the bottom of the
-// scrolling area, whichever of the badges and rude words show; a list that fits does not move.
+// scrolling area, whichever of the badges and rude words show; a list that fits (on a taller window,
+// which gives the list its height) does not move.
 TEST_F(StatisticsTest, TheListScrollsToTheEndOfWhatItShowsAndNoFurther) {
     struct Case {
         const char* badges;
         const char* naughty;
         bool fits;
+        int height = 1920;  // the window's, at 1080 wide
     };
     const Case cases[] = {
-        {"", "", true},
-        {"WW1,ZZ", "", false},
-        {"", "bum:1,poo:1,fart:1,wee:1,pants:1,willy:1", false},
-        {"", "bum:1", true},
-        {"WW1,ZZ", "bum:1,poo:1", false},
+        {"", "", false},           {"", "", true, 2300},
+        {"WW1,ZZ", "", false},     {"", "bum:1,poo:1,fart:1,wee:1,pants:1,willy:1", false},
+        {"", "bum:1", true, 2300}, {"WW1,ZZ", "bum:1,poo:1", false},
     };
     for (const Case& c : cases) {
         OpenWith({{"badgesCollected", c.badges}, {"naughtyFound", c.naughty}});
+        if (c.height != 1920) {  // the screen opened anew on the window's shape
+            Click("ReturnToMainMenu");
+            Advance(0.2);
+            Send({{"cmd", "resize"}, {"size", {1080, c.height}}});
+            Click("OpenStatistics");
+            Advance(0.1);
+        }
         for (int i = 0; i < 2; ++i) Drag(1600, 300);
         Advance(1.0 / 60);
-        const std::string which = std::string("badges \"") + c.badges + "\", rude words \"" + c.naughty + "\"";
+        const std::string which =
+            std::string("badges \"") + c.badges + "\", rude words \"" + c.naughty + "\" at " + std::to_string(c.height);
         if (c.fits) {
             EXPECT_FLOAT_EQ(Container().offsetMax.y, 0) << which;
             EXPECT_GT(RoomBelowTheList(), 0) << which;

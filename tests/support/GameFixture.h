@@ -73,7 +73,11 @@ protected:
         world = std::make_unique<engine::World>(used);
         LaunchGame(*world, std::move(content));
         session = std::make_unique<engine::headless::HeadlessSession>(
-            *world, engine::headless::Recorders{&services.audio, &services.analytics, &services.log},
+            *world,
+            engine::headless::Recorders{.audio = &services.audio,
+                                        .analytics = &services.analytics,
+                                        .log = &services.log,
+                                        .sharing = &services.sharing},
             ReportBoard(*world));
         if (keepSplash)
             world->VisitActive([](const engine::GameObject& o) {

@@ -6,7 +6,7 @@
 // phones (by touch, with a notch and a home bar) and a desktop (by mouse) and sees the canvas and
 // the game's screen follow each window. From a copy of the build on a server of its own, it plays
 // with the network cut, serves a new build over the old one and sees it taken up whole, and asks
-// chromium whether the game can be installed.
+// chromium whether the game can be installed. It plays the daily board and shares its result.
 //
 //   node tests/web/browser_test.mjs URL SCREENSHOT_FOLDER [BUILD_FOLDER (default build/web)]
 //
@@ -639,6 +639,57 @@ try {
     const text = notices ? await (await notices.page()).evaluate(() => document.body.innerText) : '';
     check('the settings screen\'s Licences opens the notices in a tab of their own', text.includes('SCOWL'),
       notices ? notices.url() : 'no tab opened');
+    await context.close();
+  }
+
+  // The daily board on a phone, by touch: the menu's button tells the day, the round is the day's,
+  // and "Share" puts the day's result on the clipboard (this browser has no share sheet) and shows
+  // it. The same screens at a desktop window's shape for the screenshots.
+  {
+    const desktop = { ...phone, width: 1920, height: 1080, deviceScaleFactor: 1, isLandscape: true };
+    const context = await browser.createBrowserContext();
+    await context.overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    const tab = await context.newPage();
+    await tab.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+    const tabClient = await tab.target().createCDPSession();
+    const labelText = (x, name) => (x.objects.find((o) => o.name === name && o.text !== undefined) || {}).text || '';
+    const shoot = async (what) => {
+      await sleep(400);
+      await tab.screenshot({ path: join(shots, `daily-${what}-390x844.png`) });
+      await tab.setViewport(desktop);
+      await layout(tab, desktop);
+      await sleep(400);
+      await tab.screenshot({ path: join(shots, `daily-${what}-1920x1080.png`) });
+      await tab.setViewport(phone);
+      await layout(tab, phone);
+      await sleep(300);
+      return state(tab);
+    };
+    await tab.goto(url, { waitUntil: 'load' });
+    await firstFrame(tab);
+    s = await until(tab, 'the menu', (x) => x.scene === 'MainMenu' && button(x, 'PlayDaily') && labelText(x, 'DailyStatus'));
+    check('the menu\'s daily button shows the day and a board not yet played', /^\d+ \w+ \d{4}: a new board$/.test(labelText(s, 'DailyStatus')),
+      labelText(s, 'DailyStatus'));
+    s = await shoot('menu');
+    await tap(tabClient, s, button(s, 'PlayDaily'));
+    s = await until(tab, 'the daily board at rest',
+      (x) => x.scene === 'DailyMode' && Array.isArray(x.board) && x.board.length === 16 && x.board.every((t) => !t.moving), 30);
+    check('the daily board opens as the day\'s round', labelText(s, 'LevelText').startsWith('Daily '), labelText(s, 'LevelText'));
+    s = await shoot('board');
+    s = await until(tab, 'the daily results', (x) => button(x, 'ShareDaily'), 240);
+    await sleep(500);
+    await tap(tabClient, s, button(s, 'ShareDaily'));
+    s = await until(tab, 'the shared result', (x) => labelText(x, 'SharedTitle').startsWith('Wordwyrm Daily'), 10).catch(() => null);
+    const shown = s ? ['SharedHeading', 'SharedTitle', 'SharedPoints', 'SharedRest'].map((name) => labelText(s, name)) : ['', '', '', ''];
+    const copied = await tab.evaluate(() => navigator.clipboard.readText()).catch((error) => 'unread: ' + error.message);
+    check('Share puts the day\'s result on the clipboard and shows it',
+      shown[0] === 'Copied to the clipboard:' && copied.startsWith(shown[1] + '\n') && copied.endsWith(' ' + shown[2] + '\n' + shown[3]),
+      `${shown.join(' | ').replace(/\n/g, ' | ')} / clipboard: ${copied.replace(/\n/g, ' | ')}`);
+    s = await shoot('shared');
+    await tap(tabClient, s, button(s, 'ReturnToMenuFromDailyScreen'));
+    s = await until(tab, 'the menu after the daily round',
+      (x) => x.scene === 'MainMenu' && button(x, 'PlayDaily') && labelText(x, 'DailyStatus'), 30);
+    check('the menu then shows today\'s board as played', labelText(s, 'DailyStatus').endsWith(': played'), labelText(s, 'DailyStatus'));
     await context.close();
   }
 } catch (error) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/WordSolver.h"
+#include "daily/DailyBoard.h"
 #include "sim/SimulatedPlayer.h"
 
 namespace wordwyrm::calibrate {
@@ -34,6 +35,7 @@ ScoreTable Scores(const OutcomeTable& outcomes) {
 
 int ScoreSampler::LevelCount() const {
     if (challenge_) return static_cast<int>(content_->challenges.challengelevels.size());
+    if (dailyDays_ > 0) return dailyDays_;
     return endlessLevels_ > 0 ? endlessLevels_ : static_cast<int>(content_->levels.levelDetails.size());
 }
 
@@ -50,6 +52,7 @@ OutcomeTable ScoreSampler::RunShare(int job, int jobs) const {
             for (int round = 0; round < rounds_; ++round) {
                 const std::uint64_t seed = Seed(level, static_cast<int>(p), round);
                 RoundResult result = challenge_           ? player.PlayChallenge(level, seed)
+                                     : dailyDays_ > 0     ? player.PlayDaily(daily::DateOfDay(firstDay_ + level), seed)
                                      : endlessLevels_ > 0 ? player.PlayEndless(level, seed)
                                                           : player.Play(level, seed);
                 // Whole microseconds, as the workers' files carry them, so --jobs never changes a result.

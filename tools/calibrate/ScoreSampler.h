@@ -39,6 +39,12 @@ public:
     void Endless(int levels) { endlessLevels_ = levels; }
     // Plays the challenge's levels in place of the numbered levels.
     void Challenge() { challenge_ = true; }
+    // Plays `days` daily boards from day number `first` (days since 1 January 1970) in place of the
+    // numbered levels.
+    void Daily(std::int64_t first, int days) {
+        firstDay_ = first;
+        dailyDays_ = days;
+    }
     OutcomeTable Run(int jobs) const;
     static std::uint64_t Seed(int level, int profile, int round);
 
@@ -53,6 +59,8 @@ private:
     int rounds_;
     int endlessLevels_ = 0;  // 0: the numbered levels
     bool challenge_ = false;
+    std::int64_t firstDay_ = 0;
+    int dailyDays_ = 0;  // 0: no daily boards
 };
 
 }  // namespace wordwyrm::calibrate

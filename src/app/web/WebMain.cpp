@@ -40,6 +40,7 @@ struct Game {
     std::unique_ptr<engine::SafeStore> safeStore;
     std::unique_ptr<engine::SyncedStore> store;
     std::unique_ptr<web::BrowserLinkOpener> links;
+    web::BrowserSharing sharing;
     std::unique_ptr<engine::sdl::SdlBackend> backend;
     std::unique_ptr<web::BrowserSound> sound;
     std::unique_ptr<engine::World> world;
@@ -103,9 +104,9 @@ int main() {
         return Fail(e.what());
     }
     game->sound = std::make_unique<web::BrowserSound>(game->backend->GetAudio());
-    game->world =
-        std::make_unique<engine::World>(engine::Services{game->store.get(), game->sound.get(), game->analytics.get(),
-                                                         game->links.get(), &game->log, &game->random, &game->clock});
+    game->world = std::make_unique<engine::World>(engine::Services{game->store.get(), game->sound.get(),
+                                                                   game->analytics.get(), game->links.get(), &game->log,
+                                                                   &game->random, &game->clock, &game->sharing});
     LaunchGame(*game->world, game->content);
 
     game->automation = std::make_unique<engine::headless::HeadlessSession>(*game->world, engine::headless::Recorders{},

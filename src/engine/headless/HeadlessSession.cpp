@@ -270,6 +270,13 @@ json HeadlessSession::State() {
     }
     state["links"] = std::move(links);
 
+    json shared = json::array();
+    if (recorders_.sharing) {
+        for (const std::string& text : recorders_.sharing->shared) shared.push_back(text);
+        recorders_.sharing->shared.clear();
+    }
+    state["shared"] = std::move(shared);
+
     json store = json::object();
     if (KeyValueStore* kv = world_.GetServices().store)
         for (const auto& entry : kv->AllEntries()) store[entry.key] = ToJson(entry.value);

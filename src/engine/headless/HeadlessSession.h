@@ -16,6 +16,7 @@ struct Recorders {
     RecordingAnalytics* analytics = nullptr;
     RecordingLog* log = nullptr;
     RecordingLinks* links = nullptr;
+    RecordingSharing* sharing = nullptr;
 };
 
 // The automation protocol: one JSON command per line in, one JSON answer per

@@ -84,6 +84,16 @@ public:
     Date today{2026, 12, 22};
 };
 
+// Keeps every text it is given, as a clipboard that only remembers.
+class RecordingSharing : public Sharing {
+public:
+    Outcome Share(const std::string& text) override {
+        shared.push_back(text);
+        return Outcome::Copied;
+    }
+    std::vector<std::string> shared;
+};
+
 // A full set of recording services, ready to hand to a World.
 struct MemoryServices {
     MemoryStore store;
@@ -93,7 +103,8 @@ struct MemoryServices {
     RecordingLog log;
     SeededRandomSource random{1};
     ManualClock clock;
-    Services Get() { return {&store, &audio, &analytics, &links, &log, &random, &clock}; }
+    RecordingSharing sharing;
+    Services Get() { return {&store, &audio, &analytics, &links, &log, &random, &clock, &sharing}; }
 };
 
 }  // namespace engine

@@ -75,6 +75,19 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// A clock whose today is a date given to it, and whose ticks are another clock's: a run can play
+// any day (tests, screenshots).
+class FixedDayClock : public Clock {
+public:
+    FixedDayClock(Clock& ticks, Date today) : ticks_(ticks), today_(today) {}
+    std::uint64_t TickMilliseconds() override { return ticks_.TickMilliseconds(); }
+    Date TodayUtc() override { return today_; }
+
+private:
+    Clock& ticks_;
+    Date today_;
+};
+
 // Each new generator is seeded with the millisecond tick count, as the game's
 // rules ask; GUIDs come from a generator seeded by the operating system.
 class TickRandomSource : public RandomSource {

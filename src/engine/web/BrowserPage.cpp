@@ -69,6 +69,12 @@ EM_JS(int, wordwyrm_open_tab, (const char* url), {
         return 0;
     }
 });
+// How the page passed a text on: 0 to the clipboard, 1 to the system's share sheet, 2 nowhere.
+EM_JS(int, wordwyrm_page_share, (const char* text), {
+    var page = Module['wordwyrmPage'];
+    var how = page && page.share ? page.share(UTF8ToString(text)) : 'failed';
+    return how === 'copied' ? 0 : how === 'sheet' ? 1 : 2;
+});
 // clang-format on
 
 }  // namespace
@@ -112,6 +118,17 @@ Insets PageInsets() {
 
 void OnLayoutChanged(std::function<void()> changed) { LayoutListener() = std::move(changed); }
 void ExposeState(std::function<std::string()> state) { StateSource() = std::move(state); }
+
+Sharing::Outcome BrowserSharing::Share(const std::string& text) {
+    switch (wordwyrm_page_share(text.c_str())) {
+        case 0:
+            return Outcome::Copied;
+        case 1:
+            return Outcome::SheetOpened;
+        default:
+            return Outcome::Failed;
+    }
+}
 
 bool BrowserLinkOpener::Launch(const std::string& url) {
     if (wordwyrm_open_tab(url.c_str())) return true;

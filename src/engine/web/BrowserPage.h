@@ -32,6 +32,12 @@ void OnLayoutChanged(std::function<void()> changed);
 // The page's script reads the game's state (the automation protocol's "state" answer) through this.
 void ExposeState(std::function<std::string()> state);
 
+// Shares a text through the page: the system's share sheet where the browser has one, else the clipboard.
+class BrowserSharing : public Sharing {
+public:
+    Outcome Share(const std::string& text) override;
+};
+
 // Opens the game's pages in a new tab, without giving it a handle on the game's.
 class BrowserLinkOpener : public AllowedLinkOpener {
 public:

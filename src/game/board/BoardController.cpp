@@ -93,6 +93,11 @@ void BoardController::ShowTiles(bool shown) {
         for (LetterTile* tile : line) tile->Object().SetActive(shown);
 }
 
+engine::RandomSource& BoardController::Random() const {
+    engine::RandomSource* own = mode_->OwnRandom();
+    return own ? *own : *GetWorld().GetServices().random;
+}
+
 void BoardController::ResetPots() { model = BoardModel{}; }
 
 void BoardController::CreatePotLetters() {
@@ -102,12 +107,12 @@ void BoardController::CreatePotLetters() {
 void BoardController::BoardSetup() {
     boardHolder = &Object();
     BoardTiles.assign(kBoardLines, {});
-    ShowDrops(model.BoardSetup(GetWorld().GetServices().random->NewGenerator()));
+    ShowDrops(model.BoardSetup(Random().NewGenerator()));
     isLevelSetup = false;
 }
 
 void BoardController::CreateBoard(int lettersToGen) {
-    ShowDrops(model.CreateBoard(lettersToGen, GetWorld().GetServices().random->NewGenerator()));
+    ShowDrops(model.CreateBoard(lettersToGen, Random().NewGenerator()));
 }
 
 void BoardController::ShowDrops(const std::vector<Drop>& drops) {
@@ -201,7 +206,7 @@ void BoardController::ResetTileColour() {
 void BoardController::SubmitWord() {
     // A played word takes out only the tiles that stand exactly in their cells.
     NoteTilesAtRest([](engine::Vec3 position, engine::Vec3 cell) { return position == cell; });
-    Present(model.Submit(WordDic(), mode_->Rules(), *GetWorld().GetServices().random));
+    Present(model.Submit(WordDic(), mode_->Rules(), Random()));
     View().Zibboline.ResetZibbo();
 }
 
@@ -384,7 +389,7 @@ void BoardController::NoteTilesAtRest(bool (*atRest)(engine::Vec3 position, engi
 
 void BoardController::ProcessAllMovementFinished() {
     NoteTilesAtRest(SamePosition);
-    Present(model.CollectGems(mode_->Rules(), *GetWorld().GetServices().random));
+    Present(model.CollectGems(mode_->Rules(), Random()));
     // Gems taken away while a chain was being typed have moved the tiles under it.
     if (!typed_.Empty()) RetypeChain();
 }

@@ -155,6 +155,8 @@ public:
     // The inclusive gem-level range of the level being played.
     int GemRangeMin() const { return mode_->GemRangeMin(); }
     int GemRangeMax() const { return mode_->GemRangeMax(); }
+    // The random source of the board's letters and gems' kinds (BoardMode::OwnRandom).
+    engine::RandomSource& Random() const;
 
 private:
     std::unique_ptr<BoardMode> mode_;

@@ -9,6 +9,14 @@ namespace wordwyrm {
 class BoardController;
 class BoardRules;
 
+}  // namespace wordwyrm
+
+namespace engine {
+class RandomSource;
+}
+
+namespace wordwyrm {
+
 // What makes a board a mode's: where its level record comes from, how its words and gems score,
 // when its round ends and what the end shows and records. The board plays; its mode decides.
 class BoardMode {
@@ -36,6 +44,9 @@ public:
     virtual int GemRangeMin() const = 0;
     virtual int GemRangeMax() const = 0;
     virtual const BoardRules& Rules() const = 0;
+    // Where the board's letters are shuffled from and its gems' kinds drawn: the game's random
+    // source, unless the mode deals from one of its own.
+    virtual engine::RandomSource* OwnRandom() { return nullptr; }
 
     BoardController& Board() const { return *board_; }
 

@@ -181,10 +181,15 @@ void GameBoardController::EndRound() {
     results.PlayObject();
 }
 
+std::int32_t GameBoardController::ScoreWithBonuses() const {
+    std::int32_t total = Board().model.score;
+    for (int points : View().ResultsText.DisplayPoints) total += points;
+    return total;
+}
+
 void GameBoardController::RecordLevelResult() {
     engine::Analytics& analytics = *Board().GetWorld().GetServices().analytics;
-    finalScore = Board().model.score;
-    for (int points : View().ResultsText.DisplayPoints) finalScore += points;
+    finalScore = ScoreWithBonuses();
     previousHighScore = Session(Board()).progress.GetLevelHighScore(Level);
     stars = LevelDetails.GetStars(finalScore);
     newHighScore = previousHighScore < finalScore && finalScore >= LevelDetails.StarOne;

@@ -70,7 +70,9 @@ public:
     // Rates the level on the score the results will count up to (the score so far and every
     // queued bonus), stores a new high score and reports the result: at once when the time is
     // up, so that leaving during the results keeps the pass.
-    void RecordLevelResult();
+    virtual void RecordLevelResult();
+    // The score the results count up to: the score so far and every queued bonus.
+    std::int32_t ScoreWithBonuses() const;
     // Shows the recorded result, when the results sequence has counted the bonuses in.
     void ProcessLevelScore() override;
 

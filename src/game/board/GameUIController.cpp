@@ -7,6 +7,7 @@
 #include "core/AnalyticsEvents.h"
 #include "core/GameController.h"
 #include "core/PlayerProgress.h"
+#include "daily/DailyModeController.h"
 #include "engine/World.h"
 
 namespace wordwyrm {
@@ -60,5 +61,20 @@ void GameUIController::NextEndlessLevel() {
 }
 
 void GameUIController::ReplayEndlessLevel() { Session(*this).gameController->PlayEndlessMode(); }
+
+void GameUIController::ReplayDaily() {
+    Session(*this).gameController->PlaySFX_ButtonClick();
+    Session(*this).gameController->PlayDailyMode();
+}
+
+void GameUIController::ShareDaily() {
+    Session(*this).gameController->PlaySFX_ButtonClick();
+    if (DailyModeController* daily = Session(*this).dailyModeController) daily->Share();
+}
+
+void GameUIController::ReturnToMenuFromDailyScreen() {
+    Session(*this).gameController->PlaySFX_ButtonClick();
+    Session(*this).gameController->ReturnToMainMenu();
+}
 
 }  // namespace wordwyrm

@@ -17,6 +17,11 @@ public:
     void PlayNextLevel();
     void NextEndlessLevel();
     void ReplayEndlessLevel();
+    // The daily board's: play it again (practice once the day has a result), share the day's
+    // result, and back to the menu.
+    void ReplayDaily();
+    void ShareDaily();
+    void ReturnToMenuFromDailyScreen();
 };
 
 }  // namespace wordwyrm

@@ -42,7 +42,7 @@ void LetterTile::Start() {
         if (min == max) {
             GemLevel = min;
         } else {
-            engine::RandomGenerator random = GetWorld().GetServices().random->NewGenerator();
+            engine::RandomGenerator random = board->Random().NewGenerator();
             GemLevel = random.Range(min, max + 1);
         }
         if (face && GemLevel >= 0 && static_cast<std::size_t>(GemLevel) < GemSprites.size())

@@ -82,6 +82,7 @@ void GameController::GoToLevelSelect() { LoadScene("LevelSelect"); }
 void GameController::GoToStatistics() { LoadScene("Statistics"); }
 void GameController::GoToChallengeMenu() { LoadScene("ChallengeMenu"); }
 void GameController::PlayEndlessMode() { LoadScene("EndlessMode"); }
+void GameController::PlayDailyMode() { LoadScene("DailyMode"); }
 void GameController::PlayGameAfterAdvert() { LoadScene("Game"); }
 void GameController::PlayChallengeAfterAdvert() { LoadScene("Challenge"); }
 

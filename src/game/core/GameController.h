@@ -84,6 +84,7 @@ public:
     void GoToStatistics();
     void GoToChallengeMenu();
     void PlayEndlessMode();
+    void PlayDailyMode();
     void StartGame();
     void StartChallenge();
     void ReturnToMainMenu();

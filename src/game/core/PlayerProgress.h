@@ -52,6 +52,14 @@ inline constexpr const char* kAskedForReview = "AskedForReview";
 inline constexpr const char* kBadgesCollected = "badgesCollected";
 inline constexpr const char* kReduceMotion = "ReduceMotion";  // 1 on; anything else off (ComfortSettings)
 inline constexpr const char* kLargeText = "LargeText";        // the same
+// The daily board (DailyRecord).
+inline constexpr const char* kDailyLastDate = "DailyLastDate";
+inline constexpr const char* kDailyStreak = "DailyStreak";
+inline constexpr const char* kDailyBestStreak = "DailyBestStreak";
+inline constexpr const char* kDailyScore = "DailyScore";
+inline constexpr const char* kDailyStars = "DailyStars";
+inline constexpr const char* kDailyLongestWord = "DailyLongestWord";
+inline constexpr const char* kDailyDaysPlayed = "DailyDaysPlayed";
 inline constexpr const char* kHighScoresDefault = "0";
 inline constexpr const char* kLettersFoundDefault = "0,0,0,0,0,0";
 }  // namespace keys

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "BoardLayout.h"
 #include "BoardSceneKit.h"
 #include "RatingPromptKit.h"
@@ -10,6 +12,7 @@
 #include "board/ScoreCountUp.h"
 #include "core/ComfortSettings.h"
 #include "core/LargeTextLabel.h"
+#include "daily/DailyModeController.h"
 #include "endless/RandomModeController.h"
 #include "engine/World.h"
 #include "engine/ui/ParticleEffect.h"
@@ -28,37 +31,57 @@ struct ResultButton {
     void (GameUIController::*action)();
 };
 
-// What tells the two scenes that play a level record apart: the board, its texts, its accent
-// and the handlers of its buttons.
+enum class BoardKind { Level, Endless, Daily };
+
+// What tells the scenes that play a level record apart: the board, its texts, its accent and the
+// handlers and captions of its buttons.
 struct BoardSceneStyle {
-    bool endless;
+    BoardKind kind;
     const char* levelFormat;
     engine::Color accent;  // the level label
     const char* badLuckMessage;
     ResultButton playAgain;
     ResultButton next;
     ResultButton menu;
+    const char* nextCaption;
 };
 
 constexpr BoardSceneStyle kLevelStyle{
-    false,
+    BoardKind::Level,
     "Level {0}",
     palette::kLightText,
     "So close! Have another go.",
     {"PlayAgain", &GameUIController::PlayAgain},
     {"PlayNextLevel", &GameUIController::PlayNextLevel},
-    {"ReturnToMenuFromGameCompleteScreen", &GameUIController::ReturnToMenuFromGameCompleteScreen}};
+    {"ReturnToMenuFromGameCompleteScreen", &GameUIController::ReturnToMenuFromGameCompleteScreen},
+    "Next level"};
 constexpr BoardSceneStyle kEndlessStyle{
-    true,
+    BoardKind::Endless,
     "Endless {0}",
     palette::kPinkTop,
     "300 points earn a star\nand the next level!",
     {"ReplayEndlessLevel", &GameUIController::ReplayEndlessLevel},
     {"NextEndlessLevel", &GameUIController::NextEndlessLevel},
-    {"ReturnToMenuFromEndlessScreen", &GameUIController::ReturnToMenuFromEndlessScreen}};
+    {"ReturnToMenuFromEndlessScreen", &GameUIController::ReturnToMenuFromEndlessScreen},
+    "Next level"};
+constexpr BoardSceneStyle kDailyStyle{BoardKind::Daily,
+                                      "Daily {0}",
+                                      palette::kBlueTop,
+                                      "",
+                                      {"ReplayDaily", &GameUIController::ReplayDaily},
+                                      {"ShareDaily", &GameUIController::ShareDaily},
+                                      {"ReturnToMenuFromDailyScreen", &GameUIController::ReturnToMenuFromDailyScreen},
+                                      "Share"};
 
 std::unique_ptr<GameBoardController> MakeMode(const BoardSceneStyle& style) {
-    if (style.endless) return std::make_unique<RandomModeController>();
+    switch (style.kind) {
+        case BoardKind::Endless:
+            return std::make_unique<RandomModeController>();
+        case BoardKind::Daily:
+            return std::make_unique<DailyModeController>();
+        case BoardKind::Level:
+            break;
+    }
     return std::make_unique<GameBoardController>();
 }
 
@@ -68,6 +91,28 @@ engine::Button& AddResultButton(engine::GameObject& parent, const std::string& n
     return kit::AddButton(
         parent, name, button.handler, caption, [&buttons, action = button.action] { (buttons.*action)(); }, position,
         size, look);
+}
+
+// Where the daily results show what was shared, in the summary's place: the text's lines, with its
+// stars drawn (the game's font has no star symbols).
+void AddSharedResult(engine::GameObject& results, DailyModeController& daily) {
+    engine::GameObject& panel = results.CreateChild("SharedResult");
+    panel.position = {110, -150, 0};
+    engine::Label& heading =
+        kit::AddLabel(panel, "SharedHeading", "", 44, {0, -175}, {700, 64}, palette::kOrangeBottom);
+    engine::Label& title = kit::AddLabel(panel, "SharedTitle", "", 50, {0, -95}, {700, 70}, palette::kInk);
+    std::array<engine::Image*, 3> stars{};
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        engine::GameObject& star = panel.CreateChild("SharedStar");
+        star.position = {-205.0f + 70.0f * static_cast<float>(i), -22, 0};
+        stars[i] = &star.AddComponent<engine::Image>(&pictures::StarEmpty(), Vec2{72, 72});
+    }
+    // Left-aligned from just right of the stars.
+    engine::Label& points = kit::AddLabel(panel, "SharedPoints", "", 50, {-25 + 180, -20}, {360, 70}, palette::kInk,
+                                          engine::TextAlign::Left);
+    engine::Label& rest = kit::AddLabel(panel, "SharedRest", "", 48, {0, 95}, {700, 140}, palette::kInk);
+    panel.SetActive(false);
+    daily.AttachShared({panel, heading, title, stars, points, rest});
 }
 
 void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
@@ -113,6 +158,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
     sequence.Summary =
         &LargeTextLabel::Follow(kit::AddLabel(results, "Summary", "", 48, {110, -150}, {700, 440}, palette::kInk));
     sequence.Summary->Object().SetActive(false);
+    if (auto* daily = dynamic_cast<DailyModeController*>(&mode)) AddSharedResult(results, *daily);
     engine::GameObject& head = results.CreateChild("ZibboHead");
     head.position = {-360, 60, 0};
     head.AddComponent<engine::Image>(&pictures::WyrmHead(), Vec2{210, 210});
@@ -131,7 +177,7 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
                                            {900, 130}, palette::kInk);
     badLuck.Object().SetActive(false);  // the result decides which message shows
     // The way on comes first; when it is hidden, the gap it leaves sits under the message.
-    engine::GameObject& playNext = AddResultButton(uiButtons, "PlayNextButton", style.next, buttons, "Next level",
+    engine::GameObject& playNext = AddResultButton(uiButtons, "PlayNextButton", style.next, buttons, style.nextCaption,
                                                    {0, 470}, {620, 150}, ButtonStyle::Orange)
                                        .Object();
     AddResultButton(uiButtons, "PlayAgainButton", style.playAgain, buttons, "Play again", {0, 630}, {620, 150},
@@ -190,5 +236,6 @@ void BuildBoardScene(engine::World& world, const BoardSceneStyle& style) {
 
 void BuildGameScene(engine::World& world) { BuildBoardScene(world, kLevelStyle); }
 void BuildEndlessScene(engine::World& world) { BuildBoardScene(world, kEndlessStyle); }
+void BuildDailyScene(engine::World& world) { BuildBoardScene(world, kDailyStyle); }
 
 }  // namespace wordwyrm

@@ -11,6 +11,7 @@ void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> con
     world.RegisterScene("Advert", BuildAdvertScene);
     world.RegisterScene("Game", BuildGameScene);
     world.RegisterScene("EndlessMode", BuildEndlessScene);
+    world.RegisterScene("DailyMode", BuildDailyScene);
     world.RegisterScene("ChallengeMenu", BuildChallengeMenuScene);
     world.RegisterScene("Challenge", BuildChallengeScene);
     world.RegisterScene("Settings", BuildSettingsScene);

@@ -23,6 +23,7 @@ void BuildLevelSelectScene(engine::World& world);
 void BuildAdvertScene(engine::World& world);
 void BuildGameScene(engine::World& world);
 void BuildEndlessScene(engine::World& world);
+void BuildDailyScene(engine::World& world);
 void BuildChallengeMenuScene(engine::World& world);
 void BuildChallengeScene(engine::World& world);
 void BuildSettingsScene(engine::World& world);

@@ -35,6 +35,7 @@ constexpr float kScrollGive = 840.0f;
 constexpr float kTop = 30, kSpacing = 40, kHeading = 110, kNaughtyHeading = 150, kBottomMargin = 30;
 constexpr float kBadgeRow = 300, kCardRow = 290, kGemCard = 250, kNaughtyRow = 75;
 constexpr float kCardColumn = 235;
+constexpr float kDailyRow = 170, kDailyColumn = 310;
 
 // The little tile words on the word-count cards, one per word length.
 constexpr std::array<const char*, 6> kCardWords = {"CAT", "WYRM", "WORDS", "DRAGON", "SPELLED", "TREASURE"};
@@ -94,6 +95,19 @@ StatisticBlockController& MakeWordCard(engine::GameObject& container) {
         letter.AddComponent<engine::Image>(&pictures::LetterGlyph(word[i]), Vec2{tile, tile});
     }
     return AddCardTexts(card, {0, 88}, 42, palette::kLightText, {0, 8}, 110, palette::kLightText);
+}
+
+// A daily count on a small card, three to a row: the number over its label.
+StatisticBlockController& MakeDailyCard(engine::GameObject& container) {
+    const auto index = static_cast<std::size_t>(Count(container));
+    engine::GameObject& card = container.CreateChild("StatisticBlock");
+    card.position = {(static_cast<float>(index % 3) - 1.0f) * kDailyColumn, kDailyRow * 0.5f - 10, 0};
+    card.AddComponent<engine::Image>(&pictures::StatisticsCard(kCardStyles[(index + 1) % kCardStyles.size()]),
+                                     Vec2{300, 160});
+    auto& controller = card.AddComponent<StatisticBlockController>();
+    controller.StatisticLabel = &AddText(card, "StatisticLabel", "", 42, {0, 45}, {280, 59}, palette::kLightText);
+    controller.StatisticValue = &AddText(card, "StatisticValue", "", 80, {0, -20}, {280, 104}, palette::kLightText);
+    return controller;
 }
 
 // The gem total on a cream card, with a little heap of gems beside it.
@@ -189,6 +203,9 @@ void BuildStatisticsScene(engine::World& world) {
     engine::GameObject& gems = AddSection(content, "Gems", "Gems collected");
     stats.GemContainer = &AddContainer(gems, "GemContainer", kHeading);
 
+    engine::GameObject& daily = AddSection(content, "Daily", "Daily board");
+    stats.DailyContainer = &AddContainer(daily, "DailyContainer", kHeading);
+
     engine::GameObject& naughty = AddSection(content, "NaughtyWordsFullBlock", "Cheeky words");
     engine::GameObject& blush = naughty.CreateChild("Wyrm");
     blush.position = {-330, 50, 0};
@@ -203,8 +220,11 @@ void BuildStatisticsScene(engine::World& world) {
     // One template for every block; its look depends on the container it goes in.
     engine::GameObject* wordCards = stats.StatisticsContainer;
     engine::GameObject* gemCard = stats.GemContainer;
-    stats.StatisticBlock = [wordCards, gemCard](engine::GameObject& container) -> StatisticBlockController& {
+    engine::GameObject* dailyCards = stats.DailyContainer;
+    stats.StatisticBlock = [wordCards, gemCard,
+                            dailyCards](engine::GameObject& container) -> StatisticBlockController& {
         if (&container == wordCards) return MakeWordCard(container);
+        if (&container == dailyCards) return MakeDailyCard(container);
         if (&container == gemCard) return MakeGemCard(container);
         return MakeNaughtyRow(container);
     };
@@ -216,6 +236,7 @@ void BuildStatisticsScene(engine::World& world) {
         {&badges, [badgeList] { return kHeading + Count(*badgeList) * kBadgeRow; }},
         {&words, [wordList] { return kHeading + std::ceil(Count(*wordList) / 2) * kCardRow; }},
         {&gems, [] { return kHeading + kGemCard; }},
+        {&daily, [dailyCards] { return kHeading + std::ceil(Count(*dailyCards) / 3) * kDailyRow; }},
         {&naughty, [naughtyList] { return kNaughtyHeading + Count(*naughtyList) * kNaughtyRow; }},
     };
 

@@ -2,6 +2,10 @@
 
 #include "engine/Component.h"
 
+namespace engine {
+class Label;
+}
+
 namespace wordwyrm {
 
 // The hub: each handler plays the click and asks the game controller for a scene.
@@ -13,6 +17,11 @@ public:
     void GoToSettings();
     void OpenChallenge();
     void PlayEndlessMode();
+    void PlayDaily();
+
+    // Shows today's date on the daily button, and whether today's board has been played.
+    void Start() override;
+    engine::Label* dailyStatus = nullptr;  // scene data
 };
 
 }  // namespace wordwyrm

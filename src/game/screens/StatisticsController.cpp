@@ -12,6 +12,8 @@
 #include "core/GameController.h"
 #include "core/PlayerProgress.h"
 #include "core/StoredLists.h"
+#include "daily/DailyBoard.h"
+#include "daily/DailyRecord.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Label.h"
@@ -50,6 +52,7 @@ void StatisticsController::Start() {
     ShowBadges(badges);
     ShowWordCounts(letters);
     ShowGems(gems);
+    ShowDaily();
     ShowNaughtyWords(naughty);
     FitScroll();
 }
@@ -77,6 +80,16 @@ void StatisticsController::ShowWordCounts(const std::string& stored) {
 
 void StatisticsController::ShowGems(std::int32_t gems) {
     if (GemContainer) AddBlock(*GemContainer, "GEMS", std::to_string(gems));
+}
+
+void StatisticsController::ShowDaily() {
+    if (!DailyContainer) return;
+    const engine::Services& services = GetWorld().GetServices();
+    const DailyResult daily = DailyRecord(*services.store).Read();
+    AddBlock(*DailyContainer, "Daily streak",
+             std::to_string(daily.StreakOn(daily::DayNumber(services.clock->TodayUtc()))));
+    AddBlock(*DailyContainer, "Best streak", std::to_string(daily.bestStreak));
+    AddBlock(*DailyContainer, "Days played", std::to_string(daily.daysPlayed));
 }
 
 void StatisticsController::ShowNaughtyWords(const std::string& stored) {

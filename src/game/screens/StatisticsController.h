@@ -34,6 +34,7 @@ public:
     engine::GameObject* BadgeFullBlock = nullptr;
     engine::GameObject* StatisticsContainer = nullptr;
     engine::GameObject* GemContainer = nullptr;
+    engine::GameObject* DailyContainer = nullptr;  // the daily streak, best streak and days played
     engine::GameObject* NaughtyWordsContainer = nullptr;
     engine::GameObject* NaughtyWordsFullBlock = nullptr;
     BlockTemplate StatisticBlock;
@@ -55,6 +56,7 @@ private:
     void ShowBadges(const std::string& stored);
     void ShowWordCounts(const std::string& stored);
     void ShowGems(std::int32_t gems);
+    void ShowDaily();
     void ShowNaughtyWords(const std::string& stored);
     void AddBlock(engine::GameObject& container, std::string label, std::string value);
     void FitScroll();

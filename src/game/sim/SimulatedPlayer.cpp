@@ -12,6 +12,7 @@
 #include "board/LetterTile.h"
 #include "challenge/ChallengeController.h"
 #include "challenge/ChallengeMenuController.h"
+#include "daily/DailyModeController.h"
 #include "endless/RandomModeController.h"
 #include "engine/World.h"
 #include "engine/services/MemoryServices.h"
@@ -58,6 +59,9 @@ struct SimulatedPlayer::Round {
                 break;
             case Kind::Numbered:
                 mode = Session().gameBoardController;
+                break;
+            case Kind::Daily:
+                mode = Session().dailyModeController;
                 break;
         }
         return mode ? &mode->Board() : nullptr;
@@ -112,6 +116,12 @@ RoundResult SimulatedPlayer::PlayChallenge(int level, std::uint64_t seed) const 
     return PlayRound(round, level);
 }
 
+RoundResult SimulatedPlayer::PlayDaily(const engine::Date& date, std::uint64_t seed) const {
+    Round round(seed, Kind::Daily);
+    round.services.clock.today = date;
+    return PlayRound(round, 0);
+}
+
 RoundResult SimulatedPlayer::PlayRound(Round& round, int level) const {
     if (runner_) round.runner = &runner_;
     round.world = std::make_unique<engine::World>(round.services.Get());
@@ -151,6 +161,10 @@ void SimulatedPlayer::EnterLevel(Round& round, int level) const {
             round.Session().progress.CurrentLevel = level;
             Click(round, "PlayEndlessMode");
             scene = "EndlessMode";
+            break;
+        case Kind::Daily:
+            Click(round, "PlayDaily");
+            scene = "DailyMode";
             break;
         case Kind::Challenge:
             Click(round, "OpenChallenge");

@@ -10,6 +10,7 @@
 #include "SkillProfile.h"
 #include "core/GameContent.h"
 #include "core/WordSolver.h"
+#include "engine/Services.h"
 
 namespace engine {
 class World;
@@ -54,6 +55,9 @@ public:
     // challenge menu; the round ends at its gem target or when the time is up. `score` and `gems`
     // are the gems collected. Throws std::out_of_range for a level the challenge does not have.
     RoundResult PlayChallenge(int level, std::uint64_t seed) const;
+    // Plays the daily board of `date` once, on a fresh store, entered from the main menu's daily
+    // button; `seed` moves the player, not the board.
+    RoundResult PlayDaily(const engine::Date& date, std::uint64_t seed) const;
 
     const SkillProfile& Skill() const { return skill_; }
     // Words to look out for, in any case: each round reports which of them a resting board held.
@@ -66,7 +70,7 @@ public:
     static bool Resting(const BoardController& board);
 
 private:
-    enum class Kind { Numbered, Endless, Challenge };
+    enum class Kind { Numbered, Endless, Challenge, Daily };
     struct Round;
 
     RoundResult PlayRound(Round& round, int level) const;

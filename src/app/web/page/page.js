@@ -226,6 +226,34 @@
     }).catch(function (error) { console.warn('The game cannot be kept for playing offline: ' + error.message); });
   }
 
+  // The game's "Share": the system's share sheet where the browser has one, else the clipboard,
+  // through a text field the page copies from at once (the tap on the button allows it), or the
+  // clipboard's own call where that copy is refused.
+  function share(text) {
+    if (navigator.share) {
+      navigator.share({ text: text }).catch(function () {});
+      return 'sheet';
+    }
+    var field = document.createElement('textarea');
+    var focused = document.activeElement;
+    field.value = text;
+    field.setAttribute('readonly', '');
+    field.style.position = 'fixed';
+    field.style.opacity = '0';
+    document.body.appendChild(field);
+    field.select();
+    var copied = false;
+    try { copied = document.execCommand('copy'); } catch (error) { copied = false; }
+    document.body.removeChild(field);
+    if (focused && focused.focus) focused.focus();
+    if (copied) return 'copied';
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).catch(function (error) { console.warn('The clipboard refused the result: ' + error.message); });
+      return 'copied';
+    }
+    return 'failed';
+  }
+
   window.Module = {
     canvas: document.getElementById('canvas'),
     instantiateWasm: function (imports, receive) {
@@ -244,6 +272,7 @@
       },
       fail: fail,
       insets: insets,
+      share: share,
       wakeSound: wakeSound,
       restSound: restSound,
     },
