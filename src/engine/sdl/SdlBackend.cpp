@@ -342,6 +342,7 @@ void SdlBackend::SetHold(FramePacer::Hold hold, bool held, Loop& loop, World& wo
 bool SdlBackend::Draw(const DrawList& list) {
     bool complete = painter_->Paint(list, mapping_, options_.letterbox);
     SDL_RenderPresent(renderer_);
+    freed_.AfterFrame();
     return complete;
 }
 
