@@ -206,6 +206,7 @@ double SdlBackend::Pump(World& world) {
 void SdlBackend::StepFrame(Loop& loop, double now) {
     // The first frame is on screen: now the sound system may take its time.
     if (loop.frames.Frames() == 1) audio_->Start();
+    audio_->Poll();
     loop.frames.Step(now);
 }
 
