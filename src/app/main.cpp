@@ -125,6 +125,20 @@ std::unique_ptr<engine::sdl::SdlBackend> OpenWindow(const Options& options, cons
     return std::make_unique<engine::sdl::SdlBackend>(sdlOptions);
 }
 
+// The copyright file that holds the game's licences and the notices of what it carries: the one
+// installed with the program, or the build's own for a program run from its build; none if neither is there.
+std::string NoticesFile() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::vector<std::filesystem::path> candidates{WORDWYRM_BUILD_NOTICES};
+    if (!ec)
+        candidates.insert(candidates.begin(),
+                          (program.parent_path() / WORDWYRM_NOTICES_FROM_BINDIR).lexically_normal());
+    for (const std::filesystem::path& file : candidates)
+        if (std::filesystem::is_regular_file(file, ec)) return file.string();
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +190,7 @@ int main(int argc, char** argv) {
         engine::SafeStore safeStore(*data.store, log);
         // A script sees the pages the game opens; none is opened in a browser.
         engine::RecordingLinks links;
+        links.notices = NoticesFile();
         engine::World world({&safeStore, &audio, &analytics, &links, &log, random.get(), &clock});
         LaunchGame(world, content);
         engine::headless::HeadlessSession session(world, {&audio, &analyticsRecord, &logRecord, &links},
@@ -183,7 +198,7 @@ int main(int argc, char** argv) {
         return session.Run(std::cin, std::cout);
     }
 
-    engine::XdgLinkOpener links(pages::All(), stderrLog);
+    engine::XdgLinkOpener links(pages::All(), stderrLog, NoticesFile());
     engine::SafeStore safeStore(*data.store, stderrLog);
     engine::World world(
         {&safeStore, &backend->GetAudio(), data.analytics.get(), &links, &stderrLog, random.get(), &clock});

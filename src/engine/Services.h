@@ -54,6 +54,11 @@ public:
     virtual ~LinkOpener() = default;
     // False when the address is refused or the handler could not be started.
     virtual bool Open(const std::string& url) = 0;
+    // Whether this build can show the licences of the game and of what it carries from others.
+    virtual bool HasNotices() const { return false; }
+    // Shows those licences (a file of the build's own, never an outside address); false where the
+    // build has none or the handler could not be started.
+    virtual bool OpenNotices() { return false; }
 };
 
 class Log {

@@ -20,6 +20,7 @@ TEST(LinksTest, EachButtonOpensTheOnePageItsBuildSets) {
         {"OpenFacebook", "https://social.test/facebook"},
         {"OpenTwitter", "https://social.test/twitter"},
         {"OpenInstagram", "https://social.test/instagram"},
+        {"OpenLicences", WORDWYRM_BUILD_NOTICES},  // a program run from its build shows the build's own file
     };
     std::string input;
     auto send = [&input](const json& command) { input += command.dump() + "\n"; };

@@ -96,6 +96,13 @@ check_runs() {
     fail "the headless game exits with $?"
   [[ "$state" == *'"scene":"Splash"'* ]] || fail "the headless game does not start on its splash scene: ${state:0:300}"
   [[ -f "$work/data/progress.sqlite3" ]] || fail "the game keeps no progress in its data folder"
+  # The settings screen's licences are the copyright file installed beside the program.
+  local licences
+  licences=$(printf '%s\n' '{"cmd":"advance","seconds":1.5}' '{"cmd":"click","handler":"GoToSettings"}' \
+               '{"cmd":"advance","seconds":0.5}' '{"cmd":"click","handler":"OpenLicences"}' '{"cmd":"state"}' \
+               '{"cmd":"quit"}' | "$prefix/bin/wordwyrm" --headless --data-dir "$work/data" | grep '"links"')
+  [[ "$licences" == *"\"links\":[\"$(realpath "$prefix")/share/doc/wordwyrm/copyright\"]"* ]] ||
+    fail "the settings screen's licences do not open the installed copyright file: ${licences:0:300}"
   # The window with its font, on SDL's display that draws nowhere.
   local output
   if ! output=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$prefix/bin/wordwyrm" --data-dir "$work/data" \

@@ -221,6 +221,21 @@ TEST_F(SettingsTest, TheSurveyIsReportedAndOpensItsOwnAddressWithoutAClick) {
     EXPECT_NE(services.links.opened[0], pages::RatingFeedbackForm());
 }
 
+TEST_F(SettingsTest, TheLicencesRowShowsTheBuildsOwnFileAndOnlyWhereThereIsOne) {
+    OpenSettings();
+    ClickAndRead("OpenLicences");
+    EXPECT_EQ(state["sounds"], json({"SFX_ButtonClick"}));
+    EXPECT_EQ(services.links.opened, std::vector<std::string>{"/usr/share/doc/wordwyrm/copyright"});
+
+    TearDown();
+    services.links.notices.clear();
+    services.links.opened.clear();
+    OpenSettings();
+    EXPECT_EQ(world->SceneRoot().FindDescendant("LicencesButton"), nullptr);
+    EXPECT_EQ(world->SceneRoot().FindDescendant("LicencesTitle"), nullptr);
+    EXPECT_EQ(Click("OpenLicences")["ok"], false);
+}
+
 TEST_F(SettingsTest, FiveQuickTapsOnTheVersionAskBeforeTheyGiveTheTestersLevelList) {
     services.store.SetString("HighScores", "500");
     OpenSettings();

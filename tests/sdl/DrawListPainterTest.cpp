@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -202,6 +203,38 @@ TEST_F(DrawListPainterTest, LongTextWrapsAtTheRectWidth) {
     // It took several lines: ink reaches well below the middle of one line.
     EXPECT_GT(Ink({340, 960, 400, 340}), 0);
     EXPECT_GT(Ink({340, 500, 400, 340}), 0);
+}
+
+// The pixel size of text is rounded, up on some windows and down on others: a caption that fits
+// its rect on the canvas stays on one line on every window, and one that does not always breaks.
+TEST_F(DrawListPainterTest, TextBreaksAsOnTheCanvasAtEveryWindowSize) {
+    const std::string caption = "No sparkles, pulses or bounces";
+    TTF_Font* font = TTF_OpenFont(fonts->Path().string().c_str(), 42);
+    ASSERT_NE(font, nullptr);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    int width = 0;
+    TTF_SizeUTF8(font, caption.c_str(), &width, nullptr);
+    TTF_CloseFont(font);
+    for (const auto& [boxWidth, lines] : {std::pair{static_cast<float>(width) + 4, 1}, {width * 0.8f, 2}}) {
+        for (int height = 560; height <= 1200; height += 20) {
+            Open(height * 9 / 16, height);
+            DrawItem text;
+            text.kind = DrawItem::Kind::Text;
+            text.text = caption;
+            text.fontSize = 42;
+            text.rect = {100, 900, boxWidth, 200};
+            text.align = TextAlign::Left;
+            DrawList list;
+            list.items.push_back(text);
+            Paint(list);
+            // The rows with ink, top to bottom, against a line's height at this window's size.
+            int top = surface->h, bottom = 0;
+            for (int y = 0; y < surface->h; ++y)
+                if (Ink({0, y, surface->w, 1}) > 0) top = std::min(top, y), bottom = std::max(bottom, y);
+            const float line = 42.0f * static_cast<float>(height) / 1920.0f;
+            EXPECT_EQ(bottom - top > 1.3f * line ? 2 : 1, lines) << boxWidth << " wide at " << height;
+        }
+    }
 }
 
 TEST_F(DrawListPainterTest, AFrameThatRasterisedEnoughDrawsFromANearSizeAndAsksForAnother) {

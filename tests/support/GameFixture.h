@@ -64,6 +64,9 @@ inline std::shared_ptr<const GameContent> SmallContent(std::string levels = kSma
 // A fresh game in memory, driven through the automation protocol.
 class GameFixture : public ::testing::Test {
 protected:
+    // Every front end has its licences to show, as an installed game has.
+    GameFixture() { services.links.notices = "/usr/share/doc/wordwyrm/copyright"; }
+
     void Launch(std::shared_ptr<const GameContent> content = SmallContent()) {
         engine::Services used = services.Get();
         if (store) used.store = store;

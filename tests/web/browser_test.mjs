@@ -620,6 +620,27 @@ try {
     }
     await context.close();
   }
+
+  // The settings screen's Licences opens the same notices in a tab of their own.
+  {
+    const context = await browser.createBrowserContext();
+    const tab = await context.newPage();
+    await tab.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+    const tabClient = await tab.target().createCDPSession();
+    await tab.goto(url, { waitUntil: 'load' });
+    await firstFrame(tab);
+    s = await until(tab, 'the menu', (x) => x.scene === 'MainMenu' && button(x, 'GoToSettings'));
+    await tap(tabClient, s, button(s, 'GoToSettings'));
+    s = await until(tab, 'the settings', (x) => x.scene === 'Settings' && button(x, 'OpenLicences'), 30);
+    await sleep(500);
+    const opened = browser.waitForTarget((t) => t.url().endsWith('/notices.txt'), { timeout: 10000 }).catch(() => null);
+    await tap(tabClient, s, button(s, 'OpenLicences'));
+    const notices = await opened;
+    const text = notices ? await (await notices.page()).evaluate(() => document.body.innerText) : '';
+    check('the settings screen\'s Licences opens the notices in a tab of their own', text.includes('SCOWL'),
+      notices ? notices.url() : 'no tab opened');
+    await context.close();
+  }
 } catch (error) {
   check('the browser test ran to its end', false, error.stack || String(error));
 } finally {

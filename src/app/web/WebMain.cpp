@@ -92,7 +92,7 @@ int main() {
     game->analytics = std::make_unique<engine::JsonLinesAnalytics>("/session/analytics.jsonl", game->clock, game->log);
     game->safeStore = std::make_unique<engine::SafeStore>(*game->file, game->log);
     game->store = std::make_unique<engine::SyncedStore>(*game->safeStore, game->log, web::SyncStorage, refusal);
-    game->links = std::make_unique<web::BrowserLinkOpener>(pages::All(), game->log);
+    game->links = std::make_unique<web::BrowserLinkOpener>(pages::All(), game->log, "notices.txt");
 
     engine::sdl::SdlOptions options;
     options.title = "Wordwyrm";

@@ -278,7 +278,10 @@ std::pair<const DrawListPainter::TextEntry*, SDL_Rect> DrawListPainter::PlaceTex
     Rect box = mapping.ToOutput(item.rect);
     int pixelSize = static_cast<int>(std::lround(item.fontSize * mapping.Scale()));
     if (item.text.empty() || pixelSize < 1) return {nullptr, {0, 0, 0, 0}};
-    TextKey key{item.text, pixelSize, std::max(0, static_cast<int>(std::lround(box.w))), item.align};
+    // The lines break at the rect's width grown or shrunk as the size was rounded, so that they
+    // break where they do on the canvas, alike on every window.
+    const float wrap = box.w * static_cast<float>(pixelSize) / (item.fontSize * mapping.Scale());
+    TextKey key{item.text, pixelSize, std::max(0, static_cast<int>(std::lround(wrap))), item.align};
     const TextEntry* entry = texts_.Find(key);
     if (!entry) {
         SurfacePtr surface = fonts_.RenderBlock(item.text, key.pixelSize, key.wrapWidth, item.align);

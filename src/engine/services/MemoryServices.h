@@ -50,7 +50,10 @@ public:
         opened.push_back(url);
         return true;
     }
+    bool HasNotices() const override { return !notices.empty(); }
+    bool OpenNotices() override { return HasNotices() && Open(notices); }
     std::vector<std::string> opened;
+    std::string notices;  // where the licences would be shown from; none when empty
 };
 
 class RecordingLog : public Log {

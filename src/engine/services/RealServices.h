@@ -29,11 +29,15 @@ private:
     Clock& clock_;
 };
 
-// Opens only https:// addresses from the allowed set, and logs any other it is asked for.
+// Opens only https:// addresses from the allowed set, and logs any other it is asked for. The
+// licences are the build's own file at `notices` (none when empty).
 class AllowedLinkOpener : public LinkOpener {
 public:
-    AllowedLinkOpener(std::set<std::string> allowed, Log& log) : allowed_(std::move(allowed)), log_(log) {}
+    AllowedLinkOpener(std::set<std::string> allowed, Log& log, std::string notices = {})
+        : allowed_(std::move(allowed)), log_(log), notices_(std::move(notices)) {}
     bool Open(const std::string& url) override;
+    bool HasNotices() const override { return !notices_.empty(); }
+    bool OpenNotices() override { return HasNotices() && Launch(notices_); }
     static bool IsSafeAddress(const std::string& url);
 
 protected:
@@ -44,6 +48,7 @@ protected:
 private:
     std::set<std::string> allowed_;
     Log& log_;
+    std::string notices_;
 };
 
 // Opens web pages with xdg-open, started with an argument vector and no shell.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "SceneKit.h"
 #include "Scenes.h"
 #include "SocialLinksKit.h"
@@ -16,10 +18,11 @@ using engine::Vec2;
 namespace {
 
 constexpr float kRowTextLeft = -440.0f;  // the left edge of a row's texts, in panel pixels
-constexpr Vec2 kRowTextBox{620, 70};
+constexpr Vec2 kRowTextBox{636, 70};     // up to the controls, 4 units clear
 constexpr float kControlX = 320.0f;
 constexpr Vec2 kControlSize{240, 150};  // a switch or button at the right of a row
-constexpr float kRowPitch = 180.0f;     // from one row of the panel to the next
+constexpr float kRowPitch = 180.0f;     // from one row of the panel to the next, for up to five rows
+constexpr float kPanelRows = 900.0f;    // the height the rows share
 
 // A row's title and the line below it, left-aligned; gives the line below.
 engine::Label& AddRowTexts(engine::GameObject& panel, const std::string& name, float y, const std::string& title,
@@ -76,9 +79,16 @@ void BuildSettingsScene(engine::World& world) {
     kit::AddWyrm(root, "Wyrm", {0, 305}, 110, 6);
 
     engine::GameObject& panel = kit::AddPanel(root, "Panel", {0, 850}, {940, 940});
-    // Five rows about the panel's middle, a little higher as its shadow takes the bottom edge.
-    auto rowY = [](int row) { return (static_cast<float>(row) - 2.0f) * kRowPitch - 12.0f; };
-    auto divider = [&](int below) { AddDivider(panel, rowY(below) + kRowPitch * 0.5f); };
+    // The rows about the panel's middle, a little higher as its shadow takes the bottom edge; a
+    // sixth row, where the build has both, draws them closer.
+    const bool survey = !pages::SurveyForm().empty();
+    const bool notices = world.GetServices().links->HasNotices();
+    const int rows = 4 + (survey ? 1 : 0) + (notices ? 1 : 0);
+    const float pitch = std::min(kRowPitch, kPanelRows / static_cast<float>(rows));
+    auto rowY = [&](int row) {
+        return (static_cast<float>(row) - static_cast<float>(rows - 1) * 0.5f) * pitch - 12.0f;
+    };
+    auto divider = [&](int below) { AddDivider(panel, rowY(below) + pitch * 0.5f); };
 
     AddRowTexts(panel, "Sound", rowY(0), "Sound effects", "Clicks, chimes and cheers");
     settings.SFXButton = &AddSwitch(
@@ -106,13 +116,22 @@ void BuildSettingsScene(engine::World& world) {
         panel, "ResetButton", "AskResetHighscore", "Reset", [&settings] { settings.AskResetHighscore(); },
         {kControlX, rowY(3)}, kControlSize, ButtonStyle::Pink);
 
+    int row = 4;
     // The survey is offered only by a build that sets its page.
-    if (!pages::SurveyForm().empty()) {
-        divider(3);
-        AddRowTexts(panel, "Feedback", rowY(4), "Feedback", "Help us make the game better");
+    if (survey) {
+        divider(row - 1);
+        AddRowTexts(panel, "Feedback", rowY(row), "Feedback", "Help us make the game better");
         kit::AddButton(
             panel, "FeedbackButton", "OpenFeedbackSurvey", "Survey", [&settings] { settings.OpenFeedbackSurvey(); },
-            {kControlX, rowY(4)}, kControlSize, ButtonStyle::Blue);
+            {kControlX, rowY(row)}, kControlSize, ButtonStyle::Blue);
+        ++row;
+    }
+    if (notices) {
+        divider(row - 1);
+        AddRowTexts(panel, "Licences", rowY(row), "Licences", "For the game and its parts");
+        kit::AddButton(
+            panel, "LicencesButton", "OpenLicences", "Read", [&settings] { settings.OpenLicences(); },
+            {kControlX, rowY(row)}, kControlSize, ButtonStyle::Blue);
     }
 
     // The buttons to the game's social pages.

@@ -73,6 +73,11 @@ void SettingsController::OpenFeedbackSurvey() {
     services.links->Open(pages::SurveyForm());
 }
 
+void SettingsController::OpenLicences() {
+    Session(*this).gameController->PlaySFX_ButtonClick();
+    GetWorld().GetServices().links->OpenNotices();
+}
+
 void SettingsController::ReturnToMenu() {
     GameController& game = *Session(*this).gameController;
     game.PlaySFX_ButtonClick();

@@ -51,6 +51,8 @@ public:
     void CancelResetHighscore();
     void ResetHighscore();
     void OpenFeedbackSurvey();
+    // Shows the licences of the game and of what it carries from others.
+    void OpenLicences();
     void ReturnToMenu();
     void CancelSetMaxHighscore();
     void SetMaxHighscore();
