@@ -4,7 +4,8 @@
 # benchmarks run under xvfb-run when no DISPLAY is set.
 # Usage: bench/run.sh [--build] [--quick]
 #   --build  configure and build the release build first (cmake --preset release && cmake --build build/release)
-#   --quick  a short run (under a minute): 2 game-minutes of play, 5 s stretches, 5 start-ups, a smaller calibration
+#   --quick  a short run (about a minute): 2 game-minutes of play, 5 s stretches, 5 start-ups, a smaller calibration,
+#            30 words in the window
 # BUILD names another build folder (default build/release); JOBS the build's parallel jobs (default 6). The exit code
 # is 1 when a goal is missed.
 set -euo pipefail
@@ -26,9 +27,9 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 
 if ((quick)); then
-    minutes=2 sessions=3 seconds=5 startups=5 calibration_rounds=3
+    minutes=2 sessions=3 seconds=5 startups=5 calibration_rounds=3 words=30
 else
-    minutes=5 sessions=5 seconds=20 startups=20 calibration_rounds=15
+    minutes=5 sessions=5 seconds=20 startups=20 calibration_rounds=15 words=100
 fi
 figures="$(mktemp)" output="$(mktemp)"
 trap 'rm -f "$figures" "$output"' EXIT
@@ -50,6 +51,7 @@ frame_figures() {
           print "frames_words" name[2] "_median_us", $(column["median_us"])
           print "frames_words" name[2] "_p99_us", $(column["p99_us"]) }'
 }
+window_figures() { sed -n "s/^start_rss_kib /window_start_rss_kib /p; s/^words${words}_rss_kib /window_words_rss_kib /p"; }
 calibrate_figures() { sed -n 's/.* \([0-9.]*\) rounds per second$/calibrate_rounds_per_second \1/p'; }
 # The calibration's report is not needed, only its line on stderr that counts the rounds.
 calibrate_one_job() { { "$build/tools/calibrate/calibrate" --part levels --rounds "$1" --jobs 1 >/dev/null; } 2>&1; }
@@ -61,11 +63,12 @@ step "calibration with one job" calibrate_figures calibrate_one_job "$calibratio
 step "processor use in the window" cat "$root/bench/sdl/idle_cpu.sh" "$seconds"
 step "processor use while the player acts" cat "$root/bench/sdl/interaction_cpu.sh" "$seconds"
 step "start-up" cat "$root/bench/sdl/startup.sh" "$startups"
+step "a round of $words words in the window" window_figures "$build/bench/sdl/bench_sdl_window_session" "$words"
 
 # The table. A row: benchmark, figure, unit, baseline (or -), goal, and how the goal reads:
 #   below LIMIT (figure < LIMIT), atmost LIMIT, ratio LIMIT (figure / baseline <= LIMIT), plus LIMIT
 #   (figure <= baseline + LIMIT), none.
-awk -v minutes="$minutes" -v seconds="$seconds" '
+awk -v minutes="$minutes" -v seconds="$seconds" -v words="$words" '
     FNR == NR { value[$1] = $2; next }
     function row(what, figure, unit, baseline, kind, limit, goal,    ratio, ok, shown, base) {
         if (!(figure in value)) { printf "%-38s %14s\n", what, "missing"; failed = 1; return }
@@ -104,11 +107,14 @@ awk -v minutes="$minutes" -v seconds="$seconds" '
         row("CPU, level select dragged (" seconds " s)", "levels_drag_cpu_percent", "%", "", "atmost", 20, "<= 20 %")
         row("CPU, board, a key a second (" seconds " s)", "board_typing_cpu_percent", "%", "", "atmost", 10, "<= 10 %")
         row("CPU, uncapped present loop", "uncapped_cpu_percent", "%", "", "none", 0, "- (for scale)")
-        row("start-up to first frame", "game_first_frame_ms", "ms", "empty_window_ms", "ratio", 1.2, "<= 1.2 x empty")
-        row("peak memory at start", "game_max_rss_kib", "KiB", "empty_window_max_rss_kib", "ratio", 1.2, "<= 1.2 x empty")
-        row("memory in a level, window", "board_rss_kib", "KiB", "game_max_rss_kib", "plus", 10240, "<= start + 10 MiB")
+        row("start-up to first frame", "game_first_frame_ms", "ms", "empty_window_ms", "ratio", 1.1, "<= 1.1 x empty")
+        row("peak memory at start", "game_max_rss_kib", "KiB", "empty_window_max_rss_kib", "ratio", 1.15, "<= 1.15 x empty")
+        row("memory in a level, window", "board_rss_kib", "KiB", "game_max_rss_kib", "plus", 5120, "<= start + 5 MiB")
+        row("memory after " words " words, window", "window_words_rss_kib", "KiB", "window_start_rss_kib", "plus", 5120,
+            "<= start + 5 MiB")
         print ""
         print "Frame logic: the world frame and collecting the draw list, as the desktop loop does each frame; the"
-        print "session tops up the timer bar every frame to keep one round going."
+        print "session tops up the timer bar every frame to keep one round going. Memory after " words " words: the same"
+        print "round painted into a window, against a second into it."
         exit failed
     }' "$figures" /dev/null

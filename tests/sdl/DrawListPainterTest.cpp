@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/sdl/DrawListPainter.h"
@@ -341,6 +342,32 @@ TEST_F(DrawListPainterTest, ASmallChangeRightAfterABigOneIsStillPaintedAlone) {
     std::size_t differing = 0;
     for (std::size_t i = 0; i < partial.size(); ++i) differing += std::abs(int{partial[i]} - int{p[i]}) > 2;
     EXPECT_EQ(differing, 0u) << "the frame differs from one painted whole";
+}
+
+// A counter that ticks and a picture that grows make textures every frame, painted in part. Those
+// of past frames go; the background, in every frame but never painted again, stays.
+TEST_F(DrawListPainterTest, TexturesOfPastFramesGoAlsoWhenFramesArePaintedInPart) {
+    Open(540, 960);
+    VectorImage back, square = SquareWithBlueCentre();
+    back.shapes.push_back(Shape{});
+    DrawItem counter;
+    counter.kind = DrawItem::Kind::Text;
+    counter.fontSize = 60;
+    counter.rect = {100, 800, 300, 100};
+    DrawList list;
+    list.items = {Picture(back, {0, 0, 1080, 1920}, {0.2f, 0.1f, 0.4f, 1}), Picture(square, {100, 100, 100, 100}),
+                  counter};
+    for (int frame = 0; frame < 400; ++frame) {
+        list.items[1].rect.w = list.items[1].rect.h = static_cast<float>(100 + frame);
+        list.items[2].text = std::to_string(frame);
+        ASSERT_TRUE(Paint(list));
+        if (frame >= 2) {
+            ASSERT_LT(painter->LastRepainted().w, 540) << "painted in part";
+        }
+    }
+    for (int frame = 0; frame < 200; ++frame) ASSERT_TRUE(Paint(list));
+    // The background, the square's two runs and the counter.
+    EXPECT_EQ(painter->KeptTextures(), 4u);
 }
 
 // A window resized again and again asks for text at many sizes, more than the fonts kept open: an

@@ -54,6 +54,7 @@ TEST_F(SdlAudioTest, UnknownAndUnreadableClipsSayOnceWhatIsWrong) {
     testing::internal::CaptureStderr();
     SdlAudio audio({{"Pop", wav}, {"Broken", "not a wav file"}});
     audio.Start();
+    ASSERT_TRUE(audio.HasDevice());
     std::string loading = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Lines(loading), 1);
     EXPECT_NE(loading.find("\"Broken\""), std::string::npos);
@@ -73,13 +74,35 @@ TEST_F(SdlAudioTest, WithoutADeviceItSaysSoOnceAndStaysSilent) {
     testing::internal::CaptureStderr();
     SdlAudio audio({{"Pop", wav}});
     audio.PlayOnce("Pop");  // before the device opens: nothing, and nothing said
+    audio.PlayMusic("Pop");
     audio.Start();
+    EXPECT_FALSE(audio.HasDevice());
     audio.PlayOnce("Pop");
     audio.PlayMusic("Pop");
     audio.StopMusic();
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(audio.HasDevice());
     EXPECT_EQ(Lines(said), 1);
+}
+
+// The device opens beside the first frames: what the game asks for meanwhile plays once it is open.
+TEST_F(SdlAudioTest, WhatIsAskedForBeforeTheDeviceIsOpenPlaysOnceItIs) {
+    UseDriver("dummy");
+    {
+        SdlAudio audio({{"Pop", wav}, {"Theme", wav}});
+        audio.PlayMusic("Theme");
+        audio.PlayOnce("Pop");
+        audio.Start();
+        audio.PlayOnce("Pop");
+        ASSERT_TRUE(audio.HasDevice());
+        EXPECT_EQ(Mix_Playing(0), 1) << "the music";
+        EXPECT_EQ(Mix_Playing(-1), 3);
+    }
+    SdlAudio stopped({{"Theme", wav}});
+    stopped.PlayMusic("Theme");
+    stopped.StopMusic();
+    stopped.Start();
+    ASSERT_TRUE(stopped.HasDevice());
+    EXPECT_EQ(Mix_Playing(-1), 0) << "music stopped before the device opened stays silent";
 }
 
 }  // namespace

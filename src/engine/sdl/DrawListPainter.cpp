@@ -112,11 +112,9 @@ bool DrawListPainter::Paint(const DrawList& list, const CanvasMapping& mapping, 
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
     }
-    // Textures count as unused only over whole frames: a partial one leaves most of them undrawn.
-    if (!area) {
-        pictures_.EndFrame();
-        texts_.EndFrame();
-    }
+    // Every picture and text of the list was marked as used when it was measured, drawn or not.
+    pictures_.EndFrame();
+    texts_.EndFrame();
     repainted_ = area ? *area : SDL_Rect{0, 0, mapping.OutputWidth(), mapping.OutputHeight()};
     canvasCurrent_ = toCanvas && complete;
     lastPartial_ = area.has_value();
@@ -142,10 +140,12 @@ std::vector<DrawListPainter::Painted> DrawListPainter::Measure(const DrawList& l
         painted[i].fingerprint = Fingerprint(item);
         if (item.colour.a <= 0.0f) continue;
         SDL_Rect drawn{0, 0, 0, 0};
-        if (item.kind == DrawItem::Kind::Picture)
-            drawn = item.image ? Snap(mapping.ToOutput(item.rect)) : drawn;
-        else
+        if (item.kind == DrawItem::Kind::Picture && item.image) {
+            drawn = Snap(mapping.ToOutput(item.rect));
+            KeepPicture(*item.image, drawn);
+        } else if (item.kind == DrawItem::Kind::Text) {
             drawn = PlaceText(item, mapping).second;
+        }
         painted[i].bounds = Grown(Intersection(drawn, ClipArea(item, mapping)));
     }
     return painted;
@@ -225,6 +225,12 @@ bool DrawListPainter::ClipTo(const DrawItem& item, const CanvasMapping& mapping,
     if (Empty(clip)) return false;
     SDL_RenderSetClipRect(renderer_, &clip);
     return true;
+}
+
+// A partial repaint may leave the picture undrawn; it still counts as in use.
+void DrawListPainter::KeepPicture(const VectorImage& image, const SDL_Rect& target) {
+    const int width = std::min(target.w, maxTextureSize_), height = std::min(target.h, maxTextureSize_);
+    pictures_.KeepRange({&image, 0, 0, 0}, {&image, std::numeric_limits<std::size_t>::max(), 0, 0}, width, height);
 }
 
 bool DrawListPainter::PaintPicture(const DrawItem& item, const CanvasMapping& mapping) {

@@ -39,6 +39,8 @@ public:
     void Forget();
     // The area the last Paint painted anew, in output pixels.
     SDL_Rect LastRepainted() const { return repainted_; }
+    // How many textures of pictures and text it keeps.
+    std::size_t KeptTextures() const { return pictures_.Size() + texts_.Size(); }
 
 private:
     struct PictureKey {
@@ -73,6 +75,7 @@ private:
     bool UseCanvas(const CanvasMapping& mapping);
     SDL_Rect ClipArea(const DrawItem& item, const CanvasMapping& mapping) const;
     bool ClipTo(const DrawItem& item, const CanvasMapping& mapping, const SDL_Rect* within);
+    void KeepPicture(const VectorImage& image, const SDL_Rect& target);
     bool PaintPicture(const DrawItem& item, const CanvasMapping& mapping);
     // The text's texture and where it goes; no texture for nothing to show.
     std::pair<const TextEntry*, SDL_Rect> PlaceText(const DrawItem& item, const CanvasMapping& mapping);

@@ -11,7 +11,9 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kMaxPixelSize = 1024;
-constexpr std::size_t kMaxOpenFonts = 24;
+// Each open size keeps its glyphs; text that grows in asks for a new size every frame. Opening
+// one again takes some hundredths of a millisecond, and a finished text keeps its texture.
+constexpr std::size_t kMaxOpenFonts = 8;
 const char* const kSystemQuicksand = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 const char* const kSystemDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 

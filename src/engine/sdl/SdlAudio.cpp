@@ -27,34 +27,62 @@ void QuietenAlsa() {
 }
 }  // namespace
 
-SdlAudio::SdlAudio(std::vector<std::pair<std::string, std::string_view>> clips) : clips_(std::move(clips)) {
-    for (const auto& [name, wav] : clips_) known_.insert(name);
+SdlAudio::SdlAudio(std::vector<std::pair<std::string, std::string_view>> clips) {
+    for (const auto& [name, wav] : clips) known_.insert(name);
+    opening_.clips = std::move(clips);
 }
 
 void SdlAudio::Start() {
     if (started_) return;
     started_ = true;
-    open_ = Open();
-    if (open_)
-        for (const auto& [name, wav] : clips_) Load(name, wav);
-    clips_.clear();
+#if !defined(__EMSCRIPTEN__)
+    opener_ = SDL_CreateThread(
+        [](void* opening) {
+            OpenAndDecode(*static_cast<Opening*>(opening));
+            return 0;
+        },
+        "wordwyrm-audio", &opening_);
+    if (opener_) return;
+#endif
+    OpenAndDecode(opening_);
+    Finish();
+}
+
+void SdlAudio::Poll() {
+    if (opener_ && opening_.done.load(std::memory_order_acquire)) Finish();
+}
+
+bool SdlAudio::HasDevice() {
+    if (opener_) Finish();
+    return Open();
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
+    if (opener_) SDL_WaitThread(opener_, nullptr);
+    if (!opening_.open) return;
     Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+    for (auto& [name, chunk] : opening_.chunks) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudio::Open() {
+void SdlAudio::OpenAndDecode(Opening& opening) {
+    opening.open = OpenDevice();
+    if (opening.open)
+        for (const auto& [name, wav] : opening.clips) Load(opening, name, wav);
+    opening.clips.clear();
+    opening.done.store(true, std::memory_order_release);
+}
+
+bool SdlAudio::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "wordwyrm: no audio (%s); playing without sound\n", SDL_GetError());
         return false;
     }
     QuietenAlsa();
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Every clip is mono and none is panned: a mono device sounds the same from both speakers, and
+    // its decoded clips take half the memory of stereo ones.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
         std::fprintf(stderr, "wordwyrm: no audio device (%s); playing without sound\n", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -64,7 +92,7 @@ bool SdlAudio::Open() {
     return true;
 }
 
-void SdlAudio::Load(const std::string& name, std::string_view wav) {
+void SdlAudio::Load(Opening& opening, const std::string& name, std::string_view wav) {
     SDL_RWops* memory = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
     if (!chunk) {
@@ -72,27 +100,50 @@ void SdlAudio::Load(const std::string& name, std::string_view wav) {
                      Mix_GetError());
         return;
     }
-    chunks_[name] = chunk;
+    opening.chunks[name] = chunk;
 }
 
-// Null when the clip cannot be played; a name nobody gave is reported once.
+// Plays what was asked for while opening.
+void SdlAudio::Finish() {
+    if (opener_) SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+    std::vector<std::string> asked = std::move(asked_);
+    asked_.clear();
+    for (const std::string& clip : asked) PlayOnce(clip);
+    if (!music_.empty()) PlayMusic(std::exchange(music_, {}));
+}
+
+// A name nobody gave is reported once.
+bool SdlAudio::Known(const std::string& name) {
+    if (known_.count(name)) return true;
+    if (reportedUnknown_.insert(name).second) std::fprintf(stderr, "wordwyrm: no sound named \"%s\"\n", name.c_str());
+    return false;
+}
+
+// Null when the clip cannot be played.
 Mix_Chunk* SdlAudio::Clip(const std::string& name) {
-    if (!known_.count(name)) {
-        if (reportedUnknown_.insert(name).second)
-            std::fprintf(stderr, "wordwyrm: no sound named \"%s\"\n", name.c_str());
-        return nullptr;
-    }
-    auto it = chunks_.find(name);
-    return !open_ || it == chunks_.end() ? nullptr : it->second;
+    if (!Known(name)) return nullptr;
+    if (!Open()) return nullptr;
+    auto it = opening_.chunks.find(name);
+    return it == opening_.chunks.end() ? nullptr : it->second;
 }
 
-bool SdlAudio::Sounding() const { return open_ && Mix_Playing(-1) > 0; }
+bool SdlAudio::Sounding() const { return Open() && Mix_Playing(-1) > 0; }
 
 void SdlAudio::PlayOnce(const std::string& clip) {
+    if (!Ready()) {
+        // Of a burst asked for while opening, no more plays than the channels hold.
+        if (Known(clip) && asked_.size() < static_cast<std::size_t>(kEffectChannels)) asked_.push_back(clip);
+        return;
+    }
     if (Mix_Chunk* chunk = Clip(clip)) Mix_PlayChannel(-1, chunk, 0);
 }
 
 void SdlAudio::PlayMusic(const std::string& clip) {
+    if (!Ready()) {
+        if (Known(clip)) music_ = clip;
+        return;
+    }
     Mix_Chunk* chunk = Clip(clip);
     if (!chunk) return;
     if (music_ == clip && Mix_Playing(kMusicChannel)) return;
@@ -102,7 +153,7 @@ void SdlAudio::PlayMusic(const std::string& clip) {
 
 void SdlAudio::StopMusic() {
     music_.clear();
-    if (open_) Mix_HaltChannel(kMusicChannel);
+    if (Open()) Mix_HaltChannel(kMusicChannel);
 }
 
 }  // namespace engine::sdl

@@ -206,6 +206,7 @@ double SdlBackend::Pump(World& world) {
 void SdlBackend::StepFrame(Loop& loop, double now) {
     // The first frame is on screen: now the sound system may take its time.
     if (loop.frames.Frames() == 1) audio_->Start();
+    audio_->Poll();
     loop.frames.Step(now);
 }
 
@@ -342,6 +343,7 @@ void SdlBackend::SetHold(FramePacer::Hold hold, bool held, Loop& loop, World& wo
 bool SdlBackend::Draw(const DrawList& list) {
     bool complete = painter_->Paint(list, mapping_, options_.letterbox);
     SDL_RenderPresent(renderer_);
+    freed_.AfterFrame();
     return complete;
 }
 

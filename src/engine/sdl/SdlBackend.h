@@ -11,6 +11,7 @@
 #include "FontLibrary.h"
 #include "FrameLoop.h"
 #include "FramePacer.h"
+#include "FreedMemory.h"
 #include "PointerInput.h"
 #include "SdlAudio.h"
 #include "SdlOptions.h"
@@ -62,6 +63,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<DrawListPainter> painter_;
+    FreedMemory freed_;
     std::unique_ptr<SdlAudio> audio_;
     CanvasMapping mapping_;
     Insets insets_;

@@ -45,6 +45,12 @@ public:
     void ForRange(const Key& from, const Key& to, Visit visit) {
         for (auto it = entries_.lower_bound(from); it != entries_.end() && it->first < to; ++it) visit(it->second);
     }
+    // Marks the entries from `from` up to (not including) `to` of the given size as used in this frame.
+    void KeepRange(const Key& from, const Key& to, int width, int height) {
+        ForRange(from, to, [&](Entry& entry) {
+            if (entry.width == width && entry.height == height) entry.lastUsed = frame_;
+        });
+    }
     // Ends a drawn frame: forgets what has not been used for a while.
     void EndFrame() {
         for (auto it = entries_.begin(); it != entries_.end();) {
