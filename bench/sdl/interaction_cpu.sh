@@ -75,7 +75,11 @@ drag_up_and_down() {
 }
 
 launch
-click_canvas 540 1085 # "Levels"
+click_canvas 540 1205 # "Levels"
+if ! grep -q '"screen":"LevelSelect"' "$XDG_DATA_HOME/wordwyrm/analytics.jsonl"; then
+    echo "interaction_cpu.sh: the level select did not open after the click on \"Levels\"" >&2
+    exit 1
+fi
 resize
 measure levels_drag drag_up_and_down
 stop
