@@ -319,7 +319,7 @@ try {
     const response = await fetch(link.href);
     return { status: response.status, type: response.headers.get('content-type'), text: await response.text() };
   });
-  const carried = ['MIT License', 'SCOWL', 'SDL2', 'FreeType', 'SDL2_ttf', 'SDL2_mixer', 'stb_vorbis', 'SQLite',
+  const carried = ['MIT License', 'SCOWL', 'SDL2', 'FreeType', 'SDL2_ttf', 'SDL2_mixer', '== stb_vorbis', 'SQLite',
     'nlohmann/json', 'OFL-1.1', 'musl'];
   const unnamed = carried.filter((name) => !(notices.text || '').includes(name));
   check('the page links to the notices, which name the game\'s licence and each library and the font',
@@ -465,7 +465,8 @@ try {
   await offline(browser);
   // The audio reads every sound the game carries as it starts, and a round plays them by name.
   const unread = said.filter((line) => /^wordwyrm: (sound .* could not be read|no sound named)/.test(line));
-  check('every sound the game carries is read, and those a round plays are there', unread.length === 0, unread.join('; '));
+  check('every sound the game carries is read, and those a round plays are there', unread.length === 0,
+    unread.length ? `${unread.length} complaints, the first: ${unread[0]}` : '');
   check('no script errors on the page', problems.length === 0, problems.join(' | '));
 
   // Loading shows its progress: on a slow line the bar is seen part of the way (on a first visit,
