@@ -23,15 +23,17 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(8) + ' KB';
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
-// --- Download size: every file the page loads (the service worker keeps them all), as served and
-// as a server compressing at its best sends it, with gzip and with Brotli.
+// --- Download size: every file a first visit loads (sw.js and the files the service worker keeps),
+// as served and as a server compressing at its best sends it, with gzip and with Brotli.
 const brotli = (bytes) => brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_LGWIN]: 24 } });
 function downloadSize(folder, title) {
   console.log(`Download size of the page (everything it loads): ${title}`);
   const total = { raw: 0, gzip: 0, brotli: 0 };
+  const kept = /^const build = \{ version: '[0-9a-f]+', files: \[(.*)\] \};$/m.exec(readFileSync(join(folder, 'sw.js'), 'utf8'))[1];
+  const loaded = new Set(['sw.js', ...kept.split(', ').map((name) => name.slice(1, -1))]);
   for (const name of readdirSync(folder).sort()) {
-    // The 512-pixel icon is for the home screen's install, not the page.
-    if (name === 'icon-512.png' || name === 'manifest.webmanifest') continue;
+    // The 512-pixel icon and the manifest are for the home screen's install, not the page.
+    if (!loaded.has(name) || name === 'icon-512.png' || name === 'manifest.webmanifest') continue;
     const bytes = readFileSync(join(folder, name));
     const sizes = { raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length, brotli: brotli(bytes).length };
     for (const key in total) total[key] += sizes[key];
