@@ -15,6 +15,8 @@ packages=(
   fonts-quicksand fonts-dejavu-core
   scowl
   libpng-dev
+  # the encoder of the browser build's sounds (Ogg Vorbis), which the tests check against the WAVs
+  sox libsox-fmt-base
   # the install tests: the validators of the desktop entry, the metadata and the copyright file
   # (python3-debian reads it as Debian does), and what cpack's Debian package needs
   # (dpkg-shlibdeps and file)

@@ -156,10 +156,11 @@ build_web_libraries() {
     -DCMAKE_C_FLAGS="$web_cflags -I$web_cache/config '-DFT_CONFIG_MODULES_H=<freetype/modules.h>'"
   web_cmake_library sdl2_ttf "$ttf" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
     -DSDL2_DIR="$web_prefix/lib/cmake/SDL2" -Dfreetype_DIR="$web_prefix/lib/cmake/freetype"
-  # The game's sounds are WAV files: every other format is left out.
+  # The browser build's sounds are Ogg Vorbis clips, read by the decoder SDL2_mixer carries in its
+  # source (stb_vorbis); every other format is left out.
   web_cmake_library sdl2_mixer "$mixer" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
-    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2_DIR="$web_prefix/lib/cmake/SDL2"
+    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=OFF -DSDL2_DIR="$web_prefix/lib/cmake/SDL2"
   web_sqlite "$sqlite"
   web_cmake_library nlohmann_json "$json" -DJSON_BuildTests=OFF -DJSON_Install=ON
 }
@@ -196,6 +197,12 @@ web_notices() {
       cat "$file"
       echo
     done
+    # SDL2_mixer's copyright file names the Ogg Vorbis decoder it carries; its own notice in full.
+    echo "== stb_vorbis, the Ogg Vorbis decoder inside SDL2_mixer =="
+    echo
+    awk '/^This software is available under 2 licenses/ { on = 1 } on && /^\*\/$/ { exit } on' \
+      "$(cat "$web_cache/src/libsdl2-mixer.current")/src/codecs/stb_vorbis/stb_vorbis.h"
+    echo
     printf '== The font: %s (%s) ==\n\n' "$(basename "$font")" "$font_package"
     cat "/usr/share/doc/$font_package/copyright"
     echo

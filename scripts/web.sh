@@ -16,9 +16,11 @@ root="$PWD"
 
 # The service worker (sw.js) keeps the files of the build beside it, in a cache named after
 # them: the first 16 hex digits of the SHA-256 of what sha256sum prints for them, sorted by name.
+# The manifest's screenshots are left out: only a browser's install prompt shows them, never the
+# game, so a first visit need not fetch them (the prompt takes them from the server).
 stamp() {
   local files version
-  files="$(cd "$1" && find . -type f ! -name sw.js -printf '%P\n' | LC_ALL=C sort)"
+  files="$(cd "$1" && find . -type f ! -name sw.js ! -name 'screenshot-*.png' -printf '%P\n' | LC_ALL=C sort)"
   version="$(cd "$1" && tr '\n' '\0' <<<"$files" | xargs -0 sha256sum | sha256sum | cut -c1-16)"
   local list
   list="$(sed "s/.*/'&'/" <<<"$files" | paste -sd, | sed 's/,/, /g')"

@@ -23,15 +23,17 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(8) + ' KB';
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
-// --- Download size: every file the page loads (the service worker keeps them all), as served and
-// as a server compressing at its best sends it, with gzip and with Brotli.
+// --- Download size: every file a first visit loads (sw.js and the files the service worker keeps),
+// as served and as a server compressing at its best sends it, with gzip and with Brotli.
 const brotli = (bytes) => brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_LGWIN]: 24 } });
 function downloadSize(folder, title) {
   console.log(`Download size of the page (everything it loads): ${title}`);
   const total = { raw: 0, gzip: 0, brotli: 0 };
+  const kept = /^const build = \{ version: '[0-9a-f]+', files: \[(.*)\] \};$/m.exec(readFileSync(join(folder, 'sw.js'), 'utf8'))[1];
+  const loaded = new Set(['sw.js', ...kept.split(', ').map((name) => name.slice(1, -1))]);
   for (const name of readdirSync(folder).sort()) {
-    // The 512-pixel icon is for the home screen's install, not the page.
-    if (name === 'icon-512.png' || name === 'manifest.webmanifest') continue;
+    // The 512-pixel icon and the manifest are for the home screen's install, not the page.
+    if (!loaded.has(name) || name === 'icon-512.png' || name === 'manifest.webmanifest') continue;
     const bytes = readFileSync(join(folder, name));
     const sizes = { raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length, brotli: brotli(bytes).length };
     for (const key in total) total[key] += sizes[key];
@@ -72,31 +74,45 @@ try {
   // The game's first frame (its opening screen, which gives way to the menu after a second) on a
   // first visit and, in the same profile, on the next one (the browser then has the files and the
   // compiled program in its caches).
+  // Also the longest animation frame in the 1.5 s after the first (the audio starts and reads the
+  // sounds then), on the first visit.
   async function firstFrames(url) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+    await page.evaluateOnNewDocument(() => {
+      window.longestAfterFirst = 0;
+      const request = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => request((t) => {
+        const drawn = window.wordwyrm && window.wordwyrm.firstFrameAt > 0;
+        const start = performance.now();
+        callback(t);
+        if (drawn) window.longestAfterFirst = Math.max(window.longestAfterFirst, performance.now() - start);
+      });
+    });
     const visits = [];
     for (let visit = 0; visit < 2; visit++) {
       await page.goto(url, { waitUntil: 'load' });
       await page.waitForFunction(() => window.wordwyrm && window.wordwyrm.firstFrameAt > 0, { timeout: 60000 });
       visits.push(await page.evaluate(() => window.wordwyrm.firstFrameAt));
       await sleep(1500);
+      if (visit === 0) visits.push(await page.evaluate(() => window.longestAfterFirst));
     }
     await context.close();
     return visits;
   }
   const sites = [['blank', blank, 'blank SDL page'], ['game', game, 'game']];
   if (before) sites.push(['before', before, 'build before']);
-  const times = Object.fromEntries(sites.map(([name]) => [name, [[], []]]));
+  const times = Object.fromEntries(sites.map(([name]) => [name, [[], [], []]]));
   await firstFrames(blank.url); // the browser's own start-up is not part of either
   for (let run = 0; run < runs; run++) {
     // Each run in another order, so that none is always first after the one before.
     for (let i = 0; i < sites.length; i++) {
       const [name, site] = sites[(i + run) % sites.length];
-      const [first, next] = await firstFrames(site.url);
+      const [first, longest, next] = await firstFrames(site.url);
       times[name][0].push(first);
       times[name][1].push(next);
+      times[name][2].push(longest);
     }
   }
   for (const [visit, title, goal] of [[0, 'first visit, empty caches', 1.5], [1, 'next visit', 2]]) {
@@ -107,6 +123,11 @@ try {
       console.log(`  ${label.padEnd(16)} ${median(list).toFixed(0).padStart(6)} ms${ratio}   (${list.map((t) => t.toFixed(0)).join(', ')})`);
     }
     console.log(`  goal: the game at most ${goal}x the blank page`);
+  }
+  console.log(`\nLongest frame in the 1.5 s after the first, first visit (the audio starts then): ${runs} runs each (median; all runs)`);
+  for (const [name, , label] of sites) {
+    const list = times[name][2];
+    console.log(`  ${label.padEnd(16)} ${median(list).toFixed(1).padStart(6)} ms   (${list.map((t) => t.toFixed(1)).join(', ')})`);
   }
 
   // --- The board's frame time: a finger drags along the board's top row and back for a few

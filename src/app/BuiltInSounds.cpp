@@ -1,20 +1,18 @@
 #include "BuiltInSounds.h"
 
-#include <deque>
 #include <optional>
-
-#include "resources/PackedSound.h"
 
 namespace wordwyrm {
 
 namespace {
 
-// The clip's name of a carried file "PREFIX/NAME.wav".
-std::optional<std::string> ClipName(std::string_view file, std::string_view prefix) {
-    const std::string_view suffix = ".wav";
-    if (!file.starts_with(prefix) || !file.ends_with(suffix) || file.size() <= prefix.size() + suffix.size())
-        return std::nullopt;
-    return std::string(file.substr(prefix.size(), file.size() - prefix.size() - suffix.size()));
+// The clip's name of a carried file "sounds/NAME.wav" or "sounds/NAME.ogg".
+std::optional<std::string> ClipName(std::string_view file) {
+    const std::string_view prefix = "sounds/";
+    if (!file.starts_with(prefix) || !(file.ends_with(".wav") || file.ends_with(".ogg"))) return std::nullopt;
+    const std::size_t length = file.size() - prefix.size() - 4;
+    if (length == 0) return std::nullopt;
+    return std::string(file.substr(prefix.size(), length));
 }
 
 }  // namespace
@@ -22,16 +20,9 @@ std::optional<std::string> ClipName(std::string_view file, std::string_view pref
 std::vector<std::pair<std::string, std::string_view>> BuiltInSounds() { return SoundsIn(resources::All()); }
 
 std::vector<std::pair<std::string, std::string_view>> SoundsIn(std::span<const resources::Entry> files) {
-    // Unpacked sounds stay for the program's life, as the carried ones do.
-    static std::deque<std::string> unpacked;
     std::vector<std::pair<std::string, std::string_view>> sounds;
-    for (const resources::Entry& e : files) {
-        if (auto name = ClipName(e.name, "sounds/")) {
-            sounds.emplace_back(std::move(*name), e.data);
-        } else if (auto packedName = ClipName(e.name, "packed-sounds/")) {
-            sounds.emplace_back(std::move(*packedName), unpacked.emplace_back(resources::UnpackSound(e.data)));
-        }
-    }
+    for (const resources::Entry& e : files)
+        if (auto name = ClipName(e.name)) sounds.emplace_back(std::move(*name), e.data);
     return sounds;
 }
 

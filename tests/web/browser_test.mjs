@@ -288,6 +288,8 @@ const sound = (page) => page.evaluate(() => (window.Module && Module.SDL2 && Mod
 try {
   const page = await browser.newPage();
   page.on('pageerror', (error) => problems.push(error.message));
+  const said = [];
+  page.on('console', (message) => said.push(message.text()));
   await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
   // Mouse events the browser makes up from touches would reach the game a second time.
   await page.evaluateOnNewDocument(() => {
@@ -317,8 +319,8 @@ try {
     const response = await fetch(link.href);
     return { status: response.status, type: response.headers.get('content-type'), text: await response.text() };
   });
-  const carried = ['MIT License', 'SCOWL', 'SDL2', 'FreeType', 'SDL2_ttf', 'SDL2_mixer', 'SQLite', 'nlohmann/json',
-    'OFL-1.1', 'musl'];
+  const carried = ['MIT License', 'SCOWL', 'SDL2', 'FreeType', 'SDL2_ttf', 'SDL2_mixer', '== stb_vorbis', 'SQLite',
+    'nlohmann/json', 'OFL-1.1', 'musl'];
   const unnamed = carried.filter((name) => !(notices.text || '').includes(name));
   check('the page links to the notices, which name the game\'s licence and each library and the font',
     notices.status === 200 && /^text\/plain/.test(notices.type) && unnamed.length === 0,
@@ -461,6 +463,10 @@ try {
   await page.close();
 
   await offline(browser);
+  // The audio reads every sound the game carries as it starts, and a round plays them by name.
+  const unread = said.filter((line) => /^wordwyrm: (sound .* could not be read|no sound named)/.test(line));
+  check('every sound the game carries is read, and those a round plays are there', unread.length === 0,
+    unread.length ? `${unread.length} complaints, the first: ${unread[0]}` : '');
   check('no script errors on the page', problems.length === 0, problems.join(' | '));
 
   // Loading shows its progress: on a slow line the bar is seen part of the way (on a first visit,
