@@ -101,7 +101,7 @@ awk -v minutes="$minutes" -v seconds="$seconds" -v words="$words" '
         row("same after 100 words, median", "frames_words100_median_us", "us", "frames_words0_median_us", "below", 100, "< 0.1 ms")
         row("same after 100 words, p99", "frames_words100_p99_us", "us", "frames_words0_p99_us", "below", 1000, "< 1 ms")
         row("calibration, one job", "calibrate_rounds_per_second", "rounds/s", "", "none", 0, "-")
-        row("CPU, splash (0.5 s, window up)", "splash_cpu_percent", "%", "", "atmost", 1, "<= 1 %")
+        row("CPU, splash (window up, to the menu)", "splash_cpu_percent", "%", "", "atmost", 1, "<= 1 %")
         row("CPU, main menu idle (" seconds " s)", "menu_cpu_percent", "%", "", "atmost", 0.3, "<= 0.3 %")
         row("CPU, board at rest (" seconds " s)", "board_cpu_percent", "%", "", "atmost", 1, "<= 1 %")
         row("CPU, level select dragged (" seconds " s)", "levels_drag_cpu_percent", "%", "", "atmost", 20, "<= 20 %")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Processor use of the game in its window, from /proc (time on a processor, every thread), while no input comes:
-#   splash       the splash screen once its window is up, over half a second (it shows for one second)
+#   splash       the splash screen once its window is up, over up to half a second before the menu comes
 #   menu         the main menu, once it has settled, over SECONDS
 #   board        a level's board at rest, entered through the menu's "Play" button, over SECONDS
 # then a loop that presents as fast as it can, for scale. Also the game's resident memory at the end of the board's
@@ -11,7 +11,8 @@ if [[ -z "${DISPLAY:-}" ]]; then exec xvfb-run -a -s "-screen 0 1080x1920x24" "$
 source "$(dirname "$0")/common.sh"
 seconds="${1:-20}"
 splash_seconds=1   # the splash screen's delay
-splash_measure=0.5 # of it, measured once the window is up and its first frames are drawn
+splash_measure=0.5 # at most, of it, once the window is up and drawn
+splash_until=0.95  # seconds after launch: the menu's first paint comes after it
 settle_seconds=2 # for the menu's first frames, and for the board to deal its tiles after "Get ready!"
 for tool in xdotool sqlite3; do
     command -v "$tool" >/dev/null || { echo "idle_cpu.sh needs $tool: apt-get install -y $tool" >&2; exit 1; }
@@ -41,10 +42,20 @@ measure() {
 }
 
 # The splash once its window shows (start-up is the start-up benchmark's), then the main menu.
+# The splash shows from the game's start, a few tens of milliseconds after launch, for a second. What is
+# measured ends before the menu's first paint (the menu's, not the splash's): up to half a second from
+# once the window is up and drawn, ending by splash_until seconds after launch.
+launched_ns="$(date +%s%N)"
 launch
 xdotool search --sync --onlyvisible --pid "$game_pid" >/dev/null
-sleep 0.4
-measure splash "$splash_measure"
+sleep 0.05
+stretch="$(awk -v now="$(date +%s%N)" -v then="$launched_ns" -v most="$splash_measure" -v until="$splash_until" \
+    'BEGIN { left = until - (now - then) / 1e9; printf "%.3f", (left < most ? left : most) }')"
+if awk -v s="$stretch" 'BEGIN { exit !(s < 0.2) }'; then
+    echo "idle_cpu.sh: the window showed late; the splash figure is over 0.2 s and may take in the menu" >&2
+    stretch=0.2
+fi
+measure splash "$stretch"
 sleep "$settle_seconds"
 measure menu "$seconds"
 stop
