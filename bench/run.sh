@@ -52,6 +52,7 @@ frame_figures() {
           print "frames_words" name[2] "_p99_us", $(column["p99_us"]) }'
 }
 window_figures() { sed -n "s/^start_rss_kib /window_start_rss_kib /p; s/^words${words}_rss_kib /window_words_rss_kib /p"; }
+opengl_figures() { sed 's/^/opengl_/'; }
 calibrate_figures() { sed -n 's/.* \([0-9.]*\) rounds per second$/calibrate_rounds_per_second \1/p'; }
 # The calibration's report is not needed, only its line on stderr that counts the rounds.
 calibrate_one_job() { { "$build/tools/calibrate/calibrate" --part levels --rounds "$1" --jobs 1 >/dev/null; } 2>&1; }
@@ -62,6 +63,9 @@ step "frames with all tiles moving" frame_figures "$build/bench/board/frame_benc
 step "calibration with one job" calibrate_figures calibrate_one_job "$calibration_rounds"
 step "processor use in the window" cat "$root/bench/sdl/idle_cpu.sh" "$seconds"
 step "processor use while the player acts" cat "$root/bench/sdl/interaction_cpu.sh" "$seconds"
+# Under Xvfb the game draws with SDL's software renderer; the same through OpenGL, as a graphics card would.
+step "processor use while the player acts, through OpenGL" opengl_figures env SDL_RENDER_DRIVER=opengl \
+    "$root/bench/sdl/interaction_cpu.sh" "$seconds"
 step "start-up" cat "$root/bench/sdl/startup.sh" "$startups"
 step "a round of $words words in the window" window_figures "$build/bench/sdl/bench_sdl_window_session" "$words"
 
@@ -106,6 +110,8 @@ awk -v minutes="$minutes" -v seconds="$seconds" -v words="$words" '
         row("CPU, board at rest (" seconds " s)", "board_cpu_percent", "%", "", "atmost", 1, "<= 1 %")
         row("CPU, level select dragged (" seconds " s)", "levels_drag_cpu_percent", "%", "", "atmost", 20, "<= 20 %")
         row("CPU, board, a key a second (" seconds " s)", "board_typing_cpu_percent", "%", "", "atmost", 10, "<= 10 %")
+        row("CPU, level select dragged, OpenGL", "opengl_levels_drag_cpu_percent", "%", "", "none", 0, "- (SDL_RENDER_DRIVER)")
+        row("CPU, board, a key a second, OpenGL", "opengl_board_typing_cpu_percent", "%", "", "none", 0, "- (SDL_RENDER_DRIVER)")
         row("CPU, uncapped present loop", "uncapped_cpu_percent", "%", "", "none", 0, "- (for scale)")
         row("start-up to first frame", "game_first_frame_ms", "ms", "empty_window_ms", "ratio", 1.1, "<= 1.1 x empty")
         row("peak memory at start", "game_max_rss_kib", "KiB", "empty_window_max_rss_kib", "ratio", 1.15, "<= 1.15 x empty")

@@ -18,6 +18,7 @@
 #include "engine/sdl/DrawListPainter.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FreedMemory.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlOptions.h"
 
 namespace {
@@ -42,8 +43,7 @@ bool Open(Window& w, const engine::sdl::SdlOptions& options) {
     w.window = SDL_CreateWindow("window_session", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
                                 options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w.window) return false;
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    w.renderer = engine::sdl::CreateRenderer(w.window);
     return w.renderer != nullptr;
 }
 

@@ -10,6 +10,7 @@
 
 #include "KeyInput.h"
 #include "Rasterizer.h"
+#include "RendererChoice.h"
 
 namespace engine::sdl {
 
@@ -120,8 +121,7 @@ void SdlBackend::OpenWindow() {
     NoteWindowedPlace();
     if (opening.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (options_.icon) SetWindowIcon();
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = CreateRenderer(window_);
     if (!renderer_) throw Failure("could not draw into the game window");
     UpdateMapping();
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace engine::sdl {
+
+// Whether an OpenGL driver's renderer name (its GL_RENDERER string) names a rasteriser that runs on
+// the processor: drawing through it costs more than SDL's own software renderer drawing into the window.
+bool IsSoftwareRasterizer(std::string_view glRenderer);
+
+// The renderer the game draws its window with: the graphics card's, in step with the screen, except
+// where OpenGL would run on the processor, where SDL's software renderer draws straight into the
+// window's pixels. A renderer the player chose through SDL's settings is used as chosen. Null, with
+// SDL's error set, when the window cannot be drawn into at all.
+SDL_Renderer* CreateRenderer(SDL_Window* window);
+
+}  // namespace engine::sdl
