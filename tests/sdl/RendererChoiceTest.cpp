@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/sdl/RendererChoice.h"
 
 namespace engine::sdl {
@@ -27,6 +30,26 @@ TEST(RendererChoiceTest, KnowsRasterisersThatRunOnTheProcessor) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsSoftwareRasterizer(c.renderer), c.software) << c.renderer;
+}
+
+// Xvfb and VNC servers offer GLX but no direct rendering; Mesa's drivers come with DRI3 or DRI2, and
+// NVIDIA's with none of those but its own extension.
+TEST(RendererChoiceTest, KnowsServersWhoseOpenGLRunsOnTheGraphicsCard) {
+    const struct {
+        std::set<std::string> extensions;
+        bool direct;
+    } cases[] = {
+        {{"GLX", "DRI3", "DRI2", "Present"}, true},
+        {{"GLX", "DRI2"}, true},
+        {{"GLX", "NV-GLX", "NV-CONTROL"}, true},
+        {{"GLX", "Present", "XVideo"}, false},
+        {{}, false},
+    };
+    for (const auto& c : cases) {
+        const bool direct =
+            OffersDirectRendering([&](const char* extension) { return c.extensions.count(extension) > 0; });
+        EXPECT_EQ(direct, c.direct) << c.extensions.size() << " extensions";
+    }
 }
 
 }  // namespace

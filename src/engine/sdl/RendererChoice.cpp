@@ -57,14 +57,10 @@ bool OnDisplayWithoutDirectRendering(SDL_Window* window) {
     if (!xlib) return false;
     using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
     const auto query = reinterpret_cast<QueryExtension>(dlsym(xlib, "XQueryExtension"));
-    bool direct = true;
-    if (query) {
-        const auto offers = [&](const char* extension) {
-            int opcode = 0, event = 0, error = 0;
-            return query(info.info.x11.display, extension, &opcode, &event, &error) != 0;
-        };
-        direct = offers("DRI3") || offers("DRI2");
-    }
+    const bool direct = !query || OffersDirectRendering([&](const char* extension) {
+        int opcode = 0, event = 0, error = 0;
+        return query(info.info.x11.display, extension, &opcode, &event, &error) != 0;
+    });
     dlclose(xlib);
     return !direct;
 #else
@@ -97,6 +93,10 @@ bool IsSoftwareRasterizer(std::string_view glRenderer) {
                                               "apple software renderer"};
     return std::any_of(std::begin(kSoftware), std::end(kSoftware),
                        [&](std::string_view name) { return ContainsIgnoringCase(glRenderer, name); });
+}
+
+bool OffersDirectRendering(const std::function<bool(const char* extension)>& offers) {
+    return offers("DRI3") || offers("DRI2") || offers("NV-GLX");
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
