@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "../Layout.h"
 #include "../ui/Button.h"
@@ -36,6 +37,13 @@ Vec2 ReadPair(const json& value, const char* what) {
 
 json ToJson(const AnalyticsValue& value) {
     return std::visit([](const auto& v) { return json(v); }, value);
+}
+
+// The lines a recorder kept since the last state, taken from it.
+json Take(std::vector<std::string>& lines) {
+    json taken = lines;
+    lines.clear();
+    return taken;
 }
 
 }  // namespace
@@ -256,26 +264,9 @@ json HeadlessSession::State() {
     }
     state["events"] = std::move(events);
 
-    json log = json::array();
-    if (recorders_.log) {
-        for (const std::string& line : recorders_.log->lines) log.push_back(line);
-        recorders_.log->lines.clear();
-    }
-    state["log"] = std::move(log);
-
-    json links = json::array();
-    if (recorders_.links) {
-        for (const std::string& page : recorders_.links->opened) links.push_back(page);
-        recorders_.links->opened.clear();
-    }
-    state["links"] = std::move(links);
-
-    json shared = json::array();
-    if (recorders_.sharing) {
-        for (const std::string& text : recorders_.sharing->shared) shared.push_back(text);
-        recorders_.sharing->shared.clear();
-    }
-    state["shared"] = std::move(shared);
+    state["log"] = recorders_.log ? Take(recorders_.log->lines) : json::array();
+    state["links"] = recorders_.links ? Take(recorders_.links->opened) : json::array();
+    state["shared"] = recorders_.sharing ? Take(recorders_.sharing->shared) : json::array();
 
     json store = json::object();
     if (KeyValueStore* kv = world_.GetServices().store)

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "SceneKit.h"
 #include "Scenes.h"
@@ -116,23 +118,23 @@ void BuildSettingsScene(engine::World& world) {
         panel, "ResetButton", "AskResetHighscore", "Reset", [&settings] { settings.AskResetHighscore(); },
         {kControlX, rowY(3)}, kControlSize, ButtonStyle::Pink);
 
+    // The rows a build may leave out, each below the last row made.
     int row = 4;
-    // The survey is offered only by a build that sets its page.
-    if (survey) {
+    auto addButtonRow = [&](const std::string& name, const std::string& title, const std::string& detail,
+                            const std::string& handler, const std::string& caption, std::function<void()> action) {
         divider(row - 1);
-        AddRowTexts(panel, "Feedback", rowY(row), "Feedback", "Help us make the game better");
-        kit::AddButton(
-            panel, "FeedbackButton", "OpenFeedbackSurvey", "Survey", [&settings] { settings.OpenFeedbackSurvey(); },
-            {kControlX, rowY(row)}, kControlSize, ButtonStyle::Blue);
+        AddRowTexts(panel, name, rowY(row), title, detail);
+        kit::AddButton(panel, name + "Button", handler, caption, std::move(action), {kControlX, rowY(row)},
+                       kControlSize, ButtonStyle::Blue);
         ++row;
-    }
-    if (notices) {
-        divider(row - 1);
-        AddRowTexts(panel, "Licences", rowY(row), "Licences", "For the game and its parts");
-        kit::AddButton(
-            panel, "LicencesButton", "OpenLicences", "Read", [&settings] { settings.OpenLicences(); },
-            {kControlX, rowY(row)}, kControlSize, ButtonStyle::Blue);
-    }
+    };
+    // The survey is offered only by a build that sets its page.
+    if (survey)
+        addButtonRow("Feedback", "Feedback", "Help us make the game better", "OpenFeedbackSurvey", "Survey",
+                     [&settings] { settings.OpenFeedbackSurvey(); });
+    if (notices)
+        addButtonRow("Licences", "Licences", "For the game and its parts", "OpenLicences", "Read",
+                     [&settings] { settings.OpenLicences(); });
 
     // The buttons to the game's social pages.
     engine::GameObject& social = root.CreateChild("SocialLinks");
