@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -252,6 +253,23 @@ TEST_F(BoardShapeTest, APanelTooTallForAPhoneOnItsSideScrollsToItsLastButton) {
     EXPECT_GE(menu.h * world->GetScreen().pointsPerUnit, 44.0f) << "in view, whole";
     Send({{"cmd", "pointer"}, {"action", "down"}, {"point", {menu.Centre().x, menu.Centre().y}}});
     Send({{"cmd", "pointer"}, {"action", "up"}, {"point", {menu.Centre().x, menu.Centre().y}}});
+    Advance(0.5);
+    EXPECT_EQ(Scene(), "MainMenu");
+}
+
+// The keyboard reaches the buttons such a panel hides: the focus scrolls the panel to each, and
+// Enter presses the one it is on.
+TEST_F(BoardShapeTest, TheKeyboardScrollsAPanelTooTallForAPhoneOnItsSide) {
+    Open("StartGame");
+    Advance(200);
+    ExpectShown("UIButtons");
+    Send({{"cmd", "resize"}, {"size", {568, 320}}});
+    ASSERT_EQ(Of(State(), "ResultsMenuButton", "rect").h, 0.0f) << "below the window";
+    Send({{"cmd", "key"}, {"key", "Shift+Tab"}});
+    EXPECT_THAT(State()["focus"].get<std::string>(), ::testing::EndsWith("ResultsMenuButton"));
+    EXPECT_GE(Of(State(), "ResultsMenuButton", "rect").h * world->GetScreen().pointsPerUnit, 44.0f)
+        << "scrolled into view, whole";
+    Send({{"cmd", "key"}, {"key", "Enter"}});
     Advance(0.5);
     EXPECT_EQ(Scene(), "MainMenu");
 }

@@ -147,4 +147,13 @@ void CentredPanel::ScrollBy(Vec2 canvasDelta) {
     Place();
 }
 
+void CentredPanel::Reveal(Rect canvasRect) {
+    const Rect& safe = GetWorld().GetScreen().safe;
+    if (canvasRect.y < safe.y)
+        scrolled_ -= safe.y - canvasRect.y;
+    else if (canvasRect.y + canvasRect.h > safe.y + safe.h)
+        scrolled_ += canvasRect.y + canvasRect.h - (safe.y + safe.h);
+    Place();
+}
+
 }  // namespace wordwyrm::kit

@@ -51,8 +51,12 @@ private:
 // Keeps a panel centred on the safe area, as large as it fits and never smaller than readable
 // (`least` times the readable scale, for panels whose buttons were designed small). A panel too
 // tall for the window at that size stands at the top and scrolls, clipped to the safe area.
-// `content` is what the panel shows, in its own units, around its origin.
-class CentredPanel final : public engine::Component, public engine::ClipArea, public engine::Scrollable {
+// `content` is what the panel shows, in its own units, around its origin. The keyboard's focus
+// scrolls such a panel to the button it moves to.
+class CentredPanel final : public engine::Component,
+                           public engine::ClipArea,
+                           public engine::Scrollable,
+                           public engine::Revealer {
 public:
     explicit CentredPanel(engine::Rect content, float least = 1.0f) : content_(content), least_(least) {}
     void Awake() override { OnScreenChanged(); }
@@ -62,6 +66,7 @@ public:
     engine::Rect ClipCanvasRect() const override;
     void ScrollBy(engine::Vec2 canvasDelta) override;
     void GlideBy(engine::Vec2 canvasDelta) override { ScrollBy(canvasDelta); }
+    void Reveal(engine::Rect canvasRect) override;
 
 private:
     void Place();
