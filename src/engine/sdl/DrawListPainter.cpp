@@ -40,8 +40,13 @@ void Tint(SDL_Texture* texture, Color colour, bool tinted) {
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts), rasterizer_(fonts), pictures_(kKeepUnusedFrames), texts_(kKeepUnusedFrames) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
+    if (info.max_texture_width > 0 && info.max_texture_height > 0)
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+    // The software renderer copies a canvas of its window's own format fastest; the others draw it
+    // as they draw the pictures, with the pictures' format (one shader for all, where the format
+    // picks the shader).
+    if (info.flags & SDL_RENDERER_SOFTWARE) canvasFormat_ = SDL_PIXELFORMAT_ARGB8888;
 }
 
 DrawListPainter::~DrawListPainter() {
@@ -202,8 +207,8 @@ bool DrawListPainter::UseCanvas(const CanvasMapping& mapping) {
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvasCurrent_ = false;
     canvas_ = SDL_RenderTargetSupported(renderer_)
-                  ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      mapping.OutputWidth(), mapping.OutputHeight())
+                  ? SDL_CreateTexture(renderer_, canvasFormat_, SDL_TEXTUREACCESS_TARGET, mapping.OutputWidth(),
+                                      mapping.OutputHeight())
                   : nullptr;
     // Without one, every frame is painted whole, straight to the output.
     if (!canvas_) {

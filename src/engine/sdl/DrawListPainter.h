@@ -98,6 +98,7 @@ private:
     long rasterisedPixels_ = 0;
     std::set<std::string> reported_;
     SDL_Texture* canvas_ = nullptr;
+    Uint32 canvasFormat_ = SDL_PIXELFORMAT_RGBA32;
     bool canvasFailed_ = false;
     bool canvasCurrent_ = false;  // the canvas holds the last frame
     bool lastPartial_ = false;    // the last frame painted only what changed
