@@ -274,8 +274,10 @@ const DrawListPainter::PictureEntry* DrawListPainter::PictureTexture(const Vecto
     // background), shows first from one of half its width and height, a quarter of the work,
     // stretched smooth; the next frame makes it at its own size.
     if (pixels > kRasterBudgetPerFrame && !HasPicture(image, runIndex)) {
-        exact = false;
-        return PictureTexture(image, runIndex, (width + 1) / 2, (height + 1) / 2, exact);
+        if (const PictureEntry* half = PictureTexture(image, runIndex, (width + 1) / 2, (height + 1) / 2, exact)) {
+            exact = false;
+            return half;
+        }
     }
     if (rasterisedPixels_ > 0 && rasterisedPixels_ + pixels > kRasterBudgetPerFrame) {
         if (const PictureEntry* nearest = NearestPicture(image, runIndex, width, height)) {
