@@ -14,6 +14,10 @@
 namespace wordwyrm {
 
 void LaunchGame(engine::World& world, std::shared_ptr<const GameContent> content) {
+    LaunchGame(world, [content = std::move(content)] { return content; });
+}
+
+void LaunchGame(engine::World& world, ContentLoader content) {
     GameSession::Begin(world);
     RegisterScenes(world, std::move(content));
     engine::KeyboardFocus::Of(world).ring = &pictures::FocusRing();

@@ -127,8 +127,8 @@ TEST_F(GameControllerTest, StartUpStartsOnTheFirstLevelNotYetPassed) {
 }
 
 // The splash's first frame is drawn before anything reads the player's store (the browser opens it
-// only after that frame): the controller is made, and reads the store, on the second.
-TEST(SplashStartUp, TheFirstFrameReadsNothingFromTheStore) {
+// only after that frame) or the content: the controller is made, and reads both, on the second.
+TEST(SplashStartUp, TheFirstFrameReadsNothingFromTheStoreOrTheContent) {
     struct CountingStore : engine::MemoryStore {
         int reads = 0;
         std::int32_t GetInt(const std::string& key, std::int32_t fallback) override {
@@ -153,15 +153,31 @@ TEST(SplashStartUp, TheFirstFrameReadsNothingFromTheStore) {
     engine::Services used = services.Get();
     used.store = &store;
     engine::World world(used);
-    LaunchGame(world, testing::SmallContent());
+    int contentReads = 0;
+    LaunchGame(world, ContentLoader([&] {
+                   ++contentReads;
+                   return testing::SmallContent();
+               }));
     const GameSession& game = GameSession::Of(world);
     world.Frame(1.0f / 60.0f);
     EXPECT_EQ(store.reads, 0);
+    EXPECT_EQ(contentReads, 0);
     EXPECT_EQ(game.gameController, nullptr);
     world.Frame(1.0f / 60.0f);
     ASSERT_NE(game.gameController, nullptr);
     EXPECT_EQ(game.progress.CurrentLevel, 2);
     EXPECT_GT(store.reads, 0);
+    EXPECT_EQ(contentReads, 1);
+}
+
+// Content that could not be read (the loader has shown why) leaves the splash without a controller.
+TEST(SplashStartUp, NoControllerIsMadeWithoutContent) {
+    engine::MemoryServices services;
+    engine::World world(services.Get());
+    LaunchGame(world, ContentLoader([] { return std::shared_ptr<const GameContent>(); }));
+    world.Frame(1.0f / 60.0f);
+    world.Frame(1.0f / 60.0f);
+    EXPECT_EQ(GameSession::Of(world).gameController, nullptr);
 }
 
 TEST_F(GameControllerTest, ASecondControllerReloadsButLeavesTheLiveOne) {

@@ -71,6 +71,23 @@ protected:
         return count;
     }
 
+    // How many pixels of the `width` x `height` output from column `left` on differ from the
+    // picture painted whole at that size.
+    int PixelsUnlike(const VectorImage& image, int left, int width, int height) const {
+        Rasterizer rasterizer(*fonts);
+        std::vector<std::uint8_t> whole = rasterizer.Paint(image, SplitIntoRuns(image)[0], width, height).ToRgba8();
+        int unlike = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                SDL_Color c = Pixel(left + x, y);
+                const std::uint8_t* want = &whole[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                                   static_cast<std::size_t>(x)) *
+                                                  4];
+                unlike += c.r != want[0] || c.g != want[1] || c.b != want[2];
+            }
+        return unlike;
+    }
+
     static DrawItem Picture(const VectorImage& image, Rect rect, Color colour = {1, 1, 1, 1}) {
         DrawItem item;
         item.image = &image;
@@ -114,9 +131,8 @@ TEST_F(DrawListPainterTest, TintAppliesToTintedShapesAndAlphaToAll) {
     EXPECT_NEAR(fadedCentre.b, 128, 2);
 }
 
-// A picture goes to its texture a band of rows at a time; on screen it is
-// exactly the picture painted in one piece.
-TEST_F(DrawListPainterTest, APictureReachesTheScreenAsPaintedWhole) {
+// A sky from red to blue with three green stripes across it.
+VectorImage StripedSky() {
     VectorImage image;
     Shape sky;
     sky.fill = {0.9f, 0.2f, 0.1f, 1};
@@ -131,19 +147,30 @@ TEST_F(DrawListPainterTest, APictureReachesTheScreenAsPaintedWhole) {
         stripe.tinted = false;
         image.shapes.push_back(stripe);
     }
+    return image;
+}
+
+// A picture goes to its texture a band of rows at a time; on screen it is
+// exactly the picture painted in one piece.
+TEST_F(DrawListPainterTest, APictureReachesTheScreenAsPaintedWhole) {
+    VectorImage image = StripedSky();
     DrawList list;
     list.items.push_back(Picture(image, {0, 0, 1080, 1920}));  // 270x480 output pixels from x = 105
     Paint(list);
-    Rasterizer rasterizer(*fonts);
-    std::vector<std::uint8_t> whole = rasterizer.Paint(image, SplitIntoRuns(image)[0], 270, 480).ToRgba8();
-    int wrong = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 270; ++x) {
-            SDL_Color c = Pixel(105 + x, y);
-            const std::uint8_t* want = &whole[(static_cast<std::size_t>(y) * 270 + static_cast<std::size_t>(x)) * 4];
-            wrong += c.r != want[0] || c.g != want[1] || c.b != want[2];
-        }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(PixelsUnlike(image, 105, 270, 480), 0);
+}
+
+// A picture too big for a frame's budget, met for the first time, shows at once from one of half
+// its size, and the next frame draws it at its own size.
+TEST_F(DrawListPainterTest, APictureTooBigForOneFrameShowsFirstFromAHalfSizeOne) {
+    Open(1080, 1920);  // the canvas at its own size, two million output pixels
+    VectorImage image = StripedSky();
+    DrawList list;
+    list.items.push_back(Picture(image, {0, 0, 1080, 1920}));
+    EXPECT_FALSE(Paint(list));
+    EXPECT_FALSE(IsBars(540, 960));  // stood in for, not left out
+    EXPECT_TRUE(Paint(list));
+    EXPECT_EQ(PixelsUnlike(image, 0, 1080, 1920), 0);
 }
 
 TEST_F(DrawListPainterTest, NothingIsDrawnOverTheBarsOrOutsideAClip) {

@@ -56,6 +56,25 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+void FailNow(void* message) {
+    std::unique_ptr<std::string> owned(static_cast<std::string*>(message));
+    Fail(*owned);
+}
+
+// The content is read once the splash's first frame is drawn, by the frame that makes the game
+// controller. Content that cannot be used stops the game with the reason, in a task of its own,
+// as the frame reading it is still running.
+std::shared_ptr<const GameContent> Content() {
+    if (!game) return nullptr;
+    if (game->content) return game->content;
+    try {
+        game->content = LoadContent(BuiltInContent{});
+    } catch (const ContentError& e) {
+        emscripten_set_timeout(&FailNow, 0, new std::string(e.what()));
+    }
+    return game->content;
+}
+
 // The store is opened once the first frame is on the screen, in a task of its own so that the
 // frame shows first; the splash stays up for a second, and the game reads the store only once the
 // splash's first frame is drawn. A store the browser holds but that cannot be opened (a damaged
@@ -78,12 +97,6 @@ void FirstFrame() {
 
 int main() {
     game = std::make_unique<Game>();
-    try {
-        game->content = LoadContent(BuiltInContent{});
-    } catch (const ContentError& e) {
-        return Fail(e.what());
-    }
-
     const std::filesystem::path dataDir = web::kStorageFolder;
     std::string refusal = web::StorageRefusal();
     game->file = std::make_unique<engine::DeferredStore>(
@@ -107,7 +120,7 @@ int main() {
     game->world = std::make_unique<engine::World>(engine::Services{game->store.get(), game->sound.get(),
                                                                    game->analytics.get(), game->links.get(), &game->log,
                                                                    &game->random, &game->clock, &game->sharing});
-    LaunchGame(*game->world, game->content);
+    LaunchGame(*game->world, ContentLoader(Content));
 
     game->automation = std::make_unique<engine::headless::HeadlessSession>(*game->world, engine::headless::Recorders{},
                                                                            ReportBoard(*game->world));

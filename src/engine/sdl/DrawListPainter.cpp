@@ -10,6 +10,8 @@ namespace engine::sdl {
 
 namespace {
 
+// The painted pictures' bytes: R, G, B, A.
+constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_RGBA32;
 // Textures not drawn for this many drawn frames are dropped.
 constexpr std::uint64_t kKeepUnusedFrames = 120;
 // Pixels a frame may rasterise before pictures whose size keeps changing (a
@@ -38,8 +40,13 @@ void Tint(SDL_Texture* texture, Color colour, bool tinted) {
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), fonts_(fonts), rasterizer_(fonts), pictures_(kKeepUnusedFrames), texts_(kKeepUnusedFrames) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
+    if (info.max_texture_width > 0 && info.max_texture_height > 0)
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+    // The software renderer copies a canvas of its window's own format fastest; the others draw it
+    // as they draw the pictures, with the pictures' format (one shader for all, where the format
+    // picks the shader).
+    if (info.flags & SDL_RENDERER_SOFTWARE) canvasFormat_ = SDL_PIXELFORMAT_ARGB8888;
 }
 
 DrawListPainter::~DrawListPainter() {
@@ -200,8 +207,8 @@ bool DrawListPainter::UseCanvas(const CanvasMapping& mapping) {
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvasCurrent_ = false;
     canvas_ = SDL_RenderTargetSupported(renderer_)
-                  ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      mapping.OutputWidth(), mapping.OutputHeight())
+                  ? SDL_CreateTexture(renderer_, canvasFormat_, SDL_TEXTUREACCESS_TARGET, mapping.OutputWidth(),
+                                      mapping.OutputHeight())
                   : nullptr;
     // Without one, every frame is painted whole, straight to the output.
     if (!canvas_) {
@@ -263,6 +270,15 @@ const DrawListPainter::PictureEntry* DrawListPainter::PictureTexture(const Vecto
     PictureKey key{&image, runIndex, width, height};
     if (const PictureEntry* entry = pictures_.Find(key)) return entry;
     long pixels = static_cast<long>(width) * height;
+    // A picture too big for a frame's budget, and not made at any size yet (the first screen's
+    // background), shows first from one of half its width and height, a quarter of the work,
+    // stretched smooth; the next frame makes it at its own size.
+    if (pixels > kRasterBudgetPerFrame && !HasPicture(image, runIndex)) {
+        if (const PictureEntry* half = PictureTexture(image, runIndex, (width + 1) / 2, (height + 1) / 2, exact)) {
+            exact = false;
+            return half;
+        }
+    }
     if (rasterisedPixels_ > 0 && rasterisedPixels_ + pixels > kRasterBudgetPerFrame) {
         if (const PictureEntry* nearest = NearestPicture(image, runIndex, width, height)) {
             exact = false;
@@ -275,6 +291,12 @@ const DrawListPainter::PictureEntry* DrawListPainter::PictureTexture(const Vecto
     SDL_Texture* texture = Rasterise(image, runs[runIndex], width, height, opaque);
     if (!texture) return nullptr;
     return pictures_.Store(key, texture, width, height, opaque);
+}
+
+bool DrawListPainter::HasPicture(const VectorImage& image, std::size_t runIndex) {
+    bool found = false;
+    pictures_.ForRange({&image, runIndex, 0, 0}, {&image, runIndex + 1, 0, 0}, [&](PictureEntry&) { found = true; });
+    return found;
 }
 
 const DrawListPainter::PictureEntry* DrawListPainter::NearestPicture(const VectorImage& image, std::size_t runIndex,
@@ -296,8 +318,7 @@ const DrawListPainter::PictureEntry* DrawListPainter::NearestPicture(const Vecto
 // ever holds the whole picture.
 SDL_Texture* DrawListPainter::Rasterise(const VectorImage& image, const ShapeRun& run, int width, int height,
                                         bool& opaque) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) {
         ReportOnce(std::string("could not make a picture texture: ") + SDL_GetError());
         return nullptr;
@@ -314,6 +335,16 @@ SDL_Texture* DrawListPainter::Rasterise(const VectorImage& image, const ShapeRun
     return texture;
 }
 
+// Text is white, so its pixels read alike with the colour channels in either order: it takes the
+// pictures' format, and a renderer that draws each format with a shader of its own needs only one.
+SDL_Texture* DrawListPainter::TextTexture(const SDL_Surface& surface) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kPictureFormat, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, surface.pixels, surface.pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 std::pair<const DrawListPainter::TextEntry*, SDL_Rect> DrawListPainter::PlaceText(const DrawItem& item,
                                                                                   const CanvasMapping& mapping) {
     Rect box = mapping.ToOutput(item.rect);
@@ -327,7 +358,7 @@ std::pair<const DrawListPainter::TextEntry*, SDL_Rect> DrawListPainter::PlaceTex
     if (!entry) {
         SurfacePtr surface = fonts_.RenderBlock(item.text, key.pixelSize, key.wrapWidth, item.align);
         if (!surface) return {nullptr, {0, 0, 0, 0}};
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+        SDL_Texture* texture = TextTexture(*surface);
         if (!texture) {
             ReportOnce(std::string("could not make a text texture: ") + SDL_GetError());
             return {nullptr, {0, 0, 0, 0}};

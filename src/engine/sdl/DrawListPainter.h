@@ -79,8 +79,11 @@ private:
     bool PaintPicture(const DrawItem& item, const CanvasMapping& mapping);
     // The text's texture and where it goes; no texture for nothing to show.
     std::pair<const TextEntry*, SDL_Rect> PlaceText(const DrawItem& item, const CanvasMapping& mapping);
+    SDL_Texture* TextTexture(const SDL_Surface& surface);
     const PictureEntry* PictureTexture(const VectorImage& image, std::size_t runIndex, int width, int height,
                                        bool& exact);
+    // Whether the picture's run has a texture of any size.
+    bool HasPicture(const VectorImage& image, std::size_t runIndex);
     const PictureEntry* NearestPicture(const VectorImage& image, std::size_t runIndex, int width, int height);
     // Also tells whether every pixel came out fully covered.
     SDL_Texture* Rasterise(const VectorImage& image, const ShapeRun& run, int width, int height, bool& opaque);
@@ -95,6 +98,7 @@ private:
     long rasterisedPixels_ = 0;
     std::set<std::string> reported_;
     SDL_Texture* canvas_ = nullptr;
+    Uint32 canvasFormat_ = SDL_PIXELFORMAT_RGBA32;
     bool canvasFailed_ = false;
     bool canvasCurrent_ = false;  // the canvas holds the last frame
     bool lastPartial_ = false;    // the last frame painted only what changed

@@ -204,8 +204,10 @@ double SdlBackend::Pump(World& world) {
 }
 
 void SdlBackend::StepFrame(Loop& loop, double now) {
-    // The first frame is on screen: now the sound system may take its time.
-    if (loop.frames.Frames() == 1) audio_->Start();
+    // The first two frames are on screen (the second makes the game's controller, and finishes the
+    // first's pictures): now the sound system may take its time, which in the browser is this
+    // frame's, so that no frame does both.
+    if (loop.frames.Frames() == 2) audio_->Start();
     audio_->Poll();
     loop.frames.Step(now);
 }

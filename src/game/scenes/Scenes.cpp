@@ -4,8 +4,9 @@
 
 namespace wordwyrm {
 
-void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> content) {
-    world.RegisterScene(kFirstScene, [content](engine::World& w) { BuildSplashScene(w, content); });
+void RegisterScenes(engine::World& world, ContentLoader content) {
+    world.RegisterScene(kFirstScene,
+                        [content = std::move(content)](engine::World& w) { BuildSplashScene(w, content); });
     world.RegisterScene("MainMenu", BuildMainMenuScene);
     world.RegisterScene("LevelSelect", BuildLevelSelectScene);
     world.RegisterScene("Advert", BuildAdvertScene);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
-
-#include "core/GameContent.h"
+#include "Launch.h"
 
 namespace engine {
 class World;
@@ -14,10 +12,10 @@ namespace wordwyrm {
 inline constexpr const char* kFirstScene = "Splash";
 
 // Registers every scene of the game with the world.
-void RegisterScenes(engine::World& world, std::shared_ptr<const GameContent> content);
+void RegisterScenes(engine::World& world, ContentLoader content);
 
 // Scene builders, one per file.
-void BuildSplashScene(engine::World& world, std::shared_ptr<const GameContent> content);
+void BuildSplashScene(engine::World& world, const ContentLoader& content);
 void BuildMainMenuScene(engine::World& world);
 void BuildLevelSelectScene(engine::World& world);
 void BuildAdvertScene(engine::World& world);

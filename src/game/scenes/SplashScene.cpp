@@ -12,32 +12,33 @@ namespace wordwyrm {
 namespace {
 
 // Makes the game controller once the splash's first frame is on the screen. The controller reads
-// the player's progress as it is made, and the first picture need not wait for the store: in the
-// browser, opening it the first time takes a while.
+// the content and the player's progress as it is made, and the first picture need not wait for
+// either: in the browser, opening the store the first time takes a while.
 class ControllerMaker : public engine::Component {
 public:
-    explicit ControllerMaker(std::shared_ptr<const GameContent> content) : content_(std::move(content)) {}
+    explicit ControllerMaker(ContentLoader content) : content_(std::move(content)) {}
     void Start() override { StartSequence(MakeOnNextFrame()); }
 
 private:
     engine::Sequence MakeOnNextFrame() {
         co_await engine::NextFrame();
         // The controller is made here, once, and stays for the whole run.
-        GetWorld().CreateObject("GameController").AddComponent<GameController>(std::move(content_));
+        if (std::shared_ptr<const GameContent> content = content_())
+            GetWorld().CreateObject("GameController").AddComponent<GameController>(std::move(content));
     }
 
-    std::shared_ptr<const GameContent> content_;
+    ContentLoader content_;
 };
 
 }  // namespace
 
-void BuildSplashScene(engine::World& world, std::shared_ptr<const GameContent> content) {
+void BuildSplashScene(engine::World& world, const ContentLoader& content) {
     kit::AddBackground(world);
     engine::GameObject& root = world.CreateObject("SplashScreen");
     root.position = {engine::kCanvasWidth * 0.5f, 0, 0};
     root.AddComponent<ScreenColumn>();
     root.AddComponent<SplashScreen>();
-    root.AddComponent<ControllerMaker>(std::move(content));
+    root.AddComponent<ControllerMaker>(content);
     kit::AddWyrm(root, "Wyrm", {0, 870}, 190, 8);
     kit::AddLabel(root, "Title", "Wordwyrm", 170, {0, 600}, {1000, 220}, palette::kGold);
     kit::AddLabel(root, "Tagline", "Spell it. Grow it.", 64, {0, 1120}, {1000, 100}, palette::kLightText);
