@@ -53,6 +53,7 @@ frame_figures() {
 }
 window_figures() { sed -n "s/^start_rss_kib /window_start_rss_kib /p; s/^words${words}_rss_kib /window_words_rss_kib /p"; }
 opengl_figures() { sed 's/^/opengl_/'; }
+sound_figures() { sed -n 's/^board_rss_kib /sound_board_rss_kib /p'; }
 calibrate_figures() { sed -n 's/.* \([0-9.]*\) rounds per second$/calibrate_rounds_per_second \1/p'; }
 # The calibration's report is not needed, only its line on stderr that counts the rounds.
 calibrate_one_job() { { "$build/tools/calibrate/calibrate" --part levels --rounds "$1" --jobs 1 >/dev/null; } 2>&1; }
@@ -66,6 +67,8 @@ step "processor use while the player acts" cat "$root/bench/sdl/interaction_cpu.
 # Under Xvfb the game draws with SDL's software renderer; the same through OpenGL, as a graphics card would.
 step "processor use while the player acts, through OpenGL" opengl_figures env SDL_RENDER_DRIVER=opengl \
     "$root/bench/sdl/interaction_cpu.sh" "$seconds"
+# Xvfb's machines seldom have a sound card: the same board with SDL's dummy device, which decodes the sounds.
+step "memory in a level, with sound" sound_figures env SDL_AUDIODRIVER=dummy "$root/bench/sdl/idle_cpu.sh" "$seconds"
 step "start-up" cat "$root/bench/sdl/startup.sh" "$startups"
 step "a round of $words words in the window" window_figures "$build/bench/sdl/bench_sdl_window_session" "$words"
 
@@ -116,6 +119,7 @@ awk -v minutes="$minutes" -v seconds="$seconds" -v words="$words" '
         row("start-up to first frame", "game_first_frame_ms", "ms", "empty_window_ms", "ratio", 1.1, "<= 1.1 x empty")
         row("peak memory at start", "game_max_rss_kib", "KiB", "empty_window_max_rss_kib", "ratio", 1.15, "<= 1.15 x empty")
         row("memory in a level, window", "board_rss_kib", "KiB", "game_max_rss_kib", "plus", 5120, "<= start + 5 MiB")
+        row("same with sound", "sound_board_rss_kib", "KiB", "game_max_rss_kib", "none", 0, "- (SDL_AUDIODRIVER)")
         row("memory after " words " words, window", "window_words_rss_kib", "KiB", "window_start_rss_kib", "plus", 5120,
             "<= start + 5 MiB")
         print ""

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     }
     try {
         engine::sdl::FontLibrary fonts(options.fontPath);
-        engine::sdl::DrawListPainter painter(w.renderer, fonts);
+        engine::sdl::DrawListPainter painter(w.renderer, fonts, engine::sdl::KeepsItsPixels(w.renderer));
         int outputWidth = 0, outputHeight = 0;
         SDL_GetRendererOutputSize(w.renderer, &outputWidth, &outputHeight);
         const engine::Screen screen =

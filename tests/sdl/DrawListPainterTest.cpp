@@ -29,13 +29,16 @@ protected:
     }
     void TearDown() override { Close(); }
 
-    void Open(int width, int height) {
+    // Paints into a kept canvas unless told that the output keeps its pixels, as a window's do.
+    void Open(int width, int height, bool outputKeepsPixels = false) {
         Close();
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         renderer = SDL_CreateSoftwareRenderer(surface);
-        painter = std::make_unique<DrawListPainter>(renderer, *fonts);
+        keepsPixels = outputKeepsPixels;
+        NewPainter();
         mapping = CanvasMapping(width, height);
     }
+    void NewPainter() { painter = std::make_unique<DrawListPainter>(renderer, *fonts, keepsPixels); }
     void Close() {
         painter.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -99,6 +102,7 @@ protected:
     std::unique_ptr<FontLibrary> fonts;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool keepsPixels = false;
     std::unique_ptr<DrawListPainter> painter;
     CanvasMapping mapping;
 };
@@ -282,93 +286,143 @@ TEST_F(DrawListPainterTest, AFrameThatRasterisedEnoughDrawsFromANearSizeAndAsksF
 }
 
 TEST_F(DrawListPainterTest, AfterAFrameOnlyWhatChangedIsPaintedAgainAndTheResultIsTheSame) {
-    Open(540, 960);
-    VectorImage back, square = SquareWithBlueCentre();
-    back.shapes.push_back(Shape{});
-    DrawItem label;
-    label.kind = DrawItem::Kind::Text;
-    label.text = "Score: 10";
-    label.fontSize = 60;
-    label.rect = {100, 800, 880, 200};
-    DrawList base;
-    base.items = {Picture(back, {0, 0, 1080, 1920}, {0.2f, 0.1f, 0.4f, 1}), Picture(square, {100, 100, 200, 200}),
-                  label, Picture(square, {600, 1400, 200, 200}, {0, 1, 0, 1})};
-    struct Case {
-        const char* what;
-        std::function<void(DrawList&)> change;
-        bool small;  // only a small area is painted again
-    } cases[] = {
-        {"a picture moves", [](DrawList& l) { l.items[1].rect.x += 40; }, true},
-        {"a text changes", [](DrawList& l) { l.items[2].text = "Score: 1000"; }, true},
-        {"a picture fades out", [](DrawList& l) { l.items[3].colour.a = 0; }, true},
-        {"nothing changes", [](DrawList&) {}, true},
-        {"an item goes", [](DrawList& l) { l.items.pop_back(); }, true},
-        {"an item comes between others",
-         [](DrawList& l) {
-             l.items.insert(l.items.begin() + 2, Picture(*l.items[1].image, {400, 300, 100, 100}));
-         },
-         true},
-        {"an item comes and another changes far from it",
-         [](DrawList& l) {
-             l.items.insert(l.items.begin() + 1, Picture(*l.items[1].image, {0, 0, 100, 100}));
-             l.items.back().rect.x += 300;
-         },
-         false},
-        {"the background changes",
-         [](DrawList& l) {
-             l.items[0].colour = {1, 1, 0, 1};
-         },
-         false},
-    };
-    auto pixels = [&] {
-        auto* p = static_cast<const Uint8*>(surface->pixels);
-        return std::vector<Uint8>(p, p + surface->pitch * surface->h);
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        DrawList changed = base;
-        c.change(changed);
-        painter = std::make_unique<DrawListPainter>(renderer, *fonts);
-        // The first frame goes straight to the output; the second, unchanged, into the canvas.
-        ASSERT_TRUE(Paint(base));
-        ASSERT_TRUE(Paint(base));
-        ASSERT_TRUE(Paint(changed));
-        const SDL_Rect area = painter->LastRepainted();
-        const std::vector<Uint8> partial = pixels();
-        painter = std::make_unique<DrawListPainter>(renderer, *fonts);
-        ASSERT_TRUE(Paint(changed));
-        const std::vector<Uint8> whole = pixels();
-        // Blending into the canvas may round a shade differently, by a step or so.
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < whole.size(); ++i) differing += std::abs(int{partial[i]} - int{whole[i]}) > 2;
-        EXPECT_EQ(differing, 0u) << "the frame differs from one painted whole";
-        EXPECT_EQ(area.w * area.h * 8 < 540 * 960, c.small) << area.w << "x" << area.h;
+    for (bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps ? "into the output" : "into a canvas");
+        Open(540, 960, keeps);
+        VectorImage back, square = SquareWithBlueCentre();
+        back.shapes.push_back(Shape{});
+        DrawItem label;
+        label.kind = DrawItem::Kind::Text;
+        label.text = "Score: 10";
+        label.fontSize = 60;
+        label.rect = {100, 800, 880, 200};
+        DrawList base;
+        base.items = {Picture(back, {0, 0, 1080, 1920}, {0.2f, 0.1f, 0.4f, 1}), Picture(square, {100, 100, 200, 200}),
+                      label, Picture(square, {600, 1400, 200, 200}, {0, 1, 0, 1})};
+        struct Case {
+            const char* what;
+            std::function<void(DrawList&)> change;
+            bool small;  // only a small area is painted again
+        } cases[] = {
+            {"a picture moves", [](DrawList& l) { l.items[1].rect.x += 40; }, true},
+            {"a text changes", [](DrawList& l) { l.items[2].text = "Score: 1000"; }, true},
+            {"a picture fades out", [](DrawList& l) { l.items[3].colour.a = 0; }, true},
+            {"nothing changes", [](DrawList&) {}, true},
+            {"an item goes", [](DrawList& l) { l.items.pop_back(); }, true},
+            {"an item comes between others",
+             [](DrawList& l) {
+                 l.items.insert(l.items.begin() + 2, Picture(*l.items[1].image, {400, 300, 100, 100}));
+             },
+             true},
+            {"an item comes and another changes far from it",
+             [](DrawList& l) {
+                 l.items.insert(l.items.begin() + 1, Picture(*l.items[1].image, {0, 0, 100, 100}));
+                 l.items.back().rect.x += 300;
+             },
+             false},
+            {"the background changes",
+             [](DrawList& l) {
+                 l.items[0].colour = {1, 1, 0, 1};
+             },
+             false},
+        };
+        auto pixels = [&] {
+            auto* p = static_cast<const Uint8*>(surface->pixels);
+            return std::vector<Uint8>(p, p + surface->pitch * surface->h);
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            DrawList changed = base;
+            c.change(changed);
+            NewPainter();
+            // The first frame goes straight to the output; the second, unchanged, into the canvas.
+            ASSERT_TRUE(Paint(base));
+            ASSERT_TRUE(Paint(base));
+            ASSERT_TRUE(Paint(changed));
+            const SDL_Rect area = painter->LastRepainted();
+            const std::vector<Uint8> partial = pixels();
+            NewPainter();
+            ASSERT_TRUE(Paint(changed));
+            const std::vector<Uint8> whole = pixels();
+            // Blending into the canvas may round a shade differently, by a step or so.
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < whole.size(); ++i) differing += std::abs(int{partial[i]} - int{whole[i]}) > 2;
+            EXPECT_EQ(differing, 0u) << "the frame differs from one painted whole";
+            EXPECT_EQ(area.w * area.h * 8 < 540 * 960, c.small) << area.w << "x" << area.h;
+        }
     }
 }
 
 TEST_F(DrawListPainterTest, ASmallChangeRightAfterABigOneIsStillPaintedAlone) {
-    Open(540, 960);
+    for (bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps ? "into the output" : "into a canvas");
+        Open(540, 960, keeps);
+        VectorImage back, square = SquareWithBlueCentre();
+        back.shapes.push_back(Shape{});
+        DrawList list;
+        list.items = {Picture(back, {0, 0, 1080, 1920}, {0.2f, 0.1f, 0.4f, 1}), Picture(square, {100, 100, 200, 200})};
+        ASSERT_TRUE(Paint(list));
+        ASSERT_TRUE(Paint(list));
+        list.items[1].rect.x += 40;
+        ASSERT_TRUE(Paint(list));
+        list.items[0].colour.g += 0.1f;
+        ASSERT_TRUE(Paint(list));
+        list.items[1].rect.x += 40;
+        ASSERT_TRUE(Paint(list));
+        const SDL_Rect area = painter->LastRepainted();
+        EXPECT_LT(area.w * area.h * 8, 540 * 960) << area.w << "x" << area.h;
+        auto* p = static_cast<const Uint8*>(surface->pixels);
+        const std::vector<Uint8> partial(p, p + surface->pitch * surface->h);
+        NewPainter();
+        ASSERT_TRUE(Paint(list));
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < partial.size(); ++i) differing += std::abs(int{partial[i]} - int{p[i]}) > 2;
+        EXPECT_EQ(differing, 0u) << "the frame differs from one painted whole";
+    }
+}
+
+// Where the output keeps its pixels, a small change is painted into it and nothing else there is touched.
+TEST_F(DrawListPainterTest, WhereTheOutputKeepsItsPixelsASmallChangeTouchesNothingElse) {
+    Open(540, 960, true);
     VectorImage back, square = SquareWithBlueCentre();
     back.shapes.push_back(Shape{});
     DrawList list;
     list.items = {Picture(back, {0, 0, 1080, 1920}, {0.2f, 0.1f, 0.4f, 1}), Picture(square, {100, 100, 200, 200})};
     ASSERT_TRUE(Paint(list));
-    ASSERT_TRUE(Paint(list));
+    auto* far = static_cast<Uint32*>(surface->pixels) + 900 * surface->pitch / 4 + 500;
+    *far = 0x01020304;
     list.items[1].rect.x += 40;
     ASSERT_TRUE(Paint(list));
-    list.items[0].colour.g += 0.1f;
+    EXPECT_LT(painter->LastRepainted().w, 540);
+    EXPECT_EQ(*far, 0x01020304u);
+}
+
+// A game at rest keeps only the textures of what it shows; a frame painted in part still shows
+// what it did not paint again.
+TEST_F(DrawListPainterTest, AtRestOnlyTheTexturesOfTheLastFrameStay) {
+    Open(540, 960);
+    VectorImage back, square = SquareWithBlueCentre(), gone;
+    back.shapes.push_back(Shape{});
+    gone.shapes.push_back(Shape{});
+    DrawItem label;
+    label.kind = DrawItem::Kind::Text;
+    label.text = "Play";
+    label.fontSize = 60;
+    label.rect = {100, 400, 300, 100};
+    DrawList list;
+    list.items = {Picture(back, {0, 0, 1080, 1920}, {0.2f, 0.1f, 0.4f, 1}), Picture(square, {100, 100, 200, 200}),
+                  Picture(gone, {300, 300, 100, 100}), label};
     ASSERT_TRUE(Paint(list));
+    ASSERT_TRUE(Paint(list));
+    ASSERT_EQ(painter->KeptTextures(), 5u);
+    list.items.resize(2);
     list.items[1].rect.x += 40;
     ASSERT_TRUE(Paint(list));
-    const SDL_Rect area = painter->LastRepainted();
-    EXPECT_LT(area.w * area.h * 8, 540 * 960) << area.w << "x" << area.h;
-    auto* p = static_cast<const Uint8*>(surface->pixels);
-    const std::vector<Uint8> partial(p, p + surface->pitch * surface->h);
-    painter = std::make_unique<DrawListPainter>(renderer, *fonts);
-    ASSERT_TRUE(Paint(list));
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < partial.size(); ++i) differing += std::abs(int{partial[i]} - int{p[i]}) > 2;
-    EXPECT_EQ(differing, 0u) << "the frame differs from one painted whole";
+    ASSERT_LT(painter->LastRepainted().w, 540) << "painted in part";
+    EXPECT_EQ(painter->KeptTextures(), 5u) << "kept for a while as frames go by";
+    painter->ForgetUnused();
+    // The background and the square's two runs.
+    EXPECT_EQ(painter->KeptTextures(), 3u);
 }
 
 // A counter that ticks and a picture that grows make textures every frame, painted in part. Those

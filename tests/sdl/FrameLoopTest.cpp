@@ -19,8 +19,28 @@ protected:
 
     MemoryServices services;
     World world{services.Get()};
-    FrameLoop loop{world, 0.0, [](const DrawList&) { return true; }};
+    int rests = 0;
+    FrameLoop loop{world, 0.0, [](const DrawList&) { return true; }, [this] { ++rests; }};
 };
+
+TEST_F(FrameLoopTest, ComingToRestAfterPaintingIsToldOnceUntilItPaintsAgain) {
+    ASSERT_EQ(loop.Paints(), 1);
+    EXPECT_EQ(rests, 1);
+    double now = 2 * kPeriod;
+    auto frame = [&] {
+        loop.Wake();
+        loop.Step(now);
+        now += kPeriod;
+    };
+    frame();
+    frame();
+    EXPECT_EQ(rests, 1) << "resting again without painting";
+    loop.Invalidate();
+    frame();
+    ASSERT_EQ(loop.Paints(), 2);
+    frame();
+    EXPECT_EQ(rests, 2);
+}
 
 TEST_F(FrameLoopTest, InputAfterARestReadsTheTimeOfItsArrival) {
     ASSERT_LT(loop.WaitBefore(1.0), 0.0) << "an empty world rests until an event";

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/sdl/SdlAudio.h"
 
@@ -103,6 +105,22 @@ TEST_F(SdlAudioTest, WhatIsAskedForBeforeTheDeviceIsOpenPlaysOnceItIs) {
     stopped.Start();
     ASSERT_TRUE(stopped.HasDevice());
     EXPECT_EQ(Mix_Playing(-1), 0) << "music stopped before the device opened stays silent";
+}
+
+// The silent clip, at half the device's rate, is converted on loading; it keeps its sound and no more.
+TEST_F(SdlAudioTest, AConvertedClipKeepsItsSoundInABufferOfItsLength) {
+    UseDriver("dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+    ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 1, 1024), 0);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    ASSERT_NE(chunk, nullptr);
+    const std::vector<Uint8> sound(chunk->abuf, chunk->abuf + chunk->alen);
+    FitToLength(*chunk);
+    EXPECT_EQ(std::vector<Uint8>(chunk->abuf, chunk->abuf + chunk->alen), sound);
+    EXPECT_LT(malloc_usable_size(chunk->abuf), chunk->alen + 4096);
+    Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace

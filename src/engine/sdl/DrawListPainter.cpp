@@ -37,8 +37,13 @@ void Tint(SDL_Texture* texture, Color colour, bool tinted) {
 
 }  // namespace
 
-DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts), rasterizer_(fonts), pictures_(kKeepUnusedFrames), texts_(kKeepUnusedFrames) {
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts, bool outputKeepsPixels)
+    : renderer_(renderer),
+      fonts_(fonts),
+      rasterizer_(fonts),
+      pictures_(kKeepUnusedFrames),
+      texts_(kKeepUnusedFrames),
+      outputKeepsPixels_(outputKeepsPixels) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
     if (info.max_texture_width > 0 && info.max_texture_height > 0)
@@ -82,17 +87,18 @@ SDL_Rect Grown(const SDL_Rect& r) { return Empty(r) ? r : SDL_Rect{r.x - 1, r.y 
 bool DrawListPainter::Paint(const DrawList& list, const CanvasMapping& mapping, Color letterbox) {
     rasterisedPixels_ = 0;
     std::vector<Painted> now = Measure(list, mapping);
-    // A small change is painted into the kept canvas, which is then shown whole; the canvas
-    // must hold the last frame for that, or be painted whole first. A big change after small
-    // ones goes to the canvas too, so that the small ones that usually follow it (a typed
+    // An output that keeps its pixels holds the last frame: a small change is painted into it.
+    // Elsewhere a small change is painted into the kept canvas, which is then shown whole; the
+    // canvas must hold the last frame for that, or be painted whole first. A big change after
+    // small ones goes to the canvas too, so that the small ones that usually follow it (a typed
     // letter's tile lit, then the timer) stay small; one big change after another is painted
     // straight to the output, which saves showing the canvas.
     std::optional<SDL_Rect> area = Changed(now, mapping, letterbox);
-    const bool toCanvas = (area || lastPartial_) && UseCanvas(mapping);
+    const bool toCanvas = !outputKeepsPixels_ && (area || lastPartial_) && UseCanvas(mapping);
     if (toCanvas && !canvasCurrent_) area = std::nullopt;
     if (toCanvas) SDL_SetRenderTarget(renderer_, canvas_);
     SDL_SetRenderDrawColor(renderer_, ToByte(letterbox.r), ToByte(letterbox.g), ToByte(letterbox.b), 255);
-    if (toCanvas && area) {
+    if ((toCanvas || outputKeepsPixels_) && area) {
         SDL_RenderSetClipRect(renderer_, &*area);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_, &*area);
@@ -128,6 +134,7 @@ bool DrawListPainter::Paint(const DrawList& list, const CanvasMapping& mapping, 
     last_ = complete ? std::move(now) : std::vector<Painted>{};
     lastLetterbox_ = letterbox;
     lastArea_ = Snap(mapping.CanvasArea());
+    lastOutput_ = {0, 0, mapping.OutputWidth(), mapping.OutputHeight()};
     return complete;
 }
 
@@ -138,6 +145,11 @@ void DrawListPainter::Forget() {
     canvas_ = nullptr;
     canvasCurrent_ = false;
     last_.clear();
+}
+
+void DrawListPainter::ForgetUnused() {
+    pictures_.DropUnused();
+    texts_.DropUnused();
 }
 
 std::vector<DrawListPainter::Painted> DrawListPainter::Measure(const DrawList& list, const CanvasMapping& mapping) {
@@ -160,8 +172,9 @@ std::vector<DrawListPainter::Painted> DrawListPainter::Measure(const DrawList& l
 
 std::optional<SDL_Rect> DrawListPainter::Changed(const std::vector<Painted>& now, const CanvasMapping& mapping,
                                                  Color letterbox) const {
-    const SDL_Rect canvasArea = Snap(mapping.CanvasArea());
-    if (last_.empty() != now.empty() || !(letterbox == lastLetterbox_) || !SDL_RectEquals(&canvasArea, &lastArea_))
+    const SDL_Rect canvasArea = Snap(mapping.CanvasArea()), output{0, 0, mapping.OutputWidth(), mapping.OutputHeight()};
+    if (last_.empty() != now.empty() || !(letterbox == lastLetterbox_) || !SDL_RectEquals(&canvasArea, &lastArea_) ||
+        !SDL_RectEquals(&output, &lastOutput_))
         return std::nullopt;
     // The two frames are walked side by side. Where they differ, a short look ahead tells items
     // that came or went from items that changed. What matches is drawn alike and in the same order,
@@ -192,7 +205,7 @@ std::optional<SDL_Rect> DrawListPainter::Changed(const std::vector<Painted>& now
         for (std::size_t k = 0; k < newOnes; ++k) area = Union(area, now[i++].bounds);
         for (std::size_t k = 0; k < oldOnes; ++k) area = Union(area, last_[j++].bounds);
     }
-    area = Intersection(area, {0, 0, mapping.OutputWidth(), mapping.OutputHeight()});
+    area = Intersection(area, output);
     const long whole = static_cast<long>(mapping.OutputWidth()) * mapping.OutputHeight();
     if (static_cast<long>(area.w) * area.h * kMostOfTheOutput > whole) return std::nullopt;
     return area;

@@ -21,12 +21,13 @@ namespace engine::sdl {
 
 // Draws a frame's list with the renderer: pictures rasterised at their size in
 // output pixels, text rendered with the game's font, both cached as textures.
-// Where little changes from one frame to the next and the renderer allows it,
-// frames are painted into a kept canvas texture, and only the area where
-// something changed is painted again.
+// Where little changes from one frame to the next, only the area where something
+// changed is painted again: into the output itself where it keeps its pixels
+// from frame to frame, else, where the renderer allows it, into a kept canvas
+// texture.
 class DrawListPainter {
 public:
-    DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts);
+    DrawListPainter(SDL_Renderer* renderer, FontLibrary& fonts, bool outputKeepsPixels = false);
     ~DrawListPainter();
     DrawListPainter(const DrawListPainter&) = delete;
     DrawListPainter& operator=(const DrawListPainter&) = delete;
@@ -37,6 +38,10 @@ public:
     bool Paint(const DrawList& list, const CanvasMapping& mapping, Color letterbox);
     // Drops every texture (after the renderer lost them).
     void Forget();
+    // Drops the textures the last frame did not draw: the game rests, and shows little else when it
+    // moves again. What another screen or an animation of the past left behind would otherwise wait
+    // for many frames more to go.
+    void ForgetUnused();
     // The area the last Paint painted anew, in output pixels.
     SDL_Rect LastRepainted() const { return repainted_; }
     // How many textures of pictures and text it keeps.
@@ -94,6 +99,7 @@ private:
     Rasterizer rasterizer_;
     TextureCache<PictureKey> pictures_;
     TextureCache<TextKey> texts_;
+    bool outputKeepsPixels_;
     int maxTextureSize_ = 4096;
     long rasterisedPixels_ = 0;
     std::set<std::string> reported_;
@@ -105,6 +111,7 @@ private:
     std::vector<Painted> last_;   // the last frame; empty when it was not painted whole
     Color lastLetterbox_{};
     SDL_Rect lastArea_{0, 0, 0, 0};
+    SDL_Rect lastOutput_{0, 0, 0, 0};
     SDL_Rect repainted_{0, 0, 0, 0};
 };
 

@@ -5,7 +5,8 @@
 
 namespace engine::sdl {
 
-FrameLoop::FrameLoop(World& world, double now, Painter paint) : world_(world), pacer_(now), paint_(std::move(paint)) {}
+FrameLoop::FrameLoop(World& world, double now, Painter paint, Rested rested)
+    : world_(world), pacer_(now), paint_(std::move(paint)), rested_(std::move(rested)) {}
 
 bool FrameLoop::Step(double now) {
     if (pacer_.Held()) {
@@ -22,6 +23,8 @@ bool FrameLoop::Step(double now) {
     } else if (world_.Idle() && !keepBeat_) {
         const double wakeAt = world_.NextWakeTime();
         pacer_.Rest(wakeAt < 0.0 ? -1.0 : std::max(0.0, wakeAt - world_.Time()));
+        if (paintedSinceRest_ && rested_) rested_();
+        paintedSinceRest_ = false;
     }
     return true;
 }
@@ -37,6 +40,7 @@ void FrameLoop::Paint(const DrawList& list) {
     dirty_ = !paint_(list);
     fingerprint_ = list.Fingerprint();
     ++paints_;
+    paintedSinceRest_ = true;
 }
 
 }  // namespace engine::sdl

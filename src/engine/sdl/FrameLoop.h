@@ -17,8 +17,10 @@ class FrameLoop {
 public:
     // Paints a draw list; false when it could not paint all of it, so the next frame paints again.
     using Painter = std::function<bool(const DrawList&)>;
+    // Told when the loop comes to rest after painting, once until it paints again.
+    using Rested = std::function<void()>;
 
-    FrameLoop(World& world, double now, Painter paint);
+    FrameLoop(World& world, double now, Painter paint, Rested rested = {});
 
     FramePacer& Pacer() { return pacer_; }
     const FramePacer& Pacer() const { return pacer_; }
@@ -48,7 +50,9 @@ private:
     World& world_;
     FramePacer pacer_;
     Painter paint_;
+    Rested rested_;
     bool dirty_ = true;
+    bool paintedSinceRest_ = false;
     bool keepBeat_ = false;
     std::uint64_t fingerprint_ = 0;
     long frames_ = 0;

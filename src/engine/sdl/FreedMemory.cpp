@@ -8,7 +8,10 @@
 namespace engine::sdl {
 
 void FreedMemory::AfterFrame() {
-    if (++frames_ < kFramesBetween) return;
+    if (++frames_ >= kFramesBetween) Return();
+}
+
+void FreedMemory::Return() {
     frames_ = 0;
 #if defined(__GLIBC__)
     malloc_trim(0);

@@ -11,6 +11,8 @@ public:
 
     // Call after each drawn frame; a resting game draws none and spends nothing here.
     void AfterFrame();
+    // Hands it back now: the game has come to rest.
+    void Return();
 
 private:
     int frames_ = 0;

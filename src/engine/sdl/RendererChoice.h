@@ -21,4 +21,8 @@ bool OffersDirectRendering(const std::function<bool(const char* extension)>& off
 // SDL's error set, when the window cannot be drawn into at all.
 SDL_Renderer* CreateRenderer(SDL_Window* window);
 
+// Whether what the renderer painted stays in its output from one frame to the next: SDL's software
+// renderer paints into the window's own pixels, which presenting leaves as they are.
+bool KeepsItsPixels(SDL_Renderer* renderer);
+
 }  // namespace engine::sdl

@@ -101,6 +101,12 @@ void SdlAudio::Load(Opening& opening, const std::string& name, std::string_view 
         return;
     }
     opening.chunks[name] = chunk;
+    FitToLength(*chunk);
+}
+
+void FitToLength(Mix_Chunk& chunk) {
+    if (!chunk.allocated || chunk.alen == 0) return;
+    if (void* fitted = SDL_realloc(chunk.abuf, chunk.alen)) chunk.abuf = static_cast<Uint8*>(fitted);
 }
 
 // Plays what was asked for while opening.

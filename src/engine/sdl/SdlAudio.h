@@ -71,4 +71,8 @@ private:
     std::vector<std::string> asked_;  // effects asked for while the device was opening
 };
 
+// A clip converted to the device's rate or format keeps the buffer its conversion worked in, several
+// times the converted sound's length: lets go of what lies past the sound.
+void FitToLength(Mix_Chunk& chunk);
+
 }  // namespace engine::sdl

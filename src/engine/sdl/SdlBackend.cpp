@@ -81,7 +81,7 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
     try {
         fonts_ = std::make_unique<FontLibrary>(options_.fontPath);
         OpenWindow();
-        painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_);
+        painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_, KeepsItsPixels(renderer_));
         audio_ = std::make_unique<SdlAudio>(options_.sounds);
     } catch (...) {
         Close();
@@ -173,7 +173,8 @@ void SdlBackend::SetInsets(const Insets& insets, World& world) {
 }
 
 SdlBackend::Loop& SdlBackend::Begin(World& world) {
-    loop_ = std::make_unique<Loop>(Loop{FrameLoop(world, Now(), [this](const DrawList& list) { return Draw(list); })});
+    loop_ = std::make_unique<Loop>(Loop{FrameLoop(
+        world, Now(), [this](const DrawList& list) { return Draw(list); }, [this] { Rest(); })});
     UpdateMapping(&world);
     return *loop_;
 }
@@ -340,6 +341,11 @@ void SdlBackend::SetHold(FramePacer::Hold hold, bool held, Loop& loop, World& wo
     if (wasHeld || !pacer.Held()) return;
     input_.Cancel(world.Pointer());
     world.NoteAway();
+}
+
+void SdlBackend::Rest() {
+    painter_->ForgetUnused();
+    freed_.Return();
 }
 
 bool SdlBackend::Draw(const DrawList& list) {

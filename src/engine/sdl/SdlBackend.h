@@ -57,6 +57,8 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event, Loop& loop, World& world);
     void SetHold(FramePacer::Hold hold, bool held, Loop& loop, World& world);
     bool Draw(const DrawList& list);
+    // The game came to rest after drawing: what it no longer shows goes.
+    void Rest();
 
     SdlOptions options_;
     SDL_Window* window_ = nullptr;

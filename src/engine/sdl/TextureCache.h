@@ -53,15 +53,12 @@ public:
     }
     // Ends a drawn frame: forgets what has not been used for a while.
     void EndFrame() {
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            if (frame_ - it->second.lastUsed > keepFor_) {
-                SDL_DestroyTexture(it->second.texture);
-                it = entries_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        DropUnusedSince(frame_, keepFor_);
         ++frame_;
+    }
+    // Forgets what the last ended frame did not use.
+    void DropUnused() {
+        if (frame_ > 0) DropUnusedSince(frame_ - 1, 0);
     }
     void Clear() {
         for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
@@ -70,6 +67,18 @@ public:
     std::size_t Size() const { return entries_.size(); }
 
 private:
+    // Forgets what has gone unused for more than `frames` frames before frame `now`.
+    void DropUnusedSince(std::uint64_t now, std::uint64_t frames) {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (now - it->second.lastUsed > frames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = entries_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
     std::map<Key, Entry> entries_;
     std::uint64_t keepFor_;
     std::uint64_t frame_ = 0;
