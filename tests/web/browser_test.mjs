@@ -656,6 +656,16 @@ try {
     const context = await browser.createBrowserContext();
     await context.overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     const tab = await context.newPage();
+    // The round takes minutes: the page's clock reads noon of today (universal time) from the start,
+    // so that a run across midnight still finds the day's board played on the same day.
+    await tab.evaluateOnNewDocument(() => {
+      const RealDate = Date, realNow = Date.now, day = 86400000;
+      const shift = Math.floor(realNow() / day) * day + day / 2 - realNow();
+      globalThis.Date = class extends RealDate {
+        constructor(...time) { if (time.length) super(...time); else super(realNow() + shift); }
+        static now() { return realNow() + shift; }
+      };
+    });
     await tab.emulate({ viewport: phone, userAgent: await browser.userAgent() });
     const tabClient = await tab.target().createCDPSession();
     const labelText = (x, name) => (x.objects.find((o) => o.name === name && o.text !== undefined) || {}).text || '';
