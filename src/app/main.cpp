@@ -20,6 +20,7 @@
 #include "art/IconPicture.h"
 #include "core/ContentChecker.h"
 #include "core/GameContent.h"
+#include "core/GameController.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessSession.h"
 #include "engine/sdl/SdlBackend.h"
@@ -119,6 +120,7 @@ std::unique_ptr<engine::sdl::SdlBackend> OpenWindow(const Options& options, cons
     engine::sdl::SdlOptions sdlOptions;
     sdlOptions.title = "Wordwyrm";
     sdlOptions.sounds = BuiltInSounds();
+    sdlOptions.soundsReadWhenPlayed = {kMusicClip};  // the game may never start it
     sdlOptions.icon = &pictures::GameIcon();
     sdlOptions.appId = WORDWYRM_PACKAGE_ID;
     sdlOptions.maxFrames = options.maxFrames;

@@ -107,6 +107,28 @@ TEST_F(SdlAudioTest, WhatIsAskedForBeforeTheDeviceIsOpenPlaysOnceItIs) {
     EXPECT_EQ(Mix_Playing(-1), 0) << "music stopped before the device opened stays silent";
 }
 
+// The music may never play: it is read the first time it does, and then plays as any clip. An
+// unreadable one says so only then, so reading it was not tried before.
+TEST_F(SdlAudioTest, AClipReadWhenPlayedIsReadTheFirstTimeItPlays) {
+    UseDriver("dummy");
+    testing::internal::CaptureStderr();
+    SdlAudio audio({{"Pop", wav}, {"Theme", wav}, {"Broken", "not a wav file"}}, {"Theme", "Broken"});
+    audio.Start();
+    ASSERT_TRUE(audio.HasDevice());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    audio.PlayMusic("Theme");
+    EXPECT_EQ(Mix_Playing(0), 1) << "the music";
+    audio.StopMusic();
+    audio.PlayMusic("Theme");
+    EXPECT_EQ(Mix_Playing(0), 1) << "the music again";
+    testing::internal::CaptureStderr();
+    audio.PlayOnce("Broken");
+    audio.PlayOnce("Broken");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(said), 1);
+    EXPECT_NE(said.find("\"Broken\" could not be read"), std::string::npos) << said;
+}
+
 // The silent clip, at half the device's rate, is converted on loading; it keeps its sound and no more.
 TEST_F(SdlAudioTest, AConvertedClipKeepsItsSoundInABufferOfItsLength) {
     UseDriver("dummy");

@@ -11,6 +11,7 @@
 #include "BuiltInSounds.h"
 #include "Launch.h"
 #include "core/GameContent.h"
+#include "core/GameController.h"
 #include "engine/World.h"
 #include "engine/headless/HeadlessSession.h"
 #include "engine/sdl/SdlBackend.h"
@@ -111,6 +112,7 @@ int main() {
     engine::sdl::SdlOptions options;
     options.title = "Wordwyrm";
     options.sounds = BuiltInSounds();
+    options.soundsReadWhenPlayed = {kMusicClip};  // the game may never start it
     try {
         game->backend = std::make_unique<engine::sdl::SdlBackend>(options);
     } catch (const std::exception& e) {

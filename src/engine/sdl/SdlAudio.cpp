@@ -27,9 +27,15 @@ void QuietenAlsa() {
 }
 }  // namespace
 
-SdlAudio::SdlAudio(std::vector<std::pair<std::string, std::string_view>> clips) {
-    for (const auto& [name, wav] : clips) known_.insert(name);
-    opening_.clips = std::move(clips);
+SdlAudio::SdlAudio(std::vector<std::pair<std::string, std::string_view>> clips,
+                   const std::set<std::string>& readWhenPlayed) {
+    for (auto& [name, bytes] : clips) {
+        known_.insert(name);
+        if (readWhenPlayed.count(name))
+            unread_.emplace(name, bytes);
+        else
+            opening_.clips.emplace_back(std::move(name), bytes);
+    }
 }
 
 void SdlAudio::Start() {
@@ -130,6 +136,10 @@ bool SdlAudio::Known(const std::string& name) {
 Mix_Chunk* SdlAudio::Clip(const std::string& name) {
     if (!Known(name)) return nullptr;
     if (!Open()) return nullptr;
+    if (auto unread = unread_.find(name); unread != unread_.end()) {
+        Load(opening_, name, unread->second);
+        unread_.erase(unread);
+    }
     auto it = opening_.chunks.find(name);
     return it == opening_.chunks.end() ? nullptr : it->second;
 }

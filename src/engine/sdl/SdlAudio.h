@@ -15,15 +15,18 @@
 
 namespace engine::sdl {
 
-// Plays named clips with SDL_mixer. Clips are decoded from WAV bytes when the
-// device opens. Without an audio device the game simply stays silent.
+// Plays named clips with SDL_mixer. Clips are decoded from their files' bytes when the
+// device opens, or the first time they play if so named. Without an audio device the game
+// simply stays silent.
 class SdlAudio : public Audio {
 public:
     static constexpr int kEffectChannels = 16;
 
-    // Keeps the clips; the device opens with Start(), so that a slow sound
-    // system does not hold up the first frames.
-    explicit SdlAudio(std::vector<std::pair<std::string, std::string_view>> clips);
+    // Keeps the clips, whose bytes must outlive it; the device opens with Start(), so that a slow
+    // sound system does not hold up the first frames. The clips named in `readWhenPlayed` are
+    // decoded the first time they play.
+    explicit SdlAudio(std::vector<std::pair<std::string, std::string_view>> clips,
+                      const std::set<std::string>& readWhenPlayed = {});
     // Opens the device and decodes the clips on a thread of their own (at once in the browser,
     // which has none, or where no thread can start). What is asked for until then plays once
     // they are ready.
@@ -66,6 +69,7 @@ private:
     Opening opening_;
     SDL_Thread* opener_ = nullptr;  // an SDL thread, whose own state SDL clears when it ends
     std::set<std::string> known_;
+    std::map<std::string, std::string_view> unread_;  // clips decoded the first time they play
     std::set<std::string> reportedUnknown_;
     std::string music_;
     std::vector<std::string> asked_;  // effects asked for while the device was opening

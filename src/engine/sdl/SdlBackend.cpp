@@ -82,7 +82,7 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
         fonts_ = std::make_unique<FontLibrary>(options_.fontPath);
         OpenWindow();
         painter_ = std::make_unique<DrawListPainter>(renderer_, *fonts_, KeepsItsPixels(renderer_));
-        audio_ = std::make_unique<SdlAudio>(options_.sounds);
+        audio_ = std::make_unique<SdlAudio>(options_.sounds, options_.soundsReadWhenPlayed);
     } catch (...) {
         Close();
         throw;

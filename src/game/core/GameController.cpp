@@ -24,7 +24,7 @@ void AudioSource::Stop() const {
 GameController::GameController(std::shared_ptr<const GameContent> content) : content_(std::move(content)) {
     for (int i = 0; i < 5; ++i)
         SFX_ZibboCongratulationMessages.push_back({"SFX_ZibboCongratulationMessages_" + std::to_string(i)});
-    MusicSource.clip = {"Music"};
+    MusicSource.clip = {kMusicClip};
 }
 
 GameController::~GameController() {

@@ -39,6 +39,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The clip the game plays as its music.
+inline constexpr const char* kMusicClip = "Music";
+
 // The one controller that lives for the whole run: content, sounds, the
 // challenge flag, the scene flow and the lifetime statistics.
 class GameController : public engine::Component {
@@ -46,7 +49,7 @@ public:
     explicit GameController(std::shared_ptr<const GameContent> content);
     ~GameController() override;
 
-    AudioSource MusicSource;
+    AudioSource MusicSource;  // plays kMusicClip
     AudioSource SFX_Audio;
     AudioClip SFX_Success{"SFX_Success"};
     AudioClip SFX_Failed{"SFX_Failed"};
