@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/DrawListPainter.h"
@@ -96,6 +97,14 @@ protected:
         item.image = &image;
         item.rect = rect;
         item.colour = colour;
+        return item;
+    }
+    static DrawItem Text(std::string text, float fontSize, Rect rect) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.text = std::move(text);
+        item.fontSize = fontSize;
+        item.rect = rect;
         return item;
     }
 
@@ -200,11 +209,7 @@ TEST_F(DrawListPainterTest, TextStaysInItsRectAlignedAsAsked) {
         double minCentre, maxCentre;
     } cases[] = {{TextAlign::Left, 100, 300}, {TextAlign::Centre, 440, 640}, {TextAlign::Right, 780, 980}};
     for (const Case& c : cases) {
-        DrawItem text;
-        text.kind = DrawItem::Kind::Text;
-        text.text = "Wyrm";
-        text.fontSize = 60;
-        text.rect = {100, 800, 880, 200};
+        DrawItem text = Text("Wyrm", 60, {100, 800, 880, 200});
         text.align = c.align;
         DrawList list;
         list.items.push_back(text);
@@ -220,11 +225,7 @@ TEST_F(DrawListPainterTest, TextStaysInItsRectAlignedAsAsked) {
 
 TEST_F(DrawListPainterTest, LongTextWrapsAtTheRectWidth) {
     Open(1080, 1920);
-    DrawItem text;
-    text.kind = DrawItem::Kind::Text;
-    text.text = "a line far too long to fit on one line of this narrow box";
-    text.fontSize = 50;
-    text.rect = {340, 500, 400, 800};
+    DrawItem text = Text("a line far too long to fit on one line of this narrow box", 50, {340, 500, 400, 800});
     DrawList list;
     list.items.push_back(text);
     Paint(list);
@@ -249,11 +250,7 @@ TEST_F(DrawListPainterTest, TextBreaksAsOnTheCanvasAtEveryWindowSize) {
     for (const auto& [boxWidth, lines] : {std::pair{static_cast<float>(width) + 4, 1}, {width * 0.8f, 2}}) {
         for (int height = 560; height <= 1200; height += 20) {
             Open(height * 9 / 16, height);
-            DrawItem text;
-            text.kind = DrawItem::Kind::Text;
-            text.text = caption;
-            text.fontSize = 42;
-            text.rect = {100, 900, boxWidth, 200};
+            DrawItem text = Text(caption, 42, {100, 900, boxWidth, 200});
             text.align = TextAlign::Left;
             DrawList list;
             list.items.push_back(text);
@@ -291,11 +288,7 @@ TEST_F(DrawListPainterTest, AfterAFrameOnlyWhatChangedIsPaintedAgainAndTheResult
         Open(540, 960, keeps);
         VectorImage back, square = SquareWithBlueCentre();
         back.shapes.push_back(Shape{});
-        DrawItem label;
-        label.kind = DrawItem::Kind::Text;
-        label.text = "Score: 10";
-        label.fontSize = 60;
-        label.rect = {100, 800, 880, 200};
+        DrawItem label = Text("Score: 10", 60, {100, 800, 880, 200});
         DrawList base;
         base.items = {Picture(back, {0, 0, 1080, 1920}, {0.2f, 0.1f, 0.4f, 1}), Picture(square, {100, 100, 200, 200}),
                       label, Picture(square, {600, 1400, 200, 200}, {0, 1, 0, 1})};
@@ -404,11 +397,7 @@ TEST_F(DrawListPainterTest, AtRestOnlyTheTexturesOfTheLastFrameStay) {
     VectorImage back, square = SquareWithBlueCentre(), gone;
     back.shapes.push_back(Shape{});
     gone.shapes.push_back(Shape{});
-    DrawItem label;
-    label.kind = DrawItem::Kind::Text;
-    label.text = "Play";
-    label.fontSize = 60;
-    label.rect = {100, 400, 300, 100};
+    DrawItem label = Text("Play", 60, {100, 400, 300, 100});
     DrawList list;
     list.items = {Picture(back, {0, 0, 1080, 1920}, {0.2f, 0.1f, 0.4f, 1}), Picture(square, {100, 100, 200, 200}),
                   Picture(gone, {300, 300, 100, 100}), label};
@@ -431,10 +420,7 @@ TEST_F(DrawListPainterTest, TexturesOfPastFramesGoAlsoWhenFramesArePaintedInPart
     Open(540, 960);
     VectorImage back, square = SquareWithBlueCentre();
     back.shapes.push_back(Shape{});
-    DrawItem counter;
-    counter.kind = DrawItem::Kind::Text;
-    counter.fontSize = 60;
-    counter.rect = {100, 800, 300, 100};
+    DrawItem counter = Text("", 60, {100, 800, 300, 100});
     DrawList list;
     list.items = {Picture(back, {0, 0, 1080, 1920}, {0.2f, 0.1f, 0.4f, 1}), Picture(square, {100, 100, 100, 100}),
                   counter};
