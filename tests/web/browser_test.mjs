@@ -463,9 +463,10 @@ try {
   await page.close();
 
   await offline(browser);
-  // The audio reads every sound the game carries as it starts, and a round plays them by name.
+  // The audio reads every sound the game carries as it starts (the music waits until it first
+  // plays, which no screen asks for), and a round plays them by name.
   const unread = said.filter((line) => /^wordwyrm: (sound .* could not be read|no sound named)/.test(line));
-  check('every sound the game carries is read, and those a round plays are there', unread.length === 0,
+  check('every sound the game carries but the music is read, and those a round plays are there', unread.length === 0,
     unread.length ? `${unread.length} complaints, the first: ${unread[0]}` : '');
   check('no script errors on the page', problems.length === 0, problems.join(' | '));
 
